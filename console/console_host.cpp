@@ -1,0 +1,85 @@
+#include "console_host.h"
+
+#include "terminal.h"
+
+CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err)
+    : m_output(options.m_output),
+      m_pOut(out),
+      m_progressBar(err, options.m_bProgress),
+      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {
+    m_strLogPath = options.m_logPath;
+    m_nReadAll = options.m_nReadAll;
+    m_nReadSize = options.m_nReadSize;
+}
+
+void CConsoleHost::ClearPanes() {
+    // The panes start empty here; the file has opened, so the layout begins.
+    if (m_output == EOutput::BothPanes && !m_bRollTitleShown) {
+        Print("/random\n");
+        m_bRollTitleShown = true;
+    }
+}
+
+void CConsoleHost::SetProgressPos(std::int32_t nPercent) {
+    if (nPercent == 0) {
+        m_progressBar.Hide(); // the scan has ended
+    } else {
+        m_progressBar.Show(nPercent);
+    }
+}
+
+void CConsoleHost::AppendToPane(int nID, std::string strLine) {
+    if (m_bClosing != 0) {
+        return;
+    }
+    strLine += "\r\n";
+    switch (m_output) {
+    case EOutput::RollPane:
+        if (nID == kRollPaneId) {
+            Print(strLine);
+        }
+        break;
+    case EOutput::LootPane:
+        if (nID == kLootPaneId) {
+            Print(strLine);
+        }
+        break;
+    case EOutput::BothPanes:
+        if (nID == kRollPaneId) {
+            Print(WithPlainLineEnds(strLine));
+        } else {
+            m_lootPane.Append(WithPlainLineEnds(strLine));
+        }
+        break;
+    }
+}
+
+bool CConsoleHost::Finish() {
+    if (m_output == EOutput::BothPanes && m_bRollTitleShown) {
+        Print("\nlooted\n");
+        if (!m_lootPane.WriteTo(m_pOut)) {
+            return false;
+        }
+    }
+    m_progressBar.Hide();
+    return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
+}
+
+void CConsoleHost::Print(std::string_view text) {
+    if (m_bProgressOnOutputTerminal) {
+        m_progressBar.Hide(); // both streams share the terminal's line
+    }
+    std::fwrite(text.data(), 1, text.size(), m_pOut);
+}
+
+std::string CConsoleHost::WithPlainLineEnds(std::string_view paneText) {
+    std::string text;
+    text.reserve(paneText.size());
+    for (std::size_t i = 0; i < paneText.size(); ++i) {
+        if (paneText[i] == '\r' && i + 1 < paneText.size() && paneText[i + 1] == '\n') {
+            continue;
+        }
+        text += paneText[i];
+    }
+    return text;
+}

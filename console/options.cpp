@@ -1,0 +1,86 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseMegabytes(const std::string& text, std::uint32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc{} && result.ptr == end;
+}
+
+} // namespace
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
+                  std::string& error) {
+    std::vector<std::filesystem::path> logPaths;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string arg = Utf8(args[i]);
+        const bool hasValue = i + 1 < args.size();
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            logPaths.push_back(args[i]);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            options.m_bHelp = true;
+        } else if (arg == "--version") {
+            options.m_bVersion = true;
+        } else if (arg == "--no-progress") {
+            options.m_bProgress = false;
+        } else if (arg == "--last") {
+            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), options.m_nReadSize)) {
+                error = "--last needs a whole number of megabytes from 0 to 4294967295";
+                return false;
+            }
+            options.m_nReadAll = 0;
+        } else if (arg == "--pane") {
+            const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
+            if (pane == "random") {
+                options.m_output = EOutput::RollPane;
+            } else if (pane == "looted") {
+                options.m_output = EOutput::LootPane;
+            } else {
+                error = "--pane needs 'random' or 'looted'";
+                return false;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (options.m_bHelp || options.m_bVersion) {
+        return true;
+    }
+    if (logPaths.size() != 1) {
+        error = logPaths.empty() ? "no log file given" : "give only one log file";
+        return false;
+    }
+    options.m_logPath = logPaths.front();
+    return true;
+}
+
+std::string UsageText() {
+    return "usage: brindle-scan [options] LOGFILE\n"
+           "\n"
+           "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
+           "/random roll set ranked highest first, and every \"looted\" message.\n"
+           "\n"
+           "options:\n"
+           "  --last N          read only the last N megabytes (1,000,000 bytes each);\n"
+           "                    0 reads the whole file\n"
+           "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
+           "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
+           "  --no-progress     no progress bar (it is shown only on a terminal)\n"
+           "  -h, --help        show this help\n"
+           "  --version         show the version\n"
+           "\n"
+           "exit status: 0 done, 1 the log cannot be opened or read, 2 usage error,\n"
+           "130 interrupted (Ctrl-C; what was read is still printed)\n";
+}

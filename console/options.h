@@ -1,0 +1,30 @@
+// The command line of brindle-scan.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+enum class EOutput { BothPanes, RollPane, LootPane };
+
+struct SScanOptions {
+    std::filesystem::path m_logPath;
+    std::int32_t m_nReadAll = 1;
+    std::uint32_t m_nReadSize = 0;
+    EOutput m_output = EOutput::BothPanes;
+    bool m_bProgress = true;
+    bool m_bHelp = false;
+    bool m_bVersion = false;
+};
+
+// Parses the arguments after the program name. On a usage error returns false
+// with the reason in error.
+bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
+                  std::string& error);
+
+// A path or argument as UTF-8 text, for comparing and for messages.
+std::string Utf8(const std::filesystem::path& path);
+
+// The usage text, ending in a line feed.
+std::string UsageText();

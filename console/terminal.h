@@ -1,0 +1,10 @@
+// The little the console host needs to know about its standard streams.
+#pragma once
+
+#include <cstdio>
+
+bool IsTerminal(std::FILE* stream);
+
+// Stops the C library from turning "\n" into "\r\n" (Windows); pane text is
+// written byte for byte.
+void SetBinaryMode(std::FILE* stream);

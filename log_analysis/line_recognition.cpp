@@ -1,0 +1,73 @@
+// Classifies each log line by the first marker text it contains and cuts its
+// fields out between further markers. A marker a line lacks has position -1;
+// the field arithmetic runs on with it and Cut's clamping decides the field.
+#include "log_analysis.h"
+#include "log_markers.h"
+#include "text_ops.h"
+
+namespace lm = log_markers;
+
+namespace {
+
+constexpr std::ptrdiff_t Len(std::string_view marker) {
+    return static_cast<std::ptrdiff_t>(marker.size());
+}
+
+void OnDieAnnouncement(std::string_view line, SParseState& state) {
+    if (state.m_strRollSetHeader.empty()) {
+        state.m_strRollSetHeader = Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1);
+    }
+    const std::ptrdiff_t nameStart = Pos(line, lm::kRollerStart) + Len(lm::kRollerStart);
+    state.m_strCurrentRoller = Cut(line, nameStart, Pos(line, lm::kFieldEnd) - nameStart);
+}
+
+void OnRollResult(std::string_view line, SParseState& state) {
+    const std::ptrdiff_t lowStart = Pos(line, lm::kLowStart) + Len(lm::kLowStart);
+    const std::ptrdiff_t highMarker = Pos(line, lm::kHighStart);
+    const std::ptrdiff_t highStart = highMarker + Len(lm::kHighStart);
+    const std::ptrdiff_t resultStart = Pos(line, lm::kResultStart) + Len(lm::kResultStart);
+
+    SRollRecord record;
+    record.m_strName = state.m_strCurrentRoller;
+    record.m_nResult = Number(Cut(line, resultStart, Pos(line, lm::kFieldEnd) - resultStart));
+    record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
+    record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
+    state.m_rollSet.push_back(std::move(record));
+}
+
+void OnLoot(CScanHost& owner, std::string_view line) {
+    const std::ptrdiff_t looterStart = Pos(line, lm::kLooterStart) + Len(lm::kLooterStart);
+    std::ptrdiff_t verb = Pos(line, lm::kOthersLoot);
+    std::ptrdiff_t itemStart = verb + Len(lm::kOthersLoot);
+    if (verb == -1) {
+        verb = Pos(line, lm::kOwnLoot);
+        itemStart = verb + Len(lm::kOwnLoot);
+    }
+    SLootRecord record;
+    record.m_strLooter = Cut(line, looterStart, verb - looterStart);
+    record.m_strItem = Cut(line, itemStart, Pos(line, lm::kItemEnd) - itemStart);
+    ReportLoot(owner, std::move(record));
+}
+
+} // namespace
+
+void ParseLogLine(CScanHost& owner, std::string_view line, SParseState& state) {
+    if (Pos(line, lm::kSeparator) != -1) {
+        FlushRollSet(owner, state);
+    } else if (Pos(line, lm::kDieAnnouncement) != -1) {
+        OnDieAnnouncement(line, state);
+    } else if (Pos(line, lm::kRollResult) != -1) {
+        OnRollResult(line, state);
+    } else if (Pos(line, lm::kLoot) != -1) {
+        OnLoot(owner, line);
+    }
+}
+
+void FlushRollSet(CScanHost& owner, SParseState& state) {
+    if (state.m_rollSet.empty()) {
+        return;
+    }
+    ReportRollSet(owner, state.m_strRollSetHeader, state.m_rollSet);
+    state.m_rollSet.clear();
+    state.m_strRollSetHeader.clear();
+}

@@ -1,0 +1,148 @@
+#include "line_scanner.h"
+
+#include "log_file.h"
+#include "marker_search.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Large enough that read calls are few, small enough to stay in cache.
+constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr char kEndOfFile = 26; // Ctrl-Z
+
+const char* FindByte(const char* begin, const char* end, char byte) {
+    return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
+}
+
+// One past the last LF in [begin, end), or begin when there is none.
+const char* EndOfLastLine(const char* begin, const char* end) {
+    for (const char* p = end; p > begin; --p) {
+        if (p[-1] == '\n') {
+            return p;
+        }
+    }
+    return begin;
+}
+
+const char* StartOfLine(const char* blockBegin, const char* inside) {
+    while (inside > blockBegin && inside[-1] != '\n') {
+        --inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+CLineScanner::CLineScanner(CScanHost& owner, SParseState& state, std::uint64_t readWindow)
+    : m_owner(owner), m_state(state), m_progress(readWindow) {}
+
+std::error_code CLineScanner::Run(CLogFile& file) {
+    std::vector<char> buffer(kBlockSize);
+    std::size_t begin = 0; // the first byte not yet handed on; always a line start
+    std::size_t fill = 0;
+    bool atEnd = false;
+    std::error_code readError;
+    while (!atEnd) {
+        if (begin > 0) {
+            std::memmove(buffer.data(), buffer.data() + begin, fill - begin);
+            fill -= begin;
+            begin = 0;
+        }
+        if (fill == buffer.size()) {
+            buffer.resize(buffer.size() * 2); // a line longer than the block
+        }
+        std::size_t got = 0;
+        readError = file.Read(buffer.data() + fill, buffer.size() - fill, got);
+        const char* fresh = buffer.data() + fill;
+        if (readError || got == 0) {
+            atEnd = true;
+        } else if (const char* stop = FindByte(fresh, fresh + got, kEndOfFile)) {
+            got = static_cast<std::size_t>(stop - fresh);
+            atEnd = true;
+        }
+        fill += got;
+
+        const char* first = buffer.data();
+        const char* last = first + fill;
+        // At the end a last line without LF is complete too.
+        const char* linesEnd = atEnd ? last : EndOfLastLine(first, last);
+        if (ScanLines(first, linesEnd)) {
+            break;
+        }
+        begin = static_cast<std::size_t>(linesEnd - first);
+    }
+    return readError;
+}
+
+bool CLineScanner::ScanLines(const char* begin, const char* end) {
+    const char* p = begin;
+    while (p < end) {
+        const char* marker = FindMarker(p, end);
+        const char* lineStart = marker == end ? end : StartOfLine(p, marker);
+        SkipPlainLines(p, lineStart);
+        // Only a line that can change the parse state needs a cancel test
+        // before it; the one after the last line of the block is here too.
+        if (Cancelled()) {
+            return true;
+        }
+        if (lineStart == end) {
+            break;
+        }
+        const char* lineFeed = FindByte(lineStart, end, '\n');
+        HandleLine(lineStart, lineFeed ? lineFeed : end, lineFeed != nullptr);
+        if (Cancelled()) {
+            return true;
+        }
+        p = lineFeed ? lineFeed + 1 : end;
+    }
+    return false;
+}
+
+void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
+    if (begin == end) {
+        return;
+    }
+    // Length + 2 per line: CR LF lines count their bytes, LF lines one more,
+    // and a last line without LF two more.
+    const std::uint64_t counted = static_cast<std::uint64_t>(end - begin) +
+                                  CountBareLineFeeds(begin, end) + (end[-1] == '\n' ? 0 : 2);
+    if (!m_progress.WouldGrow(m_nConsumed + counted)) {
+        m_nConsumed += counted;
+        return;
+    }
+    // The figure grows somewhere in here: walk the lines to send it exactly
+    // where a line-by-line loop would.
+    for (const char* line = begin; line < end;) {
+        const char* lineFeed = FindByte(line, end, '\n');
+        const char* lineEnd = lineFeed ? lineFeed : end;
+        std::uint64_t length = static_cast<std::uint64_t>(lineEnd - line);
+        if (lineFeed && length > 0 && lineEnd[-1] == '\r') {
+            --length;
+        }
+        CountLine(length);
+        line = lineFeed ? lineFeed + 1 : end;
+    }
+}
+
+void CLineScanner::HandleLine(const char* begin, const char* end, bool endsWithLineFeed) {
+    std::size_t length = static_cast<std::size_t>(end - begin);
+    if (endsWithLineFeed && length > 0 && begin[length - 1] == '\r') {
+        --length;
+    }
+    ParseLogLine(m_owner, std::string_view(begin, length), m_state);
+    CountLine(length);
+}
+
+void CLineScanner::CountLine(std::uint64_t length) {
+    m_nConsumed += length + 2;
+    if (m_progress.Update(m_nConsumed) && m_owner.m_bClosing == 0) {
+        m_owner.SetProgressPos(m_progress.LastPercent());
+    }
+}
+
+bool CLineScanner::Cancelled() const {
+    return m_owner.m_bCancel == 1;
+}

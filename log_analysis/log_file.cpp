@@ -1,0 +1,162 @@
+#include "log_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A path that names something other than a file: a directory, a device, a pipe.
+class CNotAFileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "log file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+std::error_code NotAFile() {
+    static const CNotAFileCategory category;
+    return {1, category};
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+std::error_code LastError() {
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+} // namespace
+
+CLogFile::~CLogFile() {
+    if (m_hFile != nullptr) {
+        CloseHandle(m_hFile);
+    }
+}
+
+std::error_code CLogFile::Open(const std::filesystem::path& path) {
+    // Share read, write and delete: the game keeps the log open for writing
+    // and may rotate it while we read.
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return NotAFile();
+    }
+    m_hFile = file;
+    return {};
+}
+
+std::error_code CLogFile::Length(std::uint64_t& length) const {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(m_hFile, &size)) {
+        return LastError();
+    }
+    length = static_cast<std::uint64_t>(size.QuadPart);
+    return {};
+}
+
+std::error_code CLogFile::Seek(std::uint64_t offset) {
+    LARGE_INTEGER distance;
+    distance.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(m_hFile, distance, nullptr, FILE_BEGIN)) {
+        return LastError();
+    }
+    return {};
+}
+
+std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& bytesRead) {
+    DWORD got = 0;
+    const auto ask = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
+    if (!ReadFile(m_hFile, buffer, ask, &got, nullptr)) {
+        return LastError();
+    }
+    bytesRead = got;
+    return {};
+}
+
+#else
+
+namespace {
+
+std::error_code Errno() {
+    return {errno, std::generic_category()};
+}
+
+} // namespace
+
+CLogFile::~CLogFile() {
+    if (m_nFd >= 0) {
+        close(m_nFd);
+    }
+}
+
+std::error_code CLogFile::Open(const std::filesystem::path& path) {
+    // Non-blocking, so that a FIFO cannot hang the open; cleared once we know
+    // the file is regular.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return Errno();
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        const std::error_code error = Errno();
+        close(fd);
+        return error;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        close(fd);
+        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                     : NotAFile();
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_nFd = fd;
+    return {};
+}
+
+std::error_code CLogFile::Length(std::uint64_t& length) const {
+    struct stat info {};
+    if (fstat(m_nFd, &info) != 0) {
+        return Errno();
+    }
+    length = static_cast<std::uint64_t>(info.st_size);
+    return {};
+}
+
+std::error_code CLogFile::Seek(std::uint64_t offset) {
+    if (lseek(m_nFd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        return Errno();
+    }
+    return {};
+}
+
+std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& bytesRead) {
+    for (;;) {
+        const ssize_t got = read(m_nFd, buffer, std::min<std::size_t>(capacity, SSIZE_MAX));
+        if (got >= 0) {
+            bytesRead = static_cast<std::size_t>(got);
+            return {};
+        }
+        if (errno != EINTR) {
+            return Errno();
+        }
+    }
+}
+
+#endif

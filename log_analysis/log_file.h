@@ -1,0 +1,37 @@
+// A log file opened read-only and shared with the game that keeps writing it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+class CLogFile {
+public:
+    CLogFile() = default;
+    ~CLogFile();
+    CLogFile(const CLogFile&) = delete;
+    CLogFile& operator=(const CLogFile&) = delete;
+
+    // Opens a regular file for reading, denying nothing to other processes.
+    // Directories, devices and pipes are refused: a scan needs a length and an
+    // end.
+    std::error_code Open(const std::filesystem::path& path);
+
+    // The file's current length in bytes.
+    std::error_code Length(std::uint64_t& length) const;
+
+    // Moves the read position to offset bytes from the start.
+    std::error_code Seek(std::uint64_t offset);
+
+    // Reads up to capacity bytes at the read position; 0 bytes read means the
+    // end of the file as it is now.
+    std::error_code Read(char* buffer, std::size_t capacity, std::size_t& bytesRead);
+
+private:
+#ifdef _WIN32
+    void* m_hFile = nullptr; // a HANDLE; null when closed
+#else
+    int m_nFd = -1;
+#endif
+};

@@ -1,0 +1,27 @@
+// The game's marker texts: the only place that knows how the log's lines read.
+#pragma once
+
+#include <string_view>
+
+namespace log_markers {
+
+// Line kinds, tested in this order.
+inline constexpr std::string_view kSeparator = "----------------"; // 16 hyphens of a /who listing
+inline constexpr std::string_view kDieAnnouncement = "**A Magic Die is rolled by";
+inline constexpr std::string_view kRollResult = "**It could have been any number from";
+inline constexpr std::string_view kLoot = " looted a ";
+
+// Field delimiters.
+inline constexpr std::string_view kTimeStampEnd = "]";
+inline constexpr std::string_view kRollerStart = " by ";
+inline constexpr std::string_view kFieldEnd = ".";
+inline constexpr std::string_view kLowStart = " from ";
+inline constexpr std::string_view kHighStart = " to ";
+inline constexpr std::string_view kHighEnd = ", but";
+inline constexpr std::string_view kResultStart = " a ";
+inline constexpr std::string_view kLooterStart = " --";
+inline constexpr std::string_view kOthersLoot = " has looted a ";
+inline constexpr std::string_view kOwnLoot = " have looted a ";
+inline constexpr std::string_view kItemEnd = ".--";
+
+} // namespace log_markers

@@ -1,0 +1,13 @@
+// Which stretch of the log a scan reads: the whole file, or its last N
+// megabytes of 1,000,000 bytes.
+#pragma once
+
+#include <cstdint>
+
+struct SReadWindow {
+    std::uint64_t m_nSize = 0;   // bytes the scan expects to read; the progress base
+    std::uint64_t m_nOffset = 0; // where reading starts
+};
+
+SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
+                             std::uint32_t readSize);
