@@ -11,3 +11,14 @@ if(NOT TARGET GTest::gtest_main)
   add_subdirectory("${BRINDLE_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 endif()
 include(GoogleTest)
+
+# Registers a GoogleTest binary with CTest. Natively each test case is its own
+# CTest test; a Windows binary runs whole under Wine, as starting Wine costs
+# about a second per process.
+function(brindle_add_gtest target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
