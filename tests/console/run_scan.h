@@ -1,0 +1,16 @@
+// Runs the built brindle-scan as a separate process and collects what it wrote.
+#pragma once
+
+#include <string>
+
+struct SScanRun {
+    int m_nStatus = -1;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+// args is a shell-quoted argument string.
+SScanRun RunScan(const std::string& args);
+
+// Quotes text for the shell.
+std::string Quoted(const std::string& text);
