@@ -98,10 +98,19 @@ std::uint64_t CountBareLineFeeds(const char* lineStart, const char* end) {
     if (lineStart >= end) {
         return 0;
     }
-    std::uint64_t count = *lineStart == '\n';
     const auto* bytes = reinterpret_cast<const unsigned char*>(lineStart);
     const std::ptrdiff_t size = end - lineStart;
-    for (std::ptrdiff_t i = 1; i < size; ++i) {
+    std::uint64_t count = bytes[0] == '\n';
+    std::ptrdiff_t i = 1;
+    // Per chunk in a byte-wide sum, which vectorises far better than a wide one.
+    for (; size - i >= kChunk; i += kChunk) {
+        unsigned char chunkCount = 0;
+        for (std::ptrdiff_t k = 0; k < kChunk; ++k) {
+            chunkCount += (bytes[i + k] == '\n') & (bytes[i + k - 1] != '\r');
+        }
+        count += chunkCount;
+    }
+    for (; i < size; ++i) {
         count += (bytes[i] == '\n') & (bytes[i - 1] != '\r');
     }
     return count;

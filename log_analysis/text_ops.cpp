@@ -1,10 +1,32 @@
 #include "text_ops.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::ptrdiff_t Pos(std::string_view line, std::string_view marker) {
-    const std::size_t at = line.find(marker);
-    return at == std::string_view::npos ? -1 : static_cast<std::ptrdiff_t>(at);
+    if (marker.size() > line.size()) {
+        return -1;
+    }
+    if (marker.empty()) {
+        return 0;
+    }
+    // Most markers begin with a blank, the commonest byte of a line: look for
+    // their first other byte and check the whole marker around each hit.
+    const std::size_t anchor = std::min(marker.find_first_not_of(' '), marker.size() - 1);
+    const char* const begin = line.data();
+    const char* const lastStart = begin + (line.size() - marker.size());
+    for (const char* start = begin; start <= lastStart; ++start) {
+        const void* hit = std::memchr(start + anchor, marker[anchor],
+                                      static_cast<std::size_t>(lastStart - start) + 1);
+        if (hit == nullptr) {
+            return -1;
+        }
+        start = static_cast<const char*>(hit) - anchor;
+        if (std::equal(marker.begin(), marker.end(), start)) {
+            return start - begin;
+        }
+    }
+    return -1;
 }
 
 std::string_view Cut(std::string_view line, std::ptrdiff_t start, std::ptrdiff_t count) {
