@@ -1,0 +1,100 @@
+// The scan's hot paths one by one: the block-wide marker search and line-feed
+// count that most of the log goes through, the recogniser on each marker line,
+// and the whole scan of a log file with a host that drops its output.
+#include "log_analysis.h"
+#include "marker_search.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+const char* const kNoise[] = {
+    "[Mon Feb 16 21:34:50 2009] You hit a decaying skeleton for 61 points of damage.\r\n",
+    "[Mon Feb 16 21:34:51 2009] A gnoll guard hits YOU for 12 points of damage.\r\n",
+    "[Mon Feb 16 21:34:52 2009] Kallix tells the guild, 'anyone up for Lord Nagafen tonight? bring Fire Emerald'\r\n",
+};
+const char* const kMarkers[] = {
+    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n",
+    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it turned up a 91.\r\n",
+    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--\r\n",
+    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n",
+};
+
+// A log like a night of play: about one line in thirty holds a marker.
+std::string MakeLog(std::size_t size) {
+    std::mt19937 random(7);
+    std::string log;
+    log.reserve(size + 256);
+    while (log.size() < size) {
+        log += random() % 30 == 0 ? kMarkers[random() % 4] : kNoise[random() % 3];
+    }
+    return log;
+}
+
+class CNullHost final : public CScanHost {
+public:
+    void ClearPanes() override {}
+    void SetProgressPos(std::int32_t) override {}
+    void RestoreReadCaption() override {}
+    void EnableInputs(std::int32_t) override {}
+    void AppendToPane(int, std::string strLine) override { benchmark::DoNotOptimize(strLine); }
+};
+
+void BM_FindMarkerInNoise(benchmark::State& state) {
+    std::string block;
+    while (block.size() < 256 * 1024) {
+        block += kNoise[block.size() % 3];
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindMarker(block.data(), block.data() + block.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+BENCHMARK(BM_FindMarkerInNoise);
+
+void BM_CountBareLineFeeds(benchmark::State& state) {
+    const std::string block = MakeLog(256 * 1024);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CountBareLineFeeds(block.data(), block.data() + block.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+BENCHMARK(BM_CountBareLineFeeds);
+
+void BM_ParseMarkerLine(benchmark::State& state) {
+    std::string line = kMarkers[state.range(0)];
+    line.resize(line.size() - 2);
+    CNullHost host;
+    SParseState parse;
+    parse.m_rollSet.reserve(1024);
+    for (auto _ : state) {
+        ParseLogLine(host, line, parse);
+        if (parse.m_rollSet.size() == 1024) {
+            parse.m_rollSet.clear();
+        }
+    }
+}
+BENCHMARK(BM_ParseMarkerLine)->DenseRange(0, 3);
+
+void BM_WholeScan(benchmark::State& state) {
+    const auto path = std::filesystem::temp_directory_path() / "brindle-hot-paths.log";
+    const std::string log = MakeLog(64 * 1000 * 1000);
+    std::ofstream(path, std::ios::binary).write(log.data(), static_cast<std::streamsize>(log.size()));
+    for (auto _ : state) {
+        CNullHost host;
+        host.m_strLogPath = path;
+        ScanLogThread(host);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size()));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WholeScan)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
