@@ -1,0 +1,60 @@
+// The three settings of the main window that persist between runs, per Windows
+// user, as values of one registry key:
+//
+//   "LogPath"   REG_SZ (REG_EXPAND_SZ also read, never expanded)   default empty
+//   "ReadSize"  REG_DWORD, megabytes for the Last mode              default 0
+//   "ReadAll"   REG_DWORD, 1 whole file, 0 only the last megabytes  default 1
+//
+// Contract with the dialog, which owns the store and the working copy of the
+// values:
+//   - OnInitDialog calls LoadSettings once, with its members at their defaults.
+//     Only when it returns true does the dialog copy the fields back into its
+//     members and refresh its controls (UpdateData(FALSE)); false means the key
+//     held no usable "LogPath" and nothing at all is restored.
+//   - The Browse command calls StoreLogPath with the confirmed path, Read Log
+//     File (when no scan runs) StoreReadSize after the controls were read into
+//     the members, and the two radio buttons StoreReadAll(1) / StoreReadAll(0)
+//     first thing in their handlers.
+// A load or store opens the key anew and closes it before it returns; every
+// registry failure passes in silence.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <windows.h>
+
+struct SSettings {
+    std::wstring m_strLogPath;
+    std::uint32_t m_nReadSize = 0;
+    std::int32_t m_nReadAll = 1;
+
+    bool operator==(const SSettings&) const = default;
+};
+
+inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
+
+class CSettingsStore {
+public:
+    // Tests point the store at a scratch key; the application keeps the default.
+    explicit CSettingsStore(HKEY hRoot = HKEY_CURRENT_USER,
+                            std::wstring strKeyPath = kSettingsKeyPath);
+
+    // Overwrites each field of settings whose value the key holds in an
+    // accepted form and leaves the others as they were. Returns true when the
+    // key holds "LogPath" as text, whether or not its data was accepted: the
+    // caller then refreshes its controls. A key that cannot be opened is
+    // created empty and nothing is read.
+    bool LoadSettings(SSettings& settings) const;
+
+    // Each writes its one value into an existing key; none creates the key.
+    void StoreLogPath(const std::wstring& strLogPath) const; // up to its first NUL
+    void StoreReadSize(std::uint32_t nReadSize) const;
+    void StoreReadAll(std::uint32_t nReadAll) const; // 1 or 0
+
+private:
+    void StoreDword(const wchar_t* pszName, DWORD nValue) const;
+
+    HKEY m_hRoot;
+    std::wstring m_strKeyPath;
+};

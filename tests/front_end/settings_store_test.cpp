@@ -1,0 +1,331 @@
+// The settings store against the real registry: what a load makes of each
+// stored state, what each store writes, and that no key stays open.
+#include "scratch_key.h"
+#include "settings_store.h"
+#include "win/registry_key.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// Read by GoogleTest when a comparison fails.
+void PrintTo(const SSettings& settings, std::ostream* pOut) {
+    *pOut << "{" << testing::PrintToString(settings.m_strLogPath) << ", ReadSize "
+          << settings.m_nReadSize << ", ReadAll " << settings.m_nReadAll << "}";
+}
+
+namespace {
+
+// What the caller held before the load; a field the load leaves alone keeps it.
+const SSettings kBefore{L"C:\\before\\eqlog.txt", 77, 55};
+
+const std::wstring kPath = L"C:\\Spiele\\Ünïcødé ✓\\ログ\\eqlog_Zudada_tunare.txt";
+
+SRawValue LogPath(DWORD nType, CBytes bytes) {
+    return {L"LogPath", nType, std::move(bytes)};
+}
+SRawValue LogPathText(std::wstring_view text) {
+    return LogPath(REG_SZ, TerminatedText(text));
+}
+SRawValue ReadSize(DWORD nType, CBytes bytes) {
+    return {L"ReadSize", nType, std::move(bytes)};
+}
+SRawValue ReadAll(DWORD nType, CBytes bytes) {
+    return {L"ReadAll", nType, std::move(bytes)};
+}
+SRawValue ReadSizeDword(std::uint32_t n) {
+    return ReadSize(REG_DWORD, DwordBytes(n));
+}
+SRawValue ReadAllDword(std::uint32_t n) {
+    return ReadAll(REG_DWORD, DwordBytes(n));
+}
+
+struct SStoredState {
+    const char* pszName;
+    bool bKeyExists;
+    std::vector<SRawValue> values;
+    bool bRefresh; // what LoadSettings returns
+    SSettings expected;
+};
+
+TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
+    // The usual companions of a path: read, unless the path probe fails.
+    const SRawValue size = ReadSizeDword(250);
+    const SRawValue mode = ReadAllDword(0);
+    CBytes oddBytes = TerminatedText(L"C:\\eq.txt");
+    oddBytes.push_back('x');
+    CBytes shortDword = {0x34, 0x12};
+
+    // clang-format off
+    const SStoredState cases[] = {
+        {"no key", false, {}, false, kBefore},
+        {"empty key", true, {}, false, kBefore},
+        {"ReadSize and ReadAll without LogPath", true, {size, mode}, false, kBefore},
+        {"LogPath as REG_DWORD", true, {LogPath(REG_DWORD, DwordBytes(1)), size, mode}, false,
+         kBefore},
+        {"LogPath as REG_MULTI_SZ", true,
+         {LogPath(REG_MULTI_SZ, TerminatedText(std::wstring(L"C:\\eq.txt\0", 10))), size, mode},
+         false, kBefore},
+        {"LogPath as REG_BINARY", true,
+         {LogPath(REG_BINARY, TerminatedText(L"C:\\eq.txt")), size, mode}, false, kBefore},
+        {"all three", true, {LogPathText(kPath), size, mode}, true, {kPath, 250, 0}},
+        {"LogPath of an odd byte count", true, {LogPath(REG_SZ, oddBytes), size, mode}, true,
+         {kBefore.m_strLogPath, 250, 0}},
+        {"LogPath without its NUL", true, {LogPath(REG_SZ, TextBytes(L"C:\\eq.txt")), size, mode},
+         true, {kBefore.m_strLogPath, 250, 0}},
+        {"LogPath of one odd byte", true, {LogPath(REG_SZ, {'C'}), size, mode}, true,
+         {kBefore.m_strLogPath, 250, 0}},
+        {"LogPath with an inner NUL", true,
+         {LogPathText(std::wstring(L"C:\\eq.txt\0junk", 14)), size, mode}, true,
+         {L"C:\\eq.txt", 250, 0}},
+        {"LogPath of 0 bytes", true, {LogPath(REG_SZ, {}), size, mode}, true, {L"", 250, 0}},
+        {"LogPath of just NUL", true, {LogPathText(L""), size, mode}, true, {L"", 250, 0}},
+        {"LogPath as REG_EXPAND_SZ, not expanded", true,
+         {LogPath(REG_EXPAND_SZ, TerminatedText(L"%USERPROFILE%\\eqlog.txt")), size, mode}, true,
+         {L"%USERPROFILE%\\eqlog.txt", 250, 0}},
+        {"ReadSize as text", true,
+         {LogPathText(kPath), ReadSize(REG_SZ, TerminatedText(L"12")), mode}, true, {kPath, 77, 0}},
+        {"ReadSize as REG_QWORD", true,
+         {LogPathText(kPath), ReadSize(REG_QWORD, QwordBytes(12)), mode}, true, {kPath, 77, 0}},
+        {"ReadAll as REG_DWORD of 8 bytes", true,
+         {LogPathText(kPath), size, ReadAll(REG_DWORD, QwordBytes(0))}, true, {kPath, 250, 55}},
+        {"ReadAll as REG_BINARY", true,
+         {LogPathText(kPath), size, ReadAll(REG_BINARY, DwordBytes(0))}, true, {kPath, 250, 55}},
+        {"ReadSize as REG_DWORD of 2 bytes", true,
+         {LogPathText(kPath), ReadSize(REG_DWORD, shortDword), mode}, true, {kPath, 0x1234, 0}},
+        {"any 32-bit numbers", true,
+         {LogPathText(kPath), ReadSizeDword(0xFFFFFFFF), ReadAllDword(7)}, true,
+         {kPath, 0xFFFFFFFF, 7}},
+        {"negative ReadAll", true, {LogPathText(kPath), size, ReadAllDword(0xFFFFFFFE)}, true,
+         {kPath, 250, -2}},
+        {"a long path", true, {LogPathText(std::wstring(2000, L'ü')), size, mode}, true,
+         {std::wstring(2000, L'ü'), 250, 0}},
+    };
+    // clang-format on
+    for (const SStoredState& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CScratchKey scratch;
+        if (c.bKeyExists) {
+            scratch.Create();
+        }
+        for (const SRawValue& value : c.values) {
+            scratch.Set(value);
+        }
+        SSettings settings = kBefore;
+        EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadSettings(settings),
+                  c.bRefresh);
+        EXPECT_EQ(settings, c.expected);
+        EXPECT_EQ(scratch.Values(), SortedByName(c.values)); // a load never writes
+    }
+}
+
+TEST(SettingsStore, LoadCreatesAMissingKeyEmpty) {
+    const CScratchKey scratch;
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    SSettings settings;
+    EXPECT_FALSE(store.LoadSettings(settings));
+    ASSERT_TRUE(scratch.Exists());
+    EXPECT_TRUE(scratch.Values().empty());
+    EXPECT_EQ(scratch.SubkeyCount(), 0u);
+    // The stores, which never create it, now have a key to write into.
+    store.StoreReadAll(0);
+    EXPECT_EQ(scratch.Values(), std::vector<SRawValue>{ReadAllDword(0)});
+}
+
+TEST(SettingsStore, LoadLeavesTheDefaultsWhenTheKeyCannotBeCreated) {
+    // A key below a volatile key must be volatile too: creating it fails.
+    const CScratchKey scratch;
+    HKEY hVolatile = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, scratch.Path().c_str(), 0, nullptr,
+                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &hVolatile, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(hVolatile);
+    const std::wstring below = scratch.Path() + L"\\Brindle";
+    SSettings settings;
+    EXPECT_FALSE(CSettingsStore(HKEY_CURRENT_USER, below).LoadSettings(settings));
+    EXPECT_EQ(settings, SSettings{});
+    EXPECT_EQ(scratch.SubkeyCount(), 0u);
+}
+
+struct SStoreCase {
+    const char* pszName;
+    std::function<void(const CSettingsStore&)> store;
+    SRawValue written;
+};
+
+TEST(SettingsStore, EachStoreWritesExactlyItsValue) {
+    // Values of other types and lengths already there: a store replaces its own
+    // value whole and leaves the other two alone.
+    const std::vector<SRawValue> old = {
+        LogPath(REG_EXPAND_SZ, TerminatedText(L"%HOME%\\a much longer old path\\eqlog.txt")),
+        ReadAll(REG_QWORD, QwordBytes(5)),
+        ReadSize(REG_SZ, TerminatedText(L"9")),
+    };
+    const SStoreCase cases[] = {
+        {"path", [](const CSettingsStore& s) { s.StoreLogPath(kPath); }, LogPathText(kPath)},
+        {"empty path", [](const CSettingsStore& s) { s.StoreLogPath(L""); },
+         LogPath(REG_SZ, {0, 0})},
+        {"path up to its first NUL",
+         [](const CSettingsStore& s) { s.StoreLogPath(std::wstring(L"C:\\eq.txt\0junk", 14)); },
+         LogPathText(L"C:\\eq.txt")},
+        {"ReadSize", [](const CSettingsStore& s) { s.StoreReadSize(0x01020304); },
+         ReadSize(REG_DWORD, {4, 3, 2, 1})},
+        {"ReadAll 1", [](const CSettingsStore& s) { s.StoreReadAll(1); }, ReadAllDword(1)},
+        {"ReadAll 0", [](const CSettingsStore& s) { s.StoreReadAll(0); }, ReadAllDword(0)},
+    };
+    for (const SStoreCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CScratchKey scratch;
+        scratch.Create();
+        std::vector<SRawValue> expected;
+        for (const SRawValue& value : old) {
+            scratch.Set(value);
+            expected.push_back(value.m_strName == c.written.m_strName ? c.written : value);
+        }
+        c.store(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()));
+        EXPECT_EQ(scratch.Values(), SortedByName(expected));
+    }
+}
+
+TEST(SettingsStore, StoresNeverCreateTheKey) {
+    const CScratchKey scratch;
+    scratch.Create();
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    scratch.Delete(); // as another program might while the window is open
+    store.StoreLogPath(kPath);
+    store.StoreReadSize(3);
+    store.StoreReadAll(0);
+    EXPECT_FALSE(scratch.Exists());
+}
+
+TEST(SettingsStore, StoredValuesLoadBack) {
+    const CScratchKey scratch;
+    scratch.Create();
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    store.StoreLogPath(kPath);
+    store.StoreReadSize(4294);
+    store.StoreReadAll(0);
+    SSettings settings;
+    EXPECT_TRUE(store.LoadSettings(settings));
+    EXPECT_EQ(settings, (SSettings{kPath, 4294, 0}));
+}
+
+TEST(SettingsStore, NoKeyStaysOpen) {
+    struct SOperation {
+        const char* pszName;
+        bool bKeyExists;
+        std::vector<SRawValue> values;
+        std::function<void(const CSettingsStore&)> run;
+    };
+    const auto load = [](const CSettingsStore& s) {
+        SSettings settings;
+        s.LoadSettings(settings);
+    };
+    const SOperation operations[] = {
+        {"load creating the key", false, {}, load},
+        {"load without LogPath", true, {ReadSizeDword(1)}, load},
+        {"load of a rejected LogPath", true, {LogPath(REG_SZ, {'C'}), ReadSizeDword(1)}, load},
+        {"load of all three", true, {LogPathText(kPath), ReadSizeDword(1), ReadAllDword(0)}, load},
+        {"StoreLogPath", true, {}, [](const CSettingsStore& s) { s.StoreLogPath(kPath); }},
+        {"StoreReadSize", true, {}, [](const CSettingsStore& s) { s.StoreReadSize(1); }},
+        {"StoreReadAll", true, {}, [](const CSettingsStore& s) { s.StoreReadAll(1); }},
+        {"StoreLogPath without a key",
+         false,
+         {},
+         [](const CSettingsStore& s) { s.StoreLogPath(kPath); }},
+        {"StoreReadAll without a key",
+         false,
+         {},
+         [](const CSettingsStore& s) { s.StoreReadAll(1); }},
+    };
+    for (const SOperation& operation : operations) {
+        SCOPED_TRACE(operation.pszName);
+        const CScratchKey scratch;
+        if (operation.bKeyExists) {
+            scratch.Create();
+        }
+        for (const SRawValue& value : operation.values) {
+            scratch.Set(value);
+        }
+        const DWORD nBefore = OpenHandleCount();
+        operation.run(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()));
+        EXPECT_EQ(OpenHandleCount(), nBefore);
+    }
+}
+
+TEST(SettingsStore, PathRewrittenDuringALoadIsTakenWholeOrNotAtAll) {
+    // Another program keeps switching the path between a short and a longer
+    // text. A load takes the text it reads whole; a value that grew between the
+    // size probe and the read no longer fits and is dropped.
+    const CScratchKey scratch;
+    scratch.Create();
+    const std::wstring shortPath = L"C:\\eq.txt";
+    const std::wstring longPath(300, L'x');
+    scratch.Set(LogPathText(shortPath));
+    const CRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, scratch.Path().c_str(), KEY_WRITE);
+    ASSERT_TRUE(key);
+    std::atomic<bool> bDone{false};
+    std::thread writer([&key, &shortPath, &longPath, &bDone] {
+        for (int i = 0; !bDone; ++i) {
+            const std::wstring& path = i % 2 == 0 ? longPath : shortPath;
+            RegSetValueExW(key.Get(), L"LogPath", 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(path.c_str()),
+                           static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+        }
+    });
+    // At least 300 loads, and on until one met a grown value (about a
+    // quarter do under Wine), within a bound.
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    int nDropped = 0;
+    int nTaken = 0;
+    for (int i = 0; i < 300 || (nDropped == 0 && i < 20000); ++i) {
+        SSettings settings = kBefore;
+        EXPECT_TRUE(store.LoadSettings(settings));
+        const std::wstring& path = settings.m_strLogPath;
+        if (path == kBefore.m_strLogPath) {
+            ++nDropped;
+        } else {
+            ++nTaken;
+            EXPECT_TRUE(path == shortPath || path == longPath) << path.size() << " chars";
+        }
+    }
+    bDone = true;
+    writer.join();
+    EXPECT_GT(nTaken, 0);
+    EXPECT_GT(nDropped, 0) << "no load met a path that grew after its probe";
+}
+
+TEST(SettingsStore, DefaultKeyIsTheUsersBrindleKey) {
+    // Map HKEY_CURRENT_USER onto a scratch key for this process only, so the
+    // real settings are never touched.
+    const CScratchKey scratch;
+    scratch.Create();
+    const CRegistryKey user =
+        OpenRegistryKey(HKEY_CURRENT_USER, scratch.Path().c_str(), KEY_ALL_ACCESS);
+    ASSERT_TRUE(user);
+    ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, user.Get()), ERROR_SUCCESS);
+    const CSettingsStore store;
+    SSettings settings;
+    store.LoadSettings(settings);
+    store.StoreReadAll(0);
+    ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, nullptr), ERROR_SUCCESS);
+
+    const CRegistryKey brindle = OpenRegistryKey(
+        HKEY_CURRENT_USER, (scratch.Path() + L"\\Software\\Larkspur\\Brindle").c_str(), KEY_READ);
+    ASSERT_TRUE(brindle);
+    DWORD nValue = 1;
+    DWORD nBytes = sizeof nValue;
+    EXPECT_EQ(RegQueryValueExW(brindle.Get(), L"ReadAll", nullptr, nullptr,
+                               reinterpret_cast<BYTE*>(&nValue), &nBytes),
+              ERROR_SUCCESS);
+    EXPECT_EQ(nValue, 0u);
+}
+
+} // namespace
