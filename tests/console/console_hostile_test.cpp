@@ -1,0 +1,71 @@
+// brindle-scan given paths that are no log, a log that cannot be read to its
+// end, and a log past 4 GiB: the right exit status and one clear line.
+#include "run_scan.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SRefusedCase {
+    std::string path;
+    std::string reason;
+};
+
+TEST(BrindleScanHostile, PathsThatAreNoLogExitOneWithOneLine) {
+    // A FIFO or /dev/zero that were read would never end: a hang here ends
+    // the test process instead of the whole run.
+    alarm(60);
+    const CTempFile fifo;
+    fs::remove(fifo.Path());
+    ASSERT_EQ(mkfifo(fifo.Path().c_str(), 0600), 0);
+    const std::string directory = fs::temp_directory_path().string();
+    const SRefusedCase cases[] = {
+        {directory, "Is a directory"},
+        {"/dev/null", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {fifo.Path().string(), "not a regular file"},
+    };
+    for (const SRefusedCase& c : cases) {
+        const SScanRun run = RunScan(Quoted(c.path));
+        EXPECT_EQ(run.m_nStatus, 1) << c.path;
+        EXPECT_EQ(run.m_strOut, "") << c.path;
+        EXPECT_EQ(run.m_strErr, "brindle-scan: cannot read '" + c.path + "': " + c.reason + "\n");
+    }
+    alarm(0);
+}
+
+TEST(BrindleScanHostile, ReadFailingAfterTheOpenExitsOne) {
+    // A regular file whose first read fails: the process's own memory file,
+    // which has nothing mapped at offset 0.
+    const SScanRun run = RunScan("--pane looted /proc/self/mem");
+    EXPECT_EQ(run.m_nStatus, 1);
+    EXPECT_EQ(run.m_strOut, "");
+    EXPECT_EQ(run.m_strErr, "brindle-scan: cannot read '/proc/self/mem': Input/output error\n");
+}
+
+TEST(BrindleScanHostile, LastMegabyteOfFiveGigabytes) {
+    // Sparse: 5 GB of NUL bytes that take no disk space, then the log's tail.
+    const CTempFile log;
+    fs::resize_file(log.Path(), 5'000'000'000);
+    std::string tail = "[T] --Aaa has looted a Early.--\r\n";
+    while (tail.size() < 1'100'000) {
+        tail += "[T] Kallix tells the guild, 'pulling in two'\r\n";
+    }
+    log.Append(tail + "[T] --Bbb has looted a Late.--\r\n");
+
+    const SScanRun run = RunScan("--pane looted --last 1 " + Quoted(log.Path().string()));
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.m_strOut, "Late - Bbb\r\n");
+    EXPECT_EQ(run.m_strErr, "");
+}
+
+} // namespace

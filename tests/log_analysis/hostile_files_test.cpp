@@ -1,0 +1,311 @@
+// Logs that a crashed game, a careless player or a rotating disk leave behind,
+// and paths that name no log at all. Every scan must end cleanly: the
+// completion sequence runs, the thread marker is cleared, nothing hangs.
+#include "log_analysis.h"
+#include "recording_host.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using Calls = std::vector<std::string>;
+
+const Calls kCompletion = {"caption", "progress 0", "enable 1"};
+
+// A hung scan would stall the whole suite; give up loudly instead. The
+// deadline leaves room for the sanitizer builds.
+void ScanOrAbort(CRecordingHost& host) {
+    auto scan = std::async(std::launch::async, [&host] { host.Scan(); });
+    if (scan.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+        std::fprintf(stderr, "the scan of '%s' has not ended after two minutes\n",
+                     host.m_strLogPath.string().c_str());
+        std::abort();
+    }
+}
+
+// What every scan that opened its file must show at the end.
+void ExpectCleanEnd(const CRecordingHost& host) {
+    ASSERT_GE(host.m_calls.size(), kCompletion.size() + 1);
+    EXPECT_EQ(host.m_calls.front(), "clear");
+    EXPECT_EQ(Calls(host.m_calls.end() - 3, host.m_calls.end()), kCompletion);
+    EXPECT_EQ(std::count(host.m_calls.begin(), host.m_calls.end(), "error"), 0);
+    EXPECT_EQ(host.m_pScanThread.load(), nullptr);
+    EXPECT_TRUE(std::all_of(host.m_progress.begin(), host.m_progress.end(),
+                            [](std::int32_t percent) { return percent > 0; }));
+    EXPECT_EQ(
+        std::adjacent_find(host.m_progress.begin(), host.m_progress.end(),
+                           [](std::int32_t before, std::int32_t after) { return after <= before; }),
+        host.m_progress.end())
+        << "progress positions must grow strictly";
+}
+
+std::string LootLine(const std::string& looter, const std::string& item) {
+    return "[Tue Mar 03 20:15:07 2009] --" + looter + " has looted a " + item + ".--\r\n";
+}
+
+// Chat without any marker byte, so that the block search has nothing to stop at.
+const std::string kChatLine =
+    "[Tue Mar 03 20:15:09 2009] Kallix tells the guild, 'pulling in two'\r\n";
+
+void AppendRepeated(const fs::path& path, const std::string& piece, std::uint64_t bytes) {
+    std::string block;
+    while (block.size() < (1u << 20)) {
+        block += piece;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    for (std::uint64_t left = bytes; left > 0;) {
+        const std::uint64_t now = std::min<std::uint64_t>(left, block.size());
+        out.write(block.data(), static_cast<std::streamsize>(now));
+        left -= now;
+    }
+}
+
+// A file that reads back as a run of NUL bytes without taking disk space.
+void AppendHole(const fs::path& path, std::uint64_t bytes) {
+    fs::resize_file(path, fs::file_size(path) + bytes);
+}
+
+TEST(HostileFiles, GigabyteOfNulBytesBeforeRealLines) {
+    // A game that crashed leaves a run of NUL bytes where its last writes were
+    // meant to go, and goes on writing after it once restarted. The run has no
+    // line feed: it becomes the start of the first line written after it.
+    const CTempFile log(LootLine("Aaa", "Before"));
+    AppendHole(log.Path(), 1'000'000'000);
+    log.Append(LootLine("Bbb", "After") +
+               "[Tue Mar 03 20:16:00 2009] **A Magic Die is rolled by Ccc.\r\n"
+               "[Tue Mar 03 20:16:00 2009] **It could have been any number from 1 to 10, but this "
+               "time it turned up a 7.\r\n");
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    ScanOrAbort(host);
+
+    ExpectCleanEnd(host);
+    EXPECT_EQ(host.m_strLootPane, "Before - Aaa\r\nAfter - Bbb\r\n");
+    EXPECT_EQ(host.m_strRollPane,
+              "\r\n[Tue Mar 03 20:16:00 2009]\r\n1) Ccc rolled 7 (1 - 10).\r\n");
+    ASSERT_FALSE(host.m_progress.empty());
+    EXPECT_EQ(host.m_progress.back(), 100); // CR LF lines count exactly their bytes
+}
+
+TEST(HostileFiles, LineOfTwoHundredMegabytes) {
+    // 200 MB without a line feed (only lone CRs), held whole because it ends
+    // in a loot message, then ordinary lines; the last one has no line end.
+    const CTempFile log(LootLine("Aaa", "Before"));
+    AppendRepeated(log.Path(), "[Tue Mar 03 20:15:09 2009] Kallix says, 'pulling in two'\r",
+                   200'000'000);
+    log.Append(" --Bbb has looted a Long.--\r\n" + kChatLine + "[T] --Ccc has looted a After.--");
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    ScanOrAbort(host);
+
+    ExpectCleanEnd(host);
+    EXPECT_EQ(host.m_strLootPane, "Before - Aaa\r\nLong - Bbb\r\nAfter - Ccc\r\n");
+    ASSERT_FALSE(host.m_progress.empty());
+    EXPECT_EQ(host.m_progress.back(), 100); // the last line's missing CR LF adds 2 bytes
+}
+
+TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
+    // Random bytes with a loot message on a line of its own every megabyte. A
+    // Ctrl-Z byte would end the file for the reader, so there is none.
+    std::mt19937 random(20090303);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string content;
+    std::string lootPane;
+    for (int megabyte = 0; megabyte < 30; ++megabyte) {
+        for (int i = 0; i < 1'000'000; ++i) {
+            const char c = static_cast<char>(byte(random));
+            content += c == '\x1a' ? '\x1b' : c;
+        }
+        const std::string item = "Item" + std::to_string(megabyte);
+        content.append("\n").append(LootLine("Looter", item));
+        lootPane += item + " - Looter\r\n";
+    }
+    const CTempFile log(content);
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    ScanOrAbort(host);
+
+    ExpectCleanEnd(host);
+    EXPECT_EQ(host.m_strLootPane, lootPane);
+    EXPECT_EQ(host.m_strRollPane, "");
+    // Each line counts its length plus 2; the final figure follows from the
+    // line ends alone: a CR LF pair counts as it stands, a bare LF once more,
+    // and a last line without LF twice more.
+    const auto count = [&content](std::string_view what) {
+        std::uint64_t n = 0;
+        for (std::size_t at = content.find(what); at != std::string::npos;
+             at = content.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const std::uint64_t bareLineFeeds = count("\n") - count("\r\n");
+    const std::uint64_t consumed =
+        content.size() + bareLineFeeds + (content.back() == '\n' ? 0 : 2);
+    ASSERT_FALSE(host.m_progress.empty());
+    EXPECT_EQ(host.m_progress.back(),
+              static_cast<std::int32_t>(static_cast<double>(consumed) /
+                                        static_cast<double>(content.size()) * 100.0));
+}
+
+TEST(HostileFiles, LastMegabyteOfFiveGigabytes) {
+    // The read window begins past 4 GiB, inside a chat line.
+    const CTempFile log;
+    AppendHole(log.Path(), 5'000'000'000);
+    log.Append(LootLine("Aaa", "Early"));
+    AppendRepeated(log.Path(), kChatLine, 20 * kChatLine.size());
+    AppendRepeated(log.Path(), kChatLine, 1'000'000 - 3); // ends inside a chat line
+    log.Append("\r\n" + LootLine("Bbb", "Late"));
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    host.m_nReadAll = 0;
+    host.m_nReadSize = 1;
+    ScanOrAbort(host);
+
+    ExpectCleanEnd(host);
+    EXPECT_EQ(host.m_strLootPane, "Late - Bbb\r\n");
+    ASSERT_FALSE(host.m_progress.empty());
+    EXPECT_EQ(host.m_progress.back(), 100); // exactly the window was read
+}
+
+// A log of several read blocks with a loot message every 64 lines.
+struct SLongLog {
+    std::string m_strContent;
+    std::vector<std::string> m_lootLines; // as the loot pane shows them
+};
+
+SLongLog MakeLongLog(std::size_t bytes) {
+    SLongLog log;
+    for (int n = 0; log.m_strContent.size() < bytes; ++n) {
+        if (n % 64 == 0) {
+            const std::string item = "Item" + std::to_string(n);
+            log.m_strContent += LootLine("Aaa", item);
+            log.m_lootLines.push_back(item + " - Aaa\r\n");
+        } else {
+            log.m_strContent += kChatLine;
+        }
+    }
+    return log;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator begin,
+                   std::vector<std::string>::const_iterator end) {
+    std::string text;
+    for (auto line = begin; line != end; ++line) {
+        text += *line;
+    }
+    return text;
+}
+
+TEST(HostileFiles, TruncatedWhileScanned) {
+    const SLongLog full = MakeLongLog(4'000'000);
+    // A cut at a line start, well past the block that is read first.
+    const std::size_t lootAtCut = full.m_lootLines.size() / 2;
+    const std::size_t cut =
+        full.m_strContent.find(LootLine("Aaa", "Item" + std::to_string(64 * lootAtCut)));
+    ASSERT_NE(cut, std::string::npos);
+    const std::string fullPane = Joined(full.m_lootLines.begin(), full.m_lootLines.end());
+
+    struct SCase {
+        const char* name;
+        std::uint64_t newLength;
+    };
+    for (const SCase c : {SCase{"to nothing", 0}, SCase{"to a line start halfway", cut}}) {
+        const CTempFile log(full.m_strContent);
+        CRecordingHost host;
+        host.m_strLogPath = log.Path();
+        host.m_onAppend = [&log, &c](int, const std::string& line) {
+            if (line == "Item0 - Aaa") {
+                fs::resize_file(log.Path(), c.newLength);
+            }
+        };
+        ScanOrAbort(host);
+
+        ExpectCleanEnd(host);
+        // What was already read is reported, in order; nothing after the new end.
+        const std::string& pane = host.m_strLootPane;
+        EXPECT_TRUE(fullPane.starts_with(pane) && (pane.empty() || pane.ends_with("\r\n")))
+            << c.name << ": " << pane;
+        if (c.newLength == cut) {
+            EXPECT_EQ(pane,
+                      Joined(full.m_lootLines.begin(),
+                             full.m_lootLines.begin() + static_cast<std::ptrdiff_t>(lootAtCut)));
+        }
+    }
+}
+
+TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
+    // The open file stays readable to its end: the scan reads the log it
+    // opened, never the one put in its place.
+    const SLongLog full = MakeLongLog(2'000'000);
+    struct SCase {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+    };
+    const CTempFile replacement(LootLine("Zzz", "Replacement") + kChatLine);
+    const SCase cases[] = {
+        {"deleted", [](const fs::path& path) { fs::remove(path); }},
+        {"replaced",
+         [&replacement](const fs::path& path) {
+             const fs::path next = path.string() + ".next";
+             fs::copy_file(replacement.Path(), next);
+             fs::rename(next, path);
+         }},
+    };
+    for (const SCase& c : cases) {
+        const CTempFile log(full.m_strContent);
+        CRecordingHost host;
+        host.m_strLogPath = log.Path();
+        host.m_onAppend = [&log, &c](int, const std::string& line) {
+            if (line == "Item0 - Aaa") {
+                c.change(log.Path());
+            }
+        };
+        ScanOrAbort(host);
+
+        ExpectCleanEnd(host);
+        EXPECT_EQ(host.m_strLootPane, Joined(full.m_lootLines.begin(), full.m_lootLines.end()))
+            << c.name;
+    }
+}
+
+TEST(HostileFiles, DevicesAndPipesAreNoLog) {
+    // A device has no length and may have no end; a pipe's open may wait for
+    // a writer. All are refused at once: no pane is touched.
+    std::vector<fs::path> paths;
+#ifdef _WIN32
+    paths = {"NUL"};
+#else
+    const CTempFile fifo;
+    fs::remove(fifo.Path());
+    ASSERT_EQ(mkfifo(fifo.Path().c_str(), 0600), 0);
+    paths = {"/dev/null", "/dev/zero", fifo.Path()};
+#endif
+    for (const fs::path& path : paths) {
+        CRecordingHost host;
+        host.m_strLogPath = path;
+        ScanOrAbort(host);
+        EXPECT_EQ(host.m_calls, (Calls{"error", "caption", "progress 0", "enable 1"})) << path;
+        EXPECT_EQ(host.m_pScanThread.load(), nullptr) << path;
+    }
+}
+
+} // namespace
