@@ -1,0 +1,124 @@
+// The reader's Windows path: the log is shared with the game that keeps it open
+// for writing, its path may hold any character, and it may be deleted under us.
+#include "recording_host.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+namespace {
+
+std::string LootLine(std::string_view item) {
+    return "[Mon Feb 16 21:35:02 2009] --Riviro has looted a " + std::string(item) + ".--\r\n";
+}
+
+// Chat lines enough to fill several of the reader's blocks, so that it still
+// reads from the file after the test acted on it.
+std::string Filler() {
+    std::string text;
+    while (text.size() < 1'000'000) {
+        text += "[Mon Feb 16 21:35:03 2009] You say, 'Nothing to see here.'\r\n";
+    }
+    return text;
+}
+
+// A handle opened as the game opens its log: for writing, sharing everything.
+class CGameWriter {
+public:
+    explicit CGameWriter(const std::filesystem::path& path, DWORD nDisposition = OPEN_EXISTING)
+        : m_hFile(CreateFileW(path.c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              nDisposition, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~CGameWriter() {
+        if (IsOpen()) {
+            CloseHandle(m_hFile);
+        }
+    }
+    CGameWriter(const CGameWriter&) = delete;
+    CGameWriter& operator=(const CGameWriter&) = delete;
+
+    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+    bool Append(std::string_view text) const {
+        DWORD nWritten = 0;
+        return SetFilePointerEx(m_hFile, LARGE_INTEGER{}, nullptr, FILE_END) &&
+               WriteFile(m_hFile, text.data(), static_cast<DWORD>(text.size()), &nWritten,
+                         nullptr) &&
+               nWritten == text.size();
+    }
+
+private:
+    HANDLE m_hFile;
+};
+
+TEST(WindowsReader, ReadsALogThatTheGameKeepsWriting) {
+    const CTempFile log(LootLine("First") + Filler());
+    const CGameWriter game(log.Path());
+    ASSERT_TRUE(game.IsOpen());
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    bool bOpenedDuringScan = false;
+    bool bAppended = false;
+    host.m_onAppend = [&](int, const std::string& line) {
+        if (line == "First - Riviro") {
+            // The game may also open the log anew while we read it.
+            const CGameWriter reopened(log.Path());
+            bOpenedDuringScan = reopened.IsOpen();
+            bAppended = game.Append(LootLine("Second")) && reopened.Append(LootLine("Third"));
+        }
+    };
+    host.Scan();
+    EXPECT_TRUE(bOpenedDuringScan);
+    EXPECT_TRUE(bAppended);
+    EXPECT_EQ(host.m_strLootPane, "First - Riviro\r\nSecond - Riviro\r\nThird - Riviro\r\n");
+    EXPECT_EQ(host.m_calls.back(), "enable 1");
+}
+
+TEST(WindowsReader, OpensAPathOfAnyCharacters) {
+    static std::mt19937_64 token{std::random_device{}()};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         (L"brindle Ünïcødé ✓ ログ " + std::to_wstring(token()));
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    {
+        const std::filesystem::path path = folder / L"eqlog_Zudada_tunare ✓.txt";
+        const CGameWriter game(path, CREATE_NEW);
+        ASSERT_TRUE(game.Append(LootLine("Bone Chips")));
+
+        CRecordingHost host;
+        host.m_strLogPath = path;
+        host.Scan();
+        EXPECT_EQ(host.m_strLootPane, "Bone Chips - Riviro\r\n");
+        EXPECT_EQ(host.m_calls.front(), "clear"); // opened, no "error"
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(WindowsReader, LogDeletedWhileScannedEndsCleanly) {
+    const CTempFile log(LootLine("First") + Filler() + LootLine("Last"));
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    bool bDeleted = false;
+    host.m_onAppend = [&](int, const std::string& line) {
+        if (line == "First - Riviro") {
+            bDeleted = DeleteFileW(log.Path().c_str()) != 0;
+        }
+    };
+    host.Scan();
+    EXPECT_TRUE(bDeleted);
+    // What was in the file is still read through the open handle.
+    EXPECT_EQ(host.m_strLootPane, "First - Riviro\r\nLast - Riviro\r\n");
+    const std::vector<std::string> tail(host.m_calls.end() - 3, host.m_calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"caption", "progress 0", "enable 1"}));
+    EXPECT_EQ(host.m_pScanThread.load(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(log.Path()));
+}
+
+} // namespace
