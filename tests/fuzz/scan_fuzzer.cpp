@@ -1,0 +1,111 @@
+// libFuzzer target: any bytes, taken apart into scan choices and a log, run
+// through the real scan worker on its own thread with a recording owner. The
+// invariants of scan_invariants.h must hold for every input.
+#include "fuzz_case.h"
+#include "recording_host.h"
+#include "scan_invariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// The log lives in memory: one file for the whole run, rewritten for every
+// input and opened by the scan through its /proc path like any other file.
+class CMemoryLog {
+public:
+    CMemoryLog() : m_nFd(memfd_create("brindle-fuzz.log", MFD_CLOEXEC)) {
+        if (m_nFd < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+    }
+    ~CMemoryLog() { close(m_nFd); }
+    CMemoryLog(const CMemoryLog&) = delete;
+    CMemoryLog& operator=(const CMemoryLog&) = delete;
+
+    std::string Path() const { return "/proc/self/fd/" + std::to_string(m_nFd); }
+
+    // The NUL runs are holes: they cost no writing.
+    void Write(const SFuzzCase& fuzzCase) const {
+        const std::string_view content = fuzzCase.m_content;
+        const auto end =
+            static_cast<off_t>(fuzzCase.m_nRunBefore + content.size() + fuzzCase.m_nRunAfter);
+        const bool written = ftruncate(m_nFd, 0) == 0 &&
+                             pwrite(m_nFd, content.data(), content.size(),
+                                    static_cast<off_t>(fuzzCase.m_nRunBefore)) ==
+                                 static_cast<ssize_t>(content.size()) &&
+                             ftruncate(m_nFd, end) == 0;
+        if (!written) {
+            std::perror("writing the fuzz log");
+            std::abort();
+        }
+    }
+
+private:
+    int m_nFd;
+};
+
+// Cancels or closes at the moment the input chose, from inside the owner's
+// operations, as a user's click would land between two of them.
+void ArmStop(CRecordingHost& host, const SFuzzCase& fuzzCase, SScanOutcome& outcome) {
+    const std::size_t at = fuzzCase.m_nStopAt;
+    const auto cancel = [&host, &outcome] {
+        host.m_bCancel = 1;
+        outcome.m_bStopped = true;
+    };
+    switch (fuzzCase.m_stop) {
+    case EStop::None:
+        break;
+    case EStop::CancelAtPaneLine:
+        host.m_onAppend = [cancel, at, n = std::size_t{0}](int, const std::string&) mutable {
+            if (++n == at) {
+                cancel();
+            }
+        };
+        break;
+    case EStop::CancelAtProgress:
+        host.m_onProgress = [cancel, at, n = std::size_t{0}](std::int32_t) mutable {
+            if (++n == at) {
+                cancel();
+            }
+        };
+        break;
+    case EStop::CloseAtCall: {
+        const auto close = [&host, &outcome, at] {
+            if (host.m_calls.size() == at && host.m_bClosing == 0) {
+                host.m_bClosing = 1; // closing first, then cancel, as the window does
+                host.m_bCancel = 1;
+                outcome.m_bStopped = true;
+                outcome.m_nClosedAtCall = at;
+            }
+        };
+        host.m_onClear = close;
+        host.m_onProgress = [close](std::int32_t) { close(); };
+        host.m_onAppend = [close](int, const std::string&) { close(); };
+        break;
+    }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const CMemoryLog log;
+    const SFuzzCase fuzzCase = DecodeFuzzCase(data, size);
+    log.Write(fuzzCase);
+
+    CRecordingHost host;
+    host.m_strLogPath = log.Path();
+    host.m_nReadAll = fuzzCase.m_nReadAll;
+    host.m_nReadSize = fuzzCase.m_nReadSize;
+    SScanOutcome outcome;
+    ArmStop(host, fuzzCase, outcome);
+    host.Scan();
+    CheckScan(host, fuzzCase, ReadRegion(fuzzCase), outcome);
+    return 0;
+}

@@ -1,0 +1,253 @@
+#include "scan_invariants.h"
+
+#include "log_markers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+void Require(bool holds, const char* broken, std::string_view detail = {}) {
+    if (holds) {
+        return;
+    }
+    std::fprintf(stderr, "scan invariant broken: %s [%.*s]\n", broken,
+                 static_cast<int>(std::min<std::size_t>(detail.size(), 200)), detail.data());
+    std::abort();
+}
+
+std::ptrdiff_t Count(const Calls& calls, std::string_view call) {
+    return std::count(calls.begin(), calls.end(), call);
+}
+
+// The open, the clear, the completion sequence once at the end (or nothing
+// at all once the window has closed), and the marker cleared.
+void CheckProtocol(const CRecordingHost& host, const SScanOutcome& outcome) {
+    const Calls& calls = host.m_calls;
+    Require(host.m_pScanThread.load() == nullptr, "the thread marker was left set");
+    Require(Count(calls, "error") == 0, "a read error on a plain file");
+    Require(!calls.empty() && calls.front() == "clear", "the panes were not cleared first");
+
+    const Calls completion = {"caption", "progress 0", "enable 1"};
+    const bool completed = calls.size() >= completion.size() &&
+                           std::equal(completion.begin(), completion.end(), calls.end() - 3);
+    const std::size_t closedAt = outcome.m_nClosedAtCall;
+    if (closedAt != 0 && calls[closedAt - 1] != "progress 0") {
+        Require(calls.size() == closedAt, "a window operation after the window closed",
+                calls.back());
+        Require(Count(calls, "caption") == 0, "the completion sequence ran while closing");
+        return;
+    }
+    // Closing during the completion sequence does not cut it short.
+    Require(completed, "the completion sequence did not end the scan", calls.back());
+    for (const std::string& step : completion) {
+        Require(Count(calls, step) == 1, "the completion sequence ran more than once", step);
+    }
+}
+
+// Positions grow strictly; a scan that ran to its end stops at the figure its
+// lines make: each counts its length plus 2, so a CR LF pair counts as it
+// stands, a bare LF once more and a last line without LF twice more.
+void CheckProgress(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::string_view region,
+                   const SScanOutcome& outcome) {
+    const std::vector<std::int32_t>& positions = host.m_progress;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        Require(positions[i] > 0 && (i == 0 || positions[i] > positions[i - 1]),
+                "progress positions do not grow strictly");
+    }
+    if (outcome.m_bStopped) {
+        return;
+    }
+    const auto count = [region](std::string_view what) {
+        std::uint64_t n = 0;
+        for (std::size_t at = region.find(what); at != std::string_view::npos;
+             at = region.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    std::uint64_t consumed = region.size() + count("\n") - count("\r\n");
+    if (!region.empty() && region.back() != '\n') {
+        consumed += 2;
+    }
+    const auto last =
+        fuzzCase.m_nWindow == 0
+            ? 0
+            : static_cast<std::int32_t>(static_cast<double>(consumed) /
+                                        static_cast<double>(fuzzCase.m_nWindow) * 100.0);
+    Require(last > 0 ? !positions.empty() && positions.back() == last : positions.empty(),
+            "the progress figure does not end where the lines put it");
+}
+
+// A field cut from a line is text of the log, after any NUL bytes of a run
+// that the line began in.
+bool IsLogText(std::string_view field, std::string_view content) {
+    const std::size_t start = field.find_first_not_of('\0');
+    return start == std::string_view::npos ||
+           content.find(field.substr(start)) != std::string_view::npos;
+}
+
+bool Skip(std::string_view& text, std::string_view literal) {
+    if (!text.starts_with(literal)) {
+        return false;
+    }
+    text.remove_prefix(literal.size());
+    return true;
+}
+
+// A number as the report writes it: an optional minus and digits, nothing more.
+bool ReadNumber(std::string_view& text, std::int32_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{}) {
+        return false;
+    }
+    const auto used = static_cast<std::size_t>(end - text.data());
+    if (text.substr(0, used) != std::to_string(value)) {
+        return false;
+    }
+    text.remove_prefix(used);
+    return true;
+}
+
+struct SRollLine {
+    std::string_view m_name;
+    std::int32_t m_nResult = 0;
+};
+
+// "<place>) <name> rolled <result> (<low> - <high>)."; the name may hold anything.
+bool ParseRollLine(std::string_view line, std::int32_t place, SRollLine& roll) {
+    if (!Skip(line, std::to_string(place) + ") ")) {
+        return false;
+    }
+    const std::size_t verb = line.rfind(" rolled ");
+    if (verb == std::string_view::npos) {
+        return false;
+    }
+    roll.m_name = line.substr(0, verb);
+    line.remove_prefix(verb + 8);
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+    return ReadNumber(line, roll.m_nResult) && Skip(line, " (") && ReadNumber(line, low) &&
+           Skip(line, " - ") && ReadNumber(line, high) && line == ").";
+}
+
+// "<item> - <looter>"; either may hold " - " itself.
+bool IsLootLine(std::string_view line, std::string_view content) {
+    for (std::size_t dash = line.find(" - "); dash != std::string_view::npos;
+         dash = line.find(" - ", dash + 1)) {
+        if (IsLogText(line.substr(0, dash), content) && IsLogText(line.substr(dash + 3), content)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct SPaneCounts {
+    std::uint64_t m_nBlocks = 0;
+    std::uint64_t m_nRolls = 0;
+    std::uint64_t m_nLoot = 0;
+};
+
+// The roll pane holds blocks: an empty line and a time stamp, then the ranked
+// rolls numbered from 1 (a window that closes may cut the last block short).
+// The loot pane holds one line per loot message. All their text comes from the
+// log or the report formats.
+SPaneCounts CheckPanes(const Calls& calls, std::string_view content, bool bClosed) {
+    const std::string rollPane = "append " + std::to_string(kRollPaneId) + " ";
+    const std::string lootPane = "append " + std::to_string(kLootPaneId) + " ";
+    SPaneCounts counts;
+    std::int32_t nextPlace = 0; // 0: before the first block
+    std::int32_t lastResult = 0;
+    for (const std::string& call : calls) {
+        std::string_view text = call;
+        if (Skip(text, lootPane)) {
+            Require(text.find('\n') == std::string_view::npos, "a loot line holds a line break",
+                    text);
+            Require(IsLootLine(text, content), "a loot line not made of the log's text", text);
+            ++counts.m_nLoot;
+            continue;
+        }
+        if (!Skip(text, rollPane)) {
+            continue;
+        }
+        if (Skip(text, "\r\n")) {
+            Require(nextPlace != 1, "a roll block without rolls");
+            Require(text.empty() || text.find(']') == text.size() - 1,
+                    "a block header that is no time stamp", text);
+            Require(text.find('\n') == std::string_view::npos, "a block header holds a line break",
+                    text);
+            Require(IsLogText(text, content), "a block header not from the log", text);
+            ++counts.m_nBlocks;
+            nextPlace = 1;
+            continue;
+        }
+        SRollLine roll;
+        Require(nextPlace > 0, "a roll line before any block header", text);
+        Require(text.find('\n') == std::string_view::npos, "a roll line holds a line break", text);
+        Require(ParseRollLine(text, nextPlace, roll), "a roll line not in the report format", text);
+        Require(IsLogText(roll.m_name, content), "a roller's name not from the log", text);
+        Require(nextPlace == 1 || roll.m_nResult <= lastResult, "a block not ranked highest first",
+                text);
+        lastResult = roll.m_nResult;
+        ++nextPlace;
+        ++counts.m_nRolls;
+    }
+    Require(nextPlace != 1 || bClosed, "a roll block without rolls");
+    return counts;
+}
+
+// How many lines hold each marker, without deciding what a line is: a line
+// that holds a marker and no other must yield its report line, and no line
+// without it can.
+struct SMarkerLines {
+    std::uint64_t m_nSeparators = 0;
+    std::uint64_t m_nRolls = 0;
+    std::uint64_t m_nOnlyRolls = 0;
+    std::uint64_t m_nLoot = 0;
+    std::uint64_t m_nOnlyLoot = 0;
+};
+
+SMarkerLines CountMarkerLines(std::string_view region) {
+    namespace lm = log_markers;
+    SMarkerLines lines;
+    while (!region.empty()) {
+        const std::size_t lineFeed = region.find('\n');
+        const std::string_view line = region.substr(0, lineFeed);
+        region.remove_prefix(lineFeed == std::string_view::npos ? region.size() : lineFeed + 1);
+        const bool separator = line.find(lm::kSeparator) != std::string_view::npos;
+        const bool die = line.find(lm::kDieAnnouncement) != std::string_view::npos;
+        const bool roll = line.find(lm::kRollResult) != std::string_view::npos;
+        const bool loot = line.find(lm::kLoot) != std::string_view::npos;
+        const int markers = separator + die + roll + loot;
+        lines.m_nSeparators += separator;
+        lines.m_nRolls += roll;
+        lines.m_nOnlyRolls += roll && markers == 1;
+        lines.m_nLoot += loot;
+        lines.m_nOnlyLoot += loot && markers == 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+void CheckScan(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::string_view region,
+               const SScanOutcome& outcome) {
+    CheckProtocol(host, outcome);
+    CheckProgress(host, fuzzCase, region, outcome);
+    const SPaneCounts panes =
+        CheckPanes(host.m_calls, fuzzCase.m_content, outcome.m_nClosedAtCall != 0);
+    const SMarkerLines lines = CountMarkerLines(region);
+    Require(panes.m_nLoot <= lines.m_nLoot, "more loot lines than lines with a loot message");
+    Require(panes.m_nRolls <= lines.m_nRolls, "more rolls than lines with a roll result");
+    Require(panes.m_nBlocks <= lines.m_nSeparators + 1, "more roll blocks than separators allow");
+    if (!outcome.m_bStopped) {
+        Require(panes.m_nLoot >= lines.m_nOnlyLoot, "a loot message was not reported");
+        Require(panes.m_nRolls >= lines.m_nOnlyRolls, "a roll result was not reported");
+    }
+}
