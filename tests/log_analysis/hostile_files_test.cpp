@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,15 @@ namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
 const Calls kCompletion = {"caption", "progress 0", "enable 1"};
+
+// ThreadSanitizer shadows every byte the reader holds several times over: a
+// line of a gigabyte costs it 8 GB and minutes. What it checks, the worker's
+// sharing with its owner, is the same for a small file.
+#ifdef __SANITIZE_THREAD__
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
 
 // A hung scan would stall the whole suite; give up loudly instead. The
 // deadline leaves room for the sanitizer builds.
@@ -84,6 +94,9 @@ void AppendHole(const fs::path& path, std::uint64_t bytes) {
 }
 
 TEST(HostileFiles, GigabyteOfNulBytesBeforeRealLines) {
+    if (kThreadSanitizer) {
+        GTEST_SKIP() << "a line this long is too big for ThreadSanitizer's shadow memory";
+    }
     // A game that crashed leaves a run of NUL bytes where its last writes were
     // meant to go, and goes on writing after it once restarted. The run has no
     // line feed: it becomes the start of the first line written after it.
@@ -106,6 +119,9 @@ TEST(HostileFiles, GigabyteOfNulBytesBeforeRealLines) {
 }
 
 TEST(HostileFiles, LineOfTwoHundredMegabytes) {
+    if (kThreadSanitizer) {
+        GTEST_SKIP() << "a line this long is too big for ThreadSanitizer's shadow memory";
+    }
     // 200 MB without a line feed (only lone CRs), held whole because it ends
     // in a loot message, then ordinary lines; the last one has no line end.
     const CTempFile log(LootLine("Aaa", "Before"));
@@ -125,15 +141,17 @@ TEST(HostileFiles, LineOfTwoHundredMegabytes) {
 TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
     // Random bytes with a loot message on a line of its own every megabyte. A
     // Ctrl-Z byte would end the file for the reader, so there is none.
-    std::mt19937 random(20090303);
-    std::uniform_int_distribution<int> byte(0, 255);
+    std::mt19937_64 random(20090303);
     std::string content;
     std::string lootPane;
     for (int megabyte = 0; megabyte < 30; ++megabyte) {
-        for (int i = 0; i < 1'000'000; ++i) {
-            const char c = static_cast<char>(byte(random));
-            content += c == '\x1a' ? '\x1b' : c;
+        std::string noise(1'000'000, '\0');
+        for (std::size_t i = 0; i < noise.size(); i += sizeof(std::uint64_t)) {
+            const std::uint64_t bytes = random();
+            std::memcpy(noise.data() + i, &bytes, sizeof bytes);
         }
+        std::replace(noise.begin(), noise.end(), '\x1a', '\x1b');
+        content += noise;
         const std::string item = "Item" + std::to_string(megabyte);
         content.append("\n").append(LootLine("Looter", item));
         lootPane += item + " - Looter\r\n";
@@ -252,23 +270,46 @@ TEST(HostileFiles, TruncatedWhileScanned) {
     }
 }
 
+fs::path Aside(const fs::path& path) {
+    return path.string() + ".old";
+}
+
+void WriteNewLog(const fs::path& path) {
+    std::ofstream(path, std::ios::binary) << LootLine("Zzz", "Replacement") << kChatLine;
+}
+
 TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
-    // The open file stays readable to its end: the scan reads the log it
-    // opened, never the one put in its place.
+    // The log is removed, or rotated while the game writes it. The scan reads
+    // the log it opened to its end, never the one put in its place.
     const SLongLog full = MakeLongLog(2'000'000);
     struct SCase {
         const char* name;
-        std::function<void(const fs::path&)> change;
+        std::function<std::error_code(const fs::path&)> change;
     };
-    const CTempFile replacement(LootLine("Zzz", "Replacement") + kChatLine);
     const SCase cases[] = {
-        {"deleted", [](const fs::path& path) { fs::remove(path); }},
-        {"replaced",
-         [&replacement](const fs::path& path) {
-             const fs::path next = path.string() + ".next";
-             fs::copy_file(replacement.Path(), next);
-             fs::rename(next, path);
+        {"deleted",
+         [](const fs::path& path) {
+             std::error_code error;
+             fs::remove(path, error);
+             return error;
          }},
+        {"moved aside, a new log in its place",
+         [](const fs::path& path) {
+             std::error_code error;
+             fs::rename(path, Aside(path), error);
+             WriteNewLog(path);
+             return error;
+         }},
+#ifndef _WIN32
+        // Windows refuses to rename over a file that is open.
+        {"replaced by a rename over it",
+         [](const fs::path& path) {
+             WriteNewLog(Aside(path));
+             std::error_code error;
+             fs::rename(Aside(path), path, error);
+             return error;
+         }},
+#endif
     };
     for (const SCase& c : cases) {
         const CTempFile log(full.m_strContent);
@@ -276,10 +317,12 @@ TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
         host.m_strLogPath = log.Path();
         host.m_onAppend = [&log, &c](int, const std::string& line) {
             if (line == "Item0 - Aaa") {
-                c.change(log.Path());
+                EXPECT_FALSE(c.change(log.Path())) << c.name;
             }
         };
         ScanOrAbort(host);
+        std::error_code ignored;
+        fs::remove(Aside(log.Path()), ignored);
 
         ExpectCleanEnd(host);
         EXPECT_EQ(host.m_strLootPane, Joined(full.m_lootLines.begin(), full.m_lootLines.end()))
