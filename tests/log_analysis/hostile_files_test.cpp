@@ -1,4 +1,4 @@
-// Logs that a crashed game, a careless player or a rotating disk leave behind,
+// Logs that a crashed game, a careless player or a log rotation leave behind,
 // and paths that name no log at all. Every scan must end cleanly: the
 // completion sequence runs, the thread marker is cleared, nothing hangs.
 #include "log_analysis.h"
