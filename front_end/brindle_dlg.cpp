@@ -1,0 +1,164 @@
+#include "brindle_dlg.h"
+
+#include "about_dlg.h"
+#include "log_analysis.h"
+#include "resource.h"
+#include "win/data_exchange.h"
+#include "win/edit_append.h"
+#include "win/paint_dc.h"
+
+static_assert(kRollPaneId == IDC_RANDOM && kLootPaneId == IDC_LOOTED,
+              "the scan names the panes by their control ids");
+
+CBrindleDlg::CBrindleDlg()
+    : CDialog(IDD_MAIN),
+      // A shared icon of the standard size: the system frees it.
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+
+CBrindleDlg::~CBrindleDlg() = default;
+
+void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_LOGPATH, m_strLogPath);
+    DDX_Control(dx, IDC_PROGRESS, m_progress);
+    DDX_Text(dx, IDC_READSIZE, m_nReadSize);
+}
+
+BOOL CBrindleDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pScan = std::make_shared<CWindowScanHost>(m_hWnd);
+    AddAboutToSystemMenu();
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    LoadSettings();
+    ShowReadMode();
+    LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
+    LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
+    return TRUE;
+}
+
+void CBrindleDlg::AddAboutToSystemMenu() {
+    HMENU hSystemMenu = GetSystemMenu(m_hWnd, FALSE);
+    if (hSystemMenu == nullptr) {
+        return;
+    }
+    const wchar_t* pszText = nullptr;
+    const int length =
+        LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&pszText), 0);
+    if (length <= 0) {
+        return;
+    }
+    const std::wstring text(pszText, static_cast<std::size_t>(length));
+    AppendMenuW(hSystemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(hSystemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
+}
+
+void CBrindleDlg::ShowReadMode() {
+    const bool bWholeFile = m_nReadAll == 1;
+    SendMessageW(GetDlgItem(bWholeFile ? IDC_WHOLEFILE : IDC_LAST), BM_SETCHECK, BST_CHECKED, 0);
+    EnableWindow(GetDlgItem(IDC_READSIZE), bWholeFile ? FALSE : TRUE);
+}
+
+void CBrindleDlg::LoadSettings() {
+    SSettings settings{m_strLogPath, m_nReadSize, m_nReadAll};
+    if (m_settings.LoadSettings(settings)) {
+        m_strLogPath = settings.m_strLogPath;
+        m_nReadSize = settings.m_nReadSize;
+        m_nReadAll = settings.m_nReadAll;
+        UpdateData(false);
+    }
+}
+
+void CBrindleDlg::EnableInputs(std::int32_t bEnable) {
+    for (const int nID : {IDC_READSIZE, IDC_LOGPATH, IDC_WHOLEFILE, IDC_LAST, IDC_BROWSE}) {
+        EnableWindow(GetDlgItem(nID), bEnable != 0 ? TRUE : FALSE);
+    }
+}
+
+bool CBrindleDlg::OnPaint() {
+    if (!IsIconic(m_hWnd)) {
+        return false; // the dialog paints itself
+    }
+    CPaintDC dc(m_hWnd);
+    SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    const int x = (client.right - client.left - cxIcon + 1) / 2;
+    const int y = (client.bottom - client.top - cyIcon + 1) / 2;
+    DrawIcon(dc.Get(), x, y, m_hIcon);
+    return true;
+}
+
+void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam) {
+    // Set only here, on this thread: a request that was already on its way
+    // when the close began finds it set and writes nothing.
+    if (m_pScan->m_bClosing != 0) {
+        return;
+    }
+    switch (request) {
+    case kMsgClearPanes:
+        SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
+        SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
+        break;
+    case kMsgSetProgressPos:
+        m_progress.SetPos(static_cast<std::int32_t>(wParam));
+        break;
+    case kMsgRestoreReadCaption:
+        SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());
+        break;
+    case kMsgEnableInputs:
+        EnableInputs(static_cast<std::int32_t>(wParam));
+        break;
+    case kMsgAppendToPane:
+        AppendEditText(GetDlgItem(static_cast<int>(wParam)),
+                       reinterpret_cast<const std::wstring*>(lParam)->c_str());
+        break;
+    }
+}
+
+void CBrindleDlg::OnHelpAbout() {
+    CAboutDlg(m_hWnd).DoModal();
+}
+
+bool CBrindleDlg::OnSysCommand(UINT nID) {
+    if ((nID & 0xFFF0) != IDM_ABOUTBOX) {
+        return false; // move, minimise, close, ...: the default handling
+    }
+    OnHelpAbout();
+    return true;
+}
+
+bool CBrindleDlg::OnCommand(int nID, int /*nCode*/) {
+    switch (nID) {
+    case ID_HELP_ABOUT:
+        OnHelpAbout();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
+    switch (nMsg) {
+    case WM_PAINT:
+        return OnPaint();
+    case WM_COMMAND:
+        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ||
+               CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    case WM_SYSCOMMAND:
+        return OnSysCommand(static_cast<UINT>(wParam));
+    case WM_QUERYDRAGICON:
+        lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
+        return true;
+    case kMsgClearPanes:
+    case kMsgSetProgressPos:
+    case kMsgRestoreReadCaption:
+    case kMsgEnableInputs:
+    case kMsgAppendToPane:
+        OnScanRequest(static_cast<EScanRequest>(nMsg), wParam, lParam);
+        return true;
+    default:
+        return CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    }
+}

@@ -1,0 +1,27 @@
+// Resource numbers of Brindle.exe, shared by Brindle.rc and the code.
+#pragma once
+
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_MAIN 102
+#define IDR_MAINFRAME 128
+#define IDR_MAINMENU 129
+
+#define IDC_BROWSE 1000
+#define IDC_LOGPATH 1001
+#define IDC_PROGRESS 1002
+#define IDC_LOOTED 1003
+#define IDC_RANDOM 1004
+#define IDC_WHOLEFILE 1005
+#define IDC_LAST 1006
+#define IDC_READSIZE 1007
+
+#define ID_FILE_EXIT 32772
+#define ID_HELP_ABOUT 32774
+
+// System-menu command: the low four bits of such ids belong to the system.
+#define IDM_ABOUTBOX 0x0010
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

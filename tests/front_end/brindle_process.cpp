@@ -1,0 +1,70 @@
+#include "brindle_process.h"
+
+#include "resource.h"
+
+namespace {
+
+struct SMainWindowSearch {
+    DWORD nProcessId;
+    HWND hFound;
+};
+
+BOOL CALLBACK MatchMainWindow(HWND hWnd, LPARAM lParam) {
+    auto* pSearch = reinterpret_cast<SMainWindowSearch*>(lParam);
+    DWORD nProcessId = 0;
+    GetWindowThreadProcessId(hWnd, &nProcessId);
+    if ((pSearch->nProcessId == 0 || nProcessId == pSearch->nProcessId) &&
+        ClassNameOf(hWnd) == L"#32770" && ReadText(hWnd) == L"Brindle" &&
+        GetDlgItem(hWnd, IDC_RANDOM) != nullptr) {
+        pSearch->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::wstring BrindleExePath() {
+    return WindowsPath(BRINDLE_EXE_PATH);
+}
+
+HWND FindBrindleWindow(DWORD nProcessId) {
+    SMainWindowSearch search{nProcessId, nullptr};
+    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+CBrindleProcess::CBrindleProcess(const std::wstring& exePath) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exePath + L"\"";
+    if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return;
+    }
+    m_hProcess = CHandle(process.hProcess);
+    CHandle thread(process.hThread);
+    m_nProcessId = process.dwProcessId;
+    WaitFor([this] {
+        m_hWindow = FindBrindleWindow(m_nProcessId);
+        return m_hWindow != nullptr && IsWindowVisible(m_hWindow);
+    });
+}
+
+CBrindleProcess::~CBrindleProcess() {
+    if (m_hProcess && !WaitForExit(0ms)) {
+        TerminateProcess(m_hProcess.Get(), 1);
+        WaitForSingleObject(m_hProcess.Get(), 5000);
+    }
+}
+
+std::optional<DWORD> CBrindleProcess::WaitForExit(std::chrono::milliseconds timeout) {
+    if (!m_hProcess || WaitForSingleObject(m_hProcess.Get(), static_cast<DWORD>(timeout.count())) !=
+                           WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD nExitCode = 0;
+    GetExitCodeProcess(m_hProcess.Get(), &nExitCode);
+    return nExitCode;
+}

@@ -1,0 +1,100 @@
+#include "dialog_harness.h"
+
+#include "settings_store.h"
+#include "window_probe.h"
+
+#include <atomic>
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr UINT kMsgRunOnUi = WM_APP + 100; // lParam: const std::function<void(CProbeDlg&)>*
+
+void RegisterCommonControls() {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+} // namespace
+
+BOOL CProbeDlg::OnInitDialog() {
+    const BOOL result = CBrindleDlg::OnInitDialog();
+    m_pWatchedHost = m_pScan;
+    m_windowReady.set_value(m_hWnd);
+    return result;
+}
+
+bool CProbeDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
+    if (nMsg == kMsgRunOnUi) {
+        (*reinterpret_cast<const std::function<void(CProbeDlg&)>*>(lParam))(*this);
+        return true;
+    }
+    return CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult);
+}
+
+CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog) : m_pDialog(std::move(pDialog)) {
+    RegisterCommonControls();
+    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKeyPath);
+    std::future<HWND> window = m_pDialog->m_windowReady.get_future();
+    m_uiThread = std::thread([pDialog = m_pDialog.get()] { pDialog->DoModal(); });
+    if (window.wait_for(10s) == std::future_status::ready) {
+        m_hWnd = window.get();
+        RunOnUi([this](CProbeDlg& dialog) { m_pHost = dialog.m_pWatchedHost; });
+    }
+}
+
+CDialogHarness::~CDialogHarness() {
+    Close();
+    DestroyDialog();
+}
+
+void CDialogHarness::RunOnUi(const std::function<void(CProbeDlg&)>& fn) const {
+    SendMessageW(m_hWnd, kMsgRunOnUi, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
+void CDialogHarness::RunOnUiWithDialog(const std::function<void(CProbeDlg&)>& fn,
+                                       const std::function<void(HWND hDialog)>& inspect) const {
+    std::atomic<bool> bDone{false};
+    std::thread caller([&] {
+        RunOnUi(fn);
+        bDone = true;
+    });
+    HWND hDialog = nullptr;
+    WaitFor([&] { return bDone || (hDialog = FindOwnedDialog(m_hWnd)) != nullptr; });
+    if (hDialog != nullptr) {
+        inspect(hDialog);
+        if (IsWindow(hDialog)) {
+            PostMessageW(hDialog, WM_CLOSE, 0, 0);
+        }
+    }
+    caller.join();
+}
+
+SMessageBoxSeen
+CDialogHarness::RunOnUiAnsweringMessageBox(const std::function<void(CProbeDlg&)>& fn) const {
+    SMessageBoxSeen seen;
+    RunOnUiWithDialog(fn, [&](HWND hBox) {
+        seen.m_bShown = true;
+        seen.m_strCaption = ReadText(hBox);
+        if (HWND hText = FindChildWithText(hBox, L"Static")) {
+            seen.m_strText = ReadText(hText);
+        }
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        WaitFor([&] { return !IsWindow(hBox); });
+    });
+    return seen;
+}
+
+void CDialogHarness::Close() {
+    if (m_uiThread.joinable()) {
+        PostMessageW(m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        m_uiThread.join();
+    }
+}
+
+bool CDialogHarness::DestroyDialog(std::chrono::milliseconds timeout) {
+    Close();
+    m_pDialog.reset();
+    return WaitFor([this] { return m_pHost.expired(); }, timeout);
+}

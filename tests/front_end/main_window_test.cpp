@@ -1,0 +1,210 @@
+// The main window as it opens on a first run: its template (size, every
+// control's id, class, text, style and place, the tab order and groups), the
+// menus and the defaults.
+#include "dialog_harness.h"
+#include "dialog_template.h"
+#include "resource.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kPaneStyle = kChild | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL |
+                             WS_HSCROLL | WS_BORDER | WS_TABSTOP;
+
+struct SControl {
+    int nID;
+    const wchar_t* pszClass;
+    const wchar_t* pszText;
+    DWORD nStyle;
+    RECT place; // x, y, width, height in dialog units
+};
+
+// The template's controls in template order, which is also the tab order.
+const std::vector<SControl> kControls = {
+    {IDOK, L"Button", L"Read Log File", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, {232, 229, 88, 14}},
+    {IDCANCEL, L"Button", L"Exit", kChild | BS_PUSHBUTTON | WS_TABSTOP, {339, 229, 88, 14}},
+    {IDC_BROWSE, L"Button", L"Browse", kChild | BS_PUSHBUTTON | WS_TABSTOP, {245, 17, 50, 14}},
+    {IDC_LOGPATH,
+     L"Edit",
+     L"",
+     kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+     {24, 18, 216, 13}},
+    {IDC_STATIC, L"Button", L"/random", kChild | BS_GROUPBOX, {21, 40, 211, 163}},
+    {IDC_STATIC, L"Button", L"looted", kChild | BS_GROUPBOX, {249, 40, 211, 163}},
+    {IDC_PROGRESS, L"msctls_progress32", L"", kChild | WS_BORDER, {25, 210, 432, 9}},
+    {IDC_LOOTED, L"Edit", L"", kPaneStyle, {258, 51, 194, 144}},
+    {IDC_RANDOM, L"Edit", L"", kPaneStyle, {30, 51, 194, 144}},
+    {IDC_WHOLEFILE, L"Button", L"Whole File", kChild | BS_AUTORADIOBUTTON, {331, 20, 44, 10}},
+    {IDC_LAST, L"Button", L"Last", kChild | BS_AUTORADIOBUTTON, {384, 20, 27, 10}},
+    {IDC_READSIZE,
+     L"Edit",
+     L"",
+     kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_DISABLED,
+     {415, 19, 25, 12}},
+    {IDC_STATIC, L"Static", L"MB", kChild | SS_LEFT | WS_GROUP, {445, 21, 10, 8}},
+    {IDC_STATIC, L"Static", L"Read:", kChild | SS_LEFT | WS_GROUP, {307, 21, 20, 8}},
+    {IDC_STATIC,
+     L"Static",
+     L"Note: Type /who in EverQuest to separate roll sets.",
+     kChild | SS_LEFT | WS_GROUP,
+     {47, 231, 167, 8}},
+};
+
+std::string Describe(const SControl& control) {
+    return testing::PrintToString(control.pszText) + " id " + std::to_string(control.nID);
+}
+
+// The place of a control in dialog units, in pixels as the dialog manager
+// computes it: each of the four numbers on its own.
+RECT ToPixels(HWND hDialog, RECT place) {
+    MapDialogRect(hDialog, &place);
+    return place;
+}
+
+RECT PlaceInDialog(HWND hDialog, HWND hControl) {
+    RECT rect{};
+    GetWindowRect(hControl, &rect);
+    MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool SamePlace(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::wstring MenuText(HMENU hMenu, UINT nPosition) {
+    wchar_t text[128] = {};
+    GetMenuStringW(hMenu, nPosition, text, 128, MF_BYPOSITION);
+    return text;
+}
+
+TEST(MainTemplateTest, HoldsTheWindowAndItsFifteenControlsAsWritten) {
+    const std::optional<SDialogTemplate> dialog = LoadDialogTemplate(IDD_MAIN);
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(dialog->nStyle,
+              static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                                 DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS));
+    EXPECT_EQ(dialog->nExStyle, static_cast<DWORD>(WS_EX_APPWINDOW));
+    EXPECT_TRUE(SamePlace(dialog->place, {0, 0, 483, 260}));
+    EXPECT_EQ(dialog->strCaption, L"Brindle");
+    EXPECT_EQ(dialog->strMenu, L"#129");
+    EXPECT_EQ(dialog->nPointSize, 8);
+    EXPECT_EQ(dialog->strFont, L"MS Shell Dlg");
+    EXPECT_EQ(dialog->nCharSet, DEFAULT_CHARSET);
+
+    ASSERT_EQ(dialog->items.size(), kControls.size());
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const SControl& expected = kControls[i];
+        const SDialogItem& item = dialog->items[i];
+        SCOPED_TRACE(Describe(expected));
+        EXPECT_EQ(item.nID, expected.nID);
+        EXPECT_TRUE(SameClass(item.strClass, expected.pszClass))
+            << testing::PrintToString(item.strClass);
+        EXPECT_EQ(item.strText, expected.pszText);
+        EXPECT_EQ(item.nStyle, expected.nStyle) << std::hex << item.nStyle;
+        EXPECT_EQ(item.nExStyle, 0u);
+        EXPECT_TRUE(SamePlace(item.place, expected.place));
+    }
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    CDialogHarness m_window;
+};
+
+TEST_F(MainWindowTest, OpensAtTheTemplateSizeWithItsControlsInPlace) {
+    HWND hDialog = m_window.Window();
+    ASSERT_NE(hDialog, nullptr);
+    EXPECT_EQ(ReadText(hDialog), L"Brindle");
+    RECT client{};
+    GetClientRect(hDialog, &client);
+    EXPECT_TRUE(SamePlace(client, ToPixels(hDialog, {0, 0, 483, 260})));
+
+    HWND hControl = GetWindow(hDialog, GW_CHILD);
+    for (const SControl& expected : kControls) {
+        SCOPED_TRACE(Describe(expected));
+        ASSERT_NE(hControl, nullptr);
+        EXPECT_EQ(GetDlgCtrlID(hControl), expected.nID);
+        EXPECT_EQ(ClassNameOf(hControl), expected.pszClass);
+        if (expected.pszClass != std::wstring(L"Edit")) {
+            EXPECT_EQ(ReadText(hControl), expected.pszText);
+        }
+        EXPECT_TRUE(SamePlace(PlaceInDialog(hDialog, hControl), ToPixels(hDialog, expected.place)));
+        hControl = GetWindow(hControl, GW_HWNDNEXT);
+    }
+    EXPECT_EQ(hControl, nullptr) << "more controls than the template's";
+}
+
+TEST_F(MainWindowTest, TabFollowsTemplateOrderAndTheRadioButtonsShareAGroup) {
+    HWND hDialog = m_window.Window();
+    ASSERT_NE(hDialog, nullptr);
+    // The megabyte box is disabled on a first run; the checked radio button
+    // takes a tab stop of its own, as the system gives one to a checked radio.
+    const std::vector<int> tabOrder = {IDOK,       IDCANCEL,   IDC_BROWSE,   IDC_LOGPATH,
+                                       IDC_LOOTED, IDC_RANDOM, IDC_WHOLEFILE};
+    HWND hControl = m_window.Control(IDOK);
+    for (std::size_t i = 1; i <= tabOrder.size(); ++i) {
+        hControl = GetNextDlgTabItem(hDialog, hControl, FALSE);
+        EXPECT_EQ(GetDlgCtrlID(hControl), tabOrder[i % tabOrder.size()]);
+    }
+    SendMessageW(m_window.Control(IDC_LAST), BM_CLICK, 0, 0);
+    EXPECT_TRUE(IsChecked(m_window.Control(IDC_LAST)));
+    EXPECT_FALSE(IsChecked(m_window.Control(IDC_WHOLEFILE)));
+}
+
+TEST_F(MainWindowTest, ShowsTheDefaultsOnAFirstRun) {
+    EXPECT_EQ(ReadText(m_window.Control(IDC_LOGPATH)), L"");
+    EXPECT_EQ(ReadText(m_window.Control(IDC_READSIZE)), L"0");
+    EXPECT_TRUE(IsChecked(m_window.Control(IDC_WHOLEFILE)));
+    EXPECT_FALSE(IsChecked(m_window.Control(IDC_LAST)));
+    EXPECT_FALSE(IsWindowEnabled(m_window.Control(IDC_READSIZE)));
+    HWND hFocus = nullptr;
+    m_window.RunOnUi([&](CProbeDlg&) { hFocus = GetFocus(); });
+    EXPECT_EQ(hFocus, m_window.Control(IDOK));
+    EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
+}
+
+TEST_F(MainWindowTest, HasTheFileAndHelpMenus) {
+    HMENU hMenu = GetMenu(m_window.Window());
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_EQ(GetMenuItemCount(hMenu), 2);
+    struct SItem {
+        const wchar_t* pszPopup;
+        const wchar_t* pszItem;
+        UINT nCommand;
+    };
+    const SItem items[] = {{L"File", L"Exit", ID_FILE_EXIT}, {L"Help", L"About", ID_HELP_ABOUT}};
+    for (UINT i = 0; i < 2; ++i) {
+        EXPECT_EQ(MenuText(hMenu, i), items[i].pszPopup);
+        HMENU hPopup = GetSubMenu(hMenu, static_cast<int>(i));
+        ASSERT_NE(hPopup, nullptr);
+        ASSERT_EQ(GetMenuItemCount(hPopup), 1);
+        EXPECT_EQ(MenuText(hPopup, 0), items[i].pszItem);
+        EXPECT_EQ(GetMenuItemID(hPopup, 0), items[i].nCommand);
+    }
+}
+
+TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
+    HMENU hSystemMenu = nullptr;
+    m_window.RunOnUi(
+        [&](CProbeDlg& dialog) { hSystemMenu = GetSystemMenu(dialog.GetSafeHwnd(), FALSE); });
+    ASSERT_NE(hSystemMenu, nullptr);
+    const int count = GetMenuItemCount(hSystemMenu);
+    ASSERT_GE(count, 2);
+    MENUITEMINFOW separator{};
+    separator.cbSize = sizeof(separator);
+    separator.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(GetMenuItemInfoW(hSystemMenu, static_cast<UINT>(count - 2), TRUE, &separator));
+    EXPECT_NE(separator.fType & MFT_SEPARATOR, 0u);
+    EXPECT_EQ(MenuText(hSystemMenu, static_cast<UINT>(count - 1)), L"&About Brindle...");
+    EXPECT_EQ(GetMenuItemID(hSystemMenu, count - 1), static_cast<UINT>(IDM_ABOUTBOX));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// Benchmark, run by hand under Wine: builds a pane of about 5 MB with 100,000
+// appends from a worker thread, as a scan does, and prints the time of each
+// 10,000, which stays flat when appending costs the same at any pane size.
+//   cmake --build build/win64 --target pane_append_bench
+//   scripts/wine-run build/win64/tests/front_end/pane_append_bench.exe [APPENDS [STEP]]
+#include "dialog_harness.h"
+#include "log_analysis.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    // Optional: the number of appends and how many make one line of output.
+    const int kLines = argc > 1 ? std::atoi(argv[1]) : 100'000;
+    const int kStep = argc > 2 ? std::atoi(argv[2]) : 10'000;
+    CDialogHarness window;
+    std::shared_ptr<CWindowScanHost> pHost;
+    window.RunOnUi([&](CProbeDlg& dialog) { pHost = dialog.m_pScan; });
+
+    std::thread worker([&] {
+        const std::string line = "[Mon Feb 16 21:34:50 2009] --Zudada has looted a Bone Chips.--";
+        std::printf("appends      ms for the last %d    pane characters\n", kStep);
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 1; i <= kLines; ++i) {
+            pHost->AppendToPane(kLootPaneId, line);
+            if (i % kStep == 0) {
+                const auto now = std::chrono::steady_clock::now();
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
+                std::printf("%7d      %10lld              %10lld\n", i,
+                            static_cast<long long>(ms.count()),
+                            static_cast<long long>(
+                                SendMessageW(window.Control(kLootPaneId), WM_GETTEXTLENGTH, 0, 0)));
+                start = std::chrono::steady_clock::now();
+            }
+        }
+    });
+    worker.join();
+    return 0;
+}

@@ -1,0 +1,225 @@
+// The resources of the built Brindle.exe, read back from the file: the version
+// record, the manifest, the icon; and the About box as it opens.
+#include "about_dlg.h"
+#include "dialog_harness.h"
+#include "dialog_template.h"
+#include "resource.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const std::wstring kExePath = WindowsPath(BRINDLE_EXE_PATH);
+
+// The executable loaded as data, for its resources.
+class CResourceFile {
+public:
+    explicit CResourceFile(const std::wstring& path)
+        : m_hModule(LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+    ~CResourceFile() {
+        if (m_hModule != nullptr) {
+            FreeLibrary(m_hModule);
+        }
+    }
+    CResourceFile(const CResourceFile&) = delete;
+    CResourceFile& operator=(const CResourceFile&) = delete;
+
+    // The resource's bytes; empty when there is none.
+    std::string_view Find(const wchar_t* pszName, const wchar_t* pszType) const {
+        HRSRC hInfo = FindResourceW(m_hModule, pszName, pszType);
+        HGLOBAL hData = hInfo != nullptr ? LoadResource(m_hModule, hInfo) : nullptr;
+        if (hData == nullptr) {
+            return {};
+        }
+        return {static_cast<const char*>(LockResource(hData)), SizeofResource(m_hModule, hInfo)};
+    }
+
+private:
+    HMODULE m_hModule;
+};
+
+std::vector<char> VersionRecord() {
+    std::vector<char> data(GetFileVersionInfoSizeW(kExePath.c_str(), nullptr));
+    if (data.empty() ||
+        !GetFileVersionInfoW(kExePath.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) {
+        data.clear();
+    }
+    return data;
+}
+
+std::wstring VersionString(std::vector<char>& record, const wchar_t* pszName) {
+    void* pValue = nullptr;
+    UINT length = 0;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\040904e4\\") + pszName;
+    if (!VerQueryValueW(record.data(), query.c_str(), &pValue, &length) || length == 0) {
+        return L"(missing)";
+    }
+    return static_cast<const wchar_t*>(pValue);
+}
+
+TEST(ResourcesTest, VersionRecordHoldsEveryField) {
+    std::vector<char> record = VersionRecord();
+    ASSERT_FALSE(record.empty()) << "no version record in " << testing::PrintToString(kExePath);
+    VS_FIXEDFILEINFO* pFixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&pFixed), &length));
+    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(2, 1));
+    EXPECT_EQ(pFixed->dwFileVersionLS, MAKELONG(1, 0));
+    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(2, 1));
+    EXPECT_EQ(pFixed->dwProductVersionLS, MAKELONG(1, 0));
+    EXPECT_EQ(pFixed->dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(pFixed->dwFileFlags, 0u);
+    EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
+    EXPECT_EQ(pFixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(pFixed->dwFileSubtype, 0u);
+    EXPECT_EQ(pFixed->dwFileDateMS, 0u);
+    EXPECT_EQ(pFixed->dwFileDateLS, 0u);
+
+    EXPECT_EQ(VersionString(record, L"FileDescription"), L"EverQuest /random parser");
+    EXPECT_EQ(VersionString(record, L"FileVersion"), L"1.2.0.1");
+    EXPECT_EQ(VersionString(record, L"InternalName"), L"Brindle.exe");
+    EXPECT_EQ(VersionString(record, L"OriginalFilename"), L"Brindle.exe");
+    EXPECT_EQ(VersionString(record, L"ProductName"), L"Brindle");
+    EXPECT_EQ(VersionString(record, L"ProductVersion"), L"1.2.0.1");
+
+    WORD* pTranslation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&pTranslation), &length));
+    ASSERT_EQ(length, 4u);
+    EXPECT_EQ(pTranslation[0], 0x0409);
+    EXPECT_EQ(pTranslation[1], 1252);
+}
+
+TEST(ResourcesTest, ManifestRunsAsInvokerWithCommonControls6OfThisProcessor) {
+    const CResourceFile exe(kExePath);
+    const std::string manifest(exe.Find(MAKEINTRESOURCEW(1), RT_MANIFEST));
+    ASSERT_FALSE(manifest.empty());
+    for (const char* pszPart :
+         {"level=\"asInvoker\"", "uiAccess=\"false\"", "type=\"win32\"",
+          "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+          "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\"",
+          // This test runs the x86_64 build: a 64-bit process cannot load the x86 assembly.
+          "processorArchitecture=\"amd64\""}) {
+        EXPECT_NE(manifest.find(pszPart), std::string::npos) << pszPart;
+    }
+}
+
+TEST(ResourcesTest, IconIsOne32By32ImageIn16ColoursWithAMask) {
+    const CResourceFile exe(kExePath);
+    const std::string_view group = exe.Find(MAKEINTRESOURCEW(IDR_MAINFRAME), RT_GROUP_ICON);
+    // The group: reserved, type 1, count, then 14-byte entries.
+    ASSERT_EQ(group.size(), 6u + 14u);
+    const auto* pHeader = reinterpret_cast<const WORD*>(group.data());
+    EXPECT_EQ(pHeader[1], 1);
+    EXPECT_EQ(pHeader[2], 1);
+    const auto* pEntry = reinterpret_cast<const BYTE*>(group.data() + 6);
+    EXPECT_EQ(pEntry[0], 32);
+    EXPECT_EQ(pEntry[1], 32);
+    EXPECT_EQ(pEntry[2], 16);
+    WORD nBitCount = 0;
+    WORD nImageId = 0;
+    memcpy(&nBitCount, pEntry + 6, 2);
+    memcpy(&nImageId, pEntry + 12, 2);
+    EXPECT_EQ(nBitCount, 4);
+
+    const std::string_view image = exe.Find(MAKEINTRESOURCEW(nImageId), RT_ICON);
+    BITMAPINFOHEADER header{};
+    ASSERT_GE(image.size(), sizeof(header));
+    memcpy(&header, image.data(), sizeof(header));
+    EXPECT_EQ(header.biWidth, 32);
+    EXPECT_EQ(header.biHeight, 64) << "the colour image and its mask";
+    EXPECT_EQ(header.biBitCount, 4);
+    // Header, 16 palette entries, 32 rows of 16 colour bytes and 32 of 4 mask bytes.
+    EXPECT_EQ(image.size(), sizeof(header) + 16 * 4 + 32 * 16 + 32 * 4);
+}
+
+TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
+    const std::optional<SDialogTemplate> about = LoadDialogTemplate(IDD_ABOUTBOX);
+    ASSERT_TRUE(about.has_value());
+    EXPECT_EQ(about->nStyle, 0x80C800C8u);
+    EXPECT_EQ(about->nExStyle, 0u);
+    EXPECT_EQ(about->place.right, 170);
+    EXPECT_EQ(about->place.bottom, 93);
+    EXPECT_EQ(about->strMenu, L"");
+    EXPECT_EQ(about->strCaption, L"About Brindle");
+    EXPECT_EQ(about->nPointSize, 8);
+    EXPECT_EQ(about->nWeight, 0);
+    EXPECT_EQ(about->bItalic, 0);
+    EXPECT_EQ(about->nCharSet, 1);
+    EXPECT_EQ(about->strFont, L"MS Shell Dlg");
+
+    struct SItem {
+        int nID;
+        const wchar_t* pszClass;
+        DWORD nStyle;
+        RECT place;
+    };
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    const SItem kItems[] = {
+        {IDC_STATIC, L"Static", kChild | SS_ICON, {14, 14, 20, 20}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP | SS_NOPREFIX, {43, 14, 83, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {53, 26, 62, 8}},
+        {IDOK, L"Button", kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, {59, 72, 50, 14}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 41, 88, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 51, 74, 8}},
+    };
+    ASSERT_EQ(about->items.size(), std::size(kItems));
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        SCOPED_TRACE(i);
+        const SDialogItem& item = about->items[i];
+        EXPECT_EQ(item.nID, kItems[i].nID);
+        EXPECT_TRUE(SameClass(item.strClass, kItems[i].pszClass))
+            << testing::PrintToString(item.strClass);
+        EXPECT_EQ(item.nStyle, kItems[i].nStyle) << std::hex << item.nStyle;
+        EXPECT_EQ(item.place.left, kItems[i].place.left);
+        EXPECT_EQ(item.place.top, kItems[i].place.top);
+        EXPECT_EQ(item.place.right, kItems[i].place.right);
+        EXPECT_EQ(item.place.bottom, kItems[i].place.bottom);
+    }
+    EXPECT_EQ(about->items[0].strText, L"#128") << "the icon IDR_MAINFRAME";
+    EXPECT_EQ(about->items[1].strText, L"Brindle, Version 1.2");
+    EXPECT_EQ(about->items[3].strText, L"OK");
+    EXPECT_EQ(about->items[5].strText.front(), L'(');
+    EXPECT_EQ(about->items[5].strText.back(), L')');
+}
+
+TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
+    CDialogHarness window;
+    HWND hAbout = nullptr;
+    window.RunOnUiWithDialog(
+        [](CProbeDlg& dialog) { CAboutDlg(dialog.GetSafeHwnd()).DoModal(); },
+        [&](HWND hDialog) {
+            hAbout = hDialog;
+            EXPECT_EQ(ReadText(hAbout), L"About Brindle");
+            RECT client{};
+            GetClientRect(hAbout, &client);
+            RECT size{0, 0, 170, 93};
+            MapDialogRect(hAbout, &size);
+            EXPECT_EQ(client.right, size.right);
+            EXPECT_EQ(client.bottom, size.bottom);
+
+            HWND hIcon = GetWindow(hAbout, GW_CHILD);
+            ASSERT_NE(hIcon, nullptr);
+            EXPECT_EQ(GetWindowLongW(hIcon, GWL_STYLE) & SS_TYPEMASK, SS_ICON);
+            EXPECT_NE(SendMessageW(hIcon, STM_GETICON, 0, 0), 0);
+            HWND hName = GetWindow(hIcon, GW_HWNDNEXT);
+            EXPECT_EQ(ReadText(hName), L"Brindle, Version 1.2");
+            EXPECT_NE(GetWindowLongW(hName, GWL_STYLE) & SS_NOPREFIX, 0);
+            HWND hOk = GetDlgItem(hAbout, IDOK);
+            EXPECT_EQ(ReadText(hOk), L"OK");
+            EXPECT_EQ(GetWindowLongW(hOk, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+
+            PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(WaitFor([&] { return !IsWindow(hAbout); })) << "OK ends the box";
+        });
+    EXPECT_NE(hAbout, nullptr) << "no About box appeared";
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "window_probe.h"
+
+#include <thread>
+#include <vector>
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+std::wstring ReadText(HWND hWnd) {
+    const auto length = static_cast<std::size_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length, L'\0');
+    const auto copied = static_cast<std::size_t>(
+        SendMessageW(hWnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data())));
+    text.resize(copied < length ? copied : length);
+    return text;
+}
+
+void WriteText(HWND hWnd, const std::wstring& text) {
+    SendMessageW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::wstring ClassNameOf(HWND hWnd) {
+    wchar_t name[256] = {};
+    GetClassNameW(hWnd, name, 256);
+    return name;
+}
+
+bool IsChecked(HWND hButton) {
+    return SendMessageW(hButton, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void SendCommand(HWND hDialog, int nID) {
+    SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hDialog, nID)));
+}
+
+void PostCommand(HWND hDialog, int nID) {
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hDialog, nID)));
+}
+
+namespace {
+
+struct SOwnedSearch {
+    HWND hOwner;
+    HWND hFound;
+};
+
+BOOL CALLBACK MatchOwnedDialog(HWND hWnd, LPARAM lParam) {
+    auto* pSearch = reinterpret_cast<SOwnedSearch*>(lParam);
+    if (GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && IsWindowVisible(hWnd) &&
+        ClassNameOf(hWnd) == L"#32770") {
+        pSearch->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+HWND FindOwnedDialog(HWND hOwner) {
+    SOwnedSearch search{hOwner, nullptr};
+    EnumWindows(MatchOwnedDialog, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout) {
+    HWND hFound = nullptr;
+    WaitFor([&] { return (hFound = FindOwnedDialog(hOwner)) != nullptr; }, timeout);
+    return hFound;
+}
+
+HWND FindChildWithText(HWND hParent, const wchar_t* pszClass) {
+    for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild != nullptr;
+         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        if (ClassNameOf(hChild) == pszClass && !ReadText(hChild).empty()) {
+            return hChild;
+        }
+    }
+    return nullptr;
+}
+
+std::wstring WindowsPath(const char* pszPath) {
+    std::wstring path(pszPath, pszPath + std::char_traits<char>::length(pszPath));
+    if (path.empty() || path.front() != L'/') {
+        return path;
+    }
+    for (wchar_t& unit : path) {
+        if (unit == L'/') {
+            unit = L'\\';
+        }
+    }
+    return L"Z:" + path;
+}

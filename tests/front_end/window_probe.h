@@ -1,0 +1,37 @@
+// Looking at and driving windows the way a user's clicks do, from a thread or
+// a process other than the window's own: every read and write is a message
+// that the window's thread carries out.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <windows.h>
+
+using namespace std::chrono_literals;
+
+// Polls condition every few milliseconds until it holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+// The window's text through WM_GETTEXT, which also works across processes.
+std::wstring ReadText(HWND hWnd);
+void WriteText(HWND hWnd, const std::wstring& text);
+std::wstring ClassNameOf(HWND hWnd);
+bool IsChecked(HWND hButton);
+
+// WM_COMMAND as a click on the dialog's control nID sends it, synchronously.
+void SendCommand(HWND hDialog, int nID);
+// The same, queued: for a command that opens a modal window.
+void PostCommand(HWND hDialog, int nID);
+
+// A visible top-level dialog (class #32770) owned by hOwner, or null.
+HWND FindOwnedDialog(HWND hOwner);
+HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout = 10s);
+
+// The first child of class pszClass whose text is not empty, or null.
+HWND FindChildWithText(HWND hParent, const wchar_t* pszClass);
+
+// A Unix path as Wine shows it to Windows programs (drive Z:), or the path
+// unchanged when it is a Windows path already.
+std::wstring WindowsPath(const char* pszPath);
