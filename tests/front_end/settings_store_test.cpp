@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -326,6 +328,84 @@ TEST(SettingsStore, DefaultKeyIsTheUsersBrindleKey) {
                                reinterpret_cast<BYTE*>(&nValue), &nBytes),
               ERROR_SUCCESS);
     EXPECT_EQ(nValue, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Garbage of every registry type and of many sizes in each of the three values,
+// with the other two valid: a load keeps to its rules, whatever it finds.
+TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
+    const DWORD types[] = {REG_NONE,
+                           REG_SZ,
+                           REG_EXPAND_SZ,
+                           REG_BINARY,
+                           REG_DWORD,
+                           REG_DWORD_BIG_ENDIAN,
+                           REG_LINK,
+                           REG_MULTI_SZ,
+                           REG_RESOURCE_LIST,
+                           REG_FULL_RESOURCE_DESCRIPTOR,
+                           REG_RESOURCE_REQUIREMENTS_LIST,
+                           REG_QWORD};
+    const std::size_t sizes[] = {0, 1, 2, 3, 4, 5, 8, 9, 64, 1025};
+    std::mt19937 random(2009);
+    const CScratchKey scratch;
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    scratch.Create();
+    for (const wchar_t* pszTarget : {L"LogPath", L"ReadSize", L"ReadAll"}) {
+        for (const DWORD nType : types) {
+            for (const std::size_t nSize : sizes) {
+                CBytes garbage(nSize);
+                for (BYTE& byte : garbage) {
+                    byte = static_cast<BYTE>(random() % 4 == 0 ? 0 : random());
+                }
+                scratch.Set(LogPathText(L"C:\\eqlog.txt"));
+                scratch.Set(ReadSizeDword(250));
+                scratch.Set(ReadAllDword(0));
+                scratch.Set({pszTarget, nType, garbage});
+
+                // What the rules make of the garbage value.
+                SSettings expected{L"C:\\eqlog.txt", 250, 0};
+                const bool bText = nType == REG_SZ || nType == REG_EXPAND_SZ;
+                const bool bPathTarget = std::wstring_view(pszTarget) == L"LogPath";
+                const bool bRefresh = !bPathTarget || bText;
+                if (bPathTarget) {
+                    const bool bTerminated =
+                        nSize == 0 ||
+                        (nSize % 2 == 0 && garbage[nSize - 1] == 0 && garbage[nSize - 2] == 0);
+                    expected.m_strLogPath = kBefore.m_strLogPath;
+                    if (bTerminated) {
+                        // Up to the first NUL.
+                        expected.m_strLogPath =
+                            std::wstring(reinterpret_cast<const wchar_t*>(garbage.data()),
+                                         nSize / 2)
+                                .c_str();
+                    }
+                } else {
+                    // Ignored unless a DWORD of at most 4 bytes, which fills the low bytes.
+                    std::uint32_t nValue = 0;
+                    const bool bTaken = nType == REG_DWORD && nSize <= 4;
+                    std::memcpy(&nValue, garbage.data(), bTaken ? nSize : 0);
+                    if (std::wstring_view(pszTarget) == L"ReadSize") {
+                        expected.m_nReadSize = bTaken ? nValue : kBefore.m_nReadSize;
+                    } else {
+                        expected.m_nReadAll =
+                            bTaken ? static_cast<std::int32_t>(nValue) : kBefore.m_nReadAll;
+                    }
+                }
+
+                SSettings loaded = kBefore;
+                const DWORD nHandles = OpenHandleCount();
+                EXPECT_EQ(store.LoadSettings(loaded), bRefresh)
+                    << pszTarget << " type " << nType << " size " << nSize;
+                EXPECT_EQ(loaded, bRefresh ? expected : kBefore)
+                    << pszTarget << " type " << nType << " size " << nSize;
+                EXPECT_EQ(OpenHandleCount(), nHandles);
+            }
+        }
+    }
 }
 
 } // namespace
