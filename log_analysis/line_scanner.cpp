@@ -4,8 +4,10 @@
 #include "marker_search.h"
 
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -17,14 +19,31 @@ const char* FindByte(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
 }
 
-// One past the last LF in [begin, end), or begin when there is none.
-const char* EndOfLastLine(const char* begin, const char* end) {
+// The last LF in [begin, end), or null.
+const char* FindLastLineFeed(const char* begin, const char* end) {
     for (const char* p = end; p > begin; --p) {
         if (p[-1] == '\n') {
-            return p;
+            return p - 1;
         }
     }
-    return begin;
+    return nullptr;
+}
+
+// Room for the current line when it is longer than the buffer: double it, or
+// fail when memory runs out, so that a crashed game's gigabyte of NUL bytes
+// ends the reading instead of the process.
+std::error_code Grow(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t fill) {
+    if (capacity > std::numeric_limits<std::size_t>::max() / 2) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    std::unique_ptr<char[]> larger(new (std::nothrow) char[capacity * 2]);
+    if (!larger) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    std::memcpy(larger.get(), buffer.get(), fill);
+    buffer = std::move(larger);
+    capacity *= 2;
+    return {};
 }
 
 const char* StartOfLine(const char* blockBegin, const char* inside) {
@@ -40,23 +59,26 @@ CLineScanner::CLineScanner(CScanHost& owner, SParseState& state, std::uint64_t r
     : m_owner(owner), m_state(state), m_progress(readWindow) {}
 
 std::error_code CLineScanner::Run(CLogFile& file) {
-    std::vector<char> buffer(kBlockSize);
+    std::size_t capacity = kBlockSize;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t begin = 0; // the first byte not yet handed on; always a line start
     std::size_t fill = 0;
     bool atEnd = false;
     std::error_code readError;
     while (!atEnd) {
         if (begin > 0) {
-            std::memmove(buffer.data(), buffer.data() + begin, fill - begin);
+            std::memmove(buffer.get(), buffer.get() + begin, fill - begin);
             fill -= begin;
             begin = 0;
         }
-        if (fill == buffer.size()) {
-            buffer.resize(buffer.size() * 2); // a line longer than the block
+        if (fill == capacity) {
+            if (std::error_code error = Grow(buffer, capacity, fill)) {
+                return error;
+            }
         }
         std::size_t got = 0;
-        readError = file.Read(buffer.data() + fill, buffer.size() - fill, got);
-        const char* fresh = buffer.data() + fill;
+        readError = file.Read(buffer.get() + fill, capacity - fill, got);
+        const char* fresh = buffer.get() + fill;
         if (readError || got == 0) {
             atEnd = true;
         } else if (const char* stop = FindByte(fresh, fresh + got, kEndOfFile)) {
@@ -65,10 +87,12 @@ std::error_code CLineScanner::Run(CLogFile& file) {
         }
         fill += got;
 
-        const char* first = buffer.data();
-        const char* last = first + fill;
+        // What was held before holds no LF: only the fresh bytes can end lines.
         // At the end a last line without LF is complete too.
-        const char* linesEnd = atEnd ? last : EndOfLastLine(first, last);
+        const char* first = buffer.get();
+        const char* last = first + fill;
+        const char* lastLineFeed = FindLastLineFeed(fresh, last);
+        const char* linesEnd = atEnd ? last : lastLineFeed ? lastLineFeed + 1 : first;
         if (ScanLines(first, linesEnd)) {
             break;
         }

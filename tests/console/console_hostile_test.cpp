@@ -68,4 +68,22 @@ TEST(BrindleScanHostile, LastMegabyteOfFiveGigabytes) {
     EXPECT_EQ(run.m_strErr, "");
 }
 
+TEST(BrindleScanHostile, LineTooLongForMemoryEndsTheReadKeepingWhatWasRead) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' own reservations need more address space than the limit";
+#else
+    // A crashed game's run of NUL bytes, longer than the address space the
+    // scan is given: the lines before it are still reported.
+    const CTempFile log("[T] --Aaa has looted a Cap.--\r\n");
+    fs::resize_file(log.Path(), 600'000'000);
+    log.Append("\r\n[T] --Bbb has looted a Ring.--\r\n");
+    const SScanRun limited =
+        RunScan("--pane looted " + Quoted(log.Path().string()), "ulimit -v 300000; ");
+    EXPECT_EQ(limited.m_nStatus, 1);
+    EXPECT_EQ(limited.m_strOut, "Cap - Aaa\r\n");
+    EXPECT_EQ(limited.m_strErr,
+              "brindle-scan: cannot read '" + log.Path().string() + "': Cannot allocate memory\n");
+#endif
+}
+
 } // namespace

@@ -26,10 +26,10 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-SScanRun RunScan(const std::string& args) {
+SScanRun RunScan(const std::string& args, const std::string& setup) {
     const CTempFile out;
     const CTempFile err;
-    const std::string command = Quoted(BRINDLE_SCAN_PATH) + " " + args + " >" +
+    const std::string command = setup + Quoted(BRINDLE_SCAN_PATH) + " " + args + " >" +
                                 Quoted(out.Path().string()) + " 2>" + Quoted(err.Path().string());
     const int status = std::system(command.c_str());
     SScanRun run;

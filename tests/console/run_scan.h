@@ -9,8 +9,9 @@ struct SScanRun {
     std::string m_strErr;
 };
 
-// args is a shell-quoted argument string.
-SScanRun RunScan(const std::string& args);
+// args is a shell-quoted argument string; setup, shell commands run before it
+// in the same shell (a resource limit, say).
+SScanRun RunScan(const std::string& args, const std::string& setup = "");
 
 // Quotes text for the shell.
 std::string Quoted(const std::string& text);
