@@ -1,6 +1,5 @@
 #include "brindle_dlg.h"
 
-#include "about_dlg.h"
 #include "log_analysis.h"
 #include "resource.h"
 #include "win/data_exchange.h"
@@ -13,7 +12,8 @@ static_assert(kRollPaneId == IDC_RANDOM && kLootPaneId == IDC_LOOTED,
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
       // A shared icon of the standard size: the system frees it.
-      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED) {}
 
 CBrindleDlg::~CBrindleDlg() = default;
 
@@ -105,52 +105,37 @@ void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lPar
         m_progress.SetPos(static_cast<std::int32_t>(wParam));
         break;
     case kMsgRestoreReadCaption:
+        m_rollPane.Repaint(m_hWnd);
+        m_lootPane.Repaint(m_hWnd);
         SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());
         break;
     case kMsgEnableInputs:
         EnableInputs(static_cast<std::int32_t>(wParam));
         break;
     case kMsgAppendToPane:
-        AppendEditText(GetDlgItem(static_cast<int>(wParam)),
-                       reinterpret_cast<const std::wstring*>(lParam)->c_str());
+        Pane(static_cast<int>(wParam))
+            .Append(m_hWnd, *reinterpret_cast<const std::wstring*>(lParam));
         break;
-    }
-}
-
-void CBrindleDlg::OnHelpAbout() {
-    CAboutDlg(m_hWnd).DoModal();
-}
-
-bool CBrindleDlg::OnSysCommand(UINT nID) {
-    if ((nID & 0xFFF0) != IDM_ABOUTBOX) {
-        return false; // move, minimise, close, ...: the default handling
-    }
-    OnHelpAbout();
-    return true;
-}
-
-bool CBrindleDlg::OnCommand(int nID, int /*nCode*/) {
-    switch (nID) {
-    case ID_HELP_ABOUT:
-        OnHelpAbout();
-        return true;
-    default:
-        return false;
     }
 }
 
 bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
-    case WM_PAINT:
-        return OnPaint();
     case WM_COMMAND:
-        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ||
-               CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return OnCommand(LOWORD(wParam)) || CDialog::OnMessage(nMsg, wParam, lParam, lResult);
     case WM_SYSCOMMAND:
         return OnSysCommand(static_cast<UINT>(wParam));
+    case WM_PAINT:
+        return OnPaint();
+    case WM_TIMER:
+        Pane(static_cast<int>(wParam)).OnTimer(m_hWnd);
+        return true;
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
+    case WM_DESTROY:
+        OnDestroy();
+        return false; // the base's destroy handling follows
     case kMsgClearPanes:
     case kMsgSetProgressPos:
     case kMsgRestoreReadCaption:

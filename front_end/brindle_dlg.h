@@ -3,6 +3,7 @@
 // that waits for a running worker).
 #pragma once
 
+#include "pane_view.h"
 #include "settings_store.h"
 #include "win/dialog.h"
 #include "win/handle.h"
@@ -39,18 +40,43 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
 
+    // Starts ScanLogThread on pHost; an empty handle when no thread started.
+    virtual CHandle BeginScanThread(std::shared_ptr<CWindowScanHost> pHost);
+
 private:
+    // Painting and the icon.
     bool OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
-    bool OnCommand(int nID, int nCode);
-    bool OnSysCommand(UINT nID);
-    void OnHelpAbout();
     void AddAboutToSystemMenu();
     void ShowReadMode();
+
+    // Commands.
+    bool OnCommand(int nID);
+    bool OnSysCommand(UINT nID);
+    void OnBnClickedOk();
+    void OnBnClickedBrowse();
+    void OnBnClickedWholeFile() { SetReadMode(1); }
+    void OnBnClickedLast() { SetReadMode(0); }
+    void SetReadMode(std::int32_t nReadAll);
+    void OnHelpAbout();
+    void OnFileExit() { EndDialog(0); }
+
+    // The scan.
+    void StartScan();
     // Carries out one of the worker's requests, unless the window is closing.
     void OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam);
+    CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
+    // Stops a running worker before the window goes, waiting a bounded time.
+    void OnDestroy();
 
+    // Settings.
     void LoadSettings();
+    void StoreLogPath() const { m_settings.StoreLogPath(m_strLogPath); }
+    void StoreReadSize() const { m_settings.StoreReadSize(m_nReadSize); }
+    void StoreReadAll(std::uint32_t nReadAll) const { m_settings.StoreReadAll(nReadAll); }
 
     CSettingsStore m_settings;
+    CHandle m_hScanThread;
+    CPaneView m_rollPane;
+    CPaneView m_lootPane;
 };

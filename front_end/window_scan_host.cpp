@@ -1,7 +1,5 @@
 #include "window_scan_host.h"
 
-#include "pane_text.h"
-
 #include <process.h>
 
 namespace {
@@ -19,10 +17,12 @@ void CWindowScanHost::ClearPanes() {
 }
 
 void CWindowScanHost::SetProgressPos(std::int32_t nPercent) {
+    HandOverDue(CPaneBatch::CClock::now());
     Request(kMsgSetProgressPos, static_cast<WPARAM>(nPercent));
 }
 
 void CWindowScanHost::RestoreReadCaption() {
+    HandOverPanes();
     Request(kMsgRestoreReadCaption);
 }
 
@@ -34,8 +34,34 @@ void CWindowScanHost::AppendToPane(int nID, std::string strLine) {
     if (m_bClosing != 0) {
         return;
     }
-    std::wstring text;
-    AppendPaneLine(text, strLine);
+    CPaneBatch& batch = nID == kRollPaneId ? m_rollBatch : m_lootBatch;
+    batch.Add(strLine);
+    const auto now = CPaneBatch::CClock::now();
+    if (batch.Due(now)) {
+        HandOver(nID, batch, now);
+    }
+}
+
+void CWindowScanHost::HandOverPanes() {
+    const auto now = CPaneBatch::CClock::now();
+    HandOver(kRollPaneId, m_rollBatch, now);
+    HandOver(kLootPaneId, m_lootBatch, now);
+}
+
+void CWindowScanHost::HandOverDue(CPaneBatch::CClock::time_point now) {
+    if (m_rollBatch.Due(now)) {
+        HandOver(kRollPaneId, m_rollBatch, now);
+    }
+    if (m_lootBatch.Due(now)) {
+        HandOver(kLootPaneId, m_lootBatch, now);
+    }
+}
+
+void CWindowScanHost::HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now) {
+    if (batch.Empty()) {
+        return;
+    }
+    const std::wstring text = batch.Take(now);
     Request(kMsgAppendToPane, static_cast<WPARAM>(nID), reinterpret_cast<LPARAM>(&text));
 }
 

@@ -7,6 +7,12 @@
 // Lifts the control's own text limit, which EM_REPLACESEL would otherwise obey.
 void LiftEditTextLimit(HWND hEdit);
 
-// Inserts pszText after the control's text with painting suspended, then has
-// the control repainted once.
-void AppendEditText(HWND hEdit, const wchar_t* pszText);
+// Inserts pszText after the control's text with drawing suspended. The
+// control shows the new text once it is repainted: at once when bRepaint is
+// true, otherwise at the next repaint (RepaintEdit). Under Wine a repaint of a
+// pane with its scroll bars costs some 30 to 60 ms, an insert some 0.1 to 0.2
+// ms a line, so a caller that inserts often repaints less often.
+void AppendEditText(HWND hEdit, const wchar_t* pszText, bool bRepaint);
+
+// Has the whole control repainted, frame and scroll bars included.
+void RepaintEdit(HWND hEdit);

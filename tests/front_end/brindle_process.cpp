@@ -1,6 +1,10 @@
 #include "brindle_process.h"
 
 #include "resource.h"
+#include "temp_file.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +30,43 @@ BOOL CALLBACK MatchMainWindow(HWND hWnd, LPARAM lParam) {
 
 std::wstring BrindleExePath() {
     return WindowsPath(BRINDLE_EXE_PATH);
+}
+
+std::wstring BrindleScanExePath() {
+    return WindowsPath(BRINDLE_SCAN_EXE_PATH);
+}
+
+std::optional<std::string> RunBrindleScan(const std::wstring& arguments) {
+    const CTempFile output;
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    HANDLE hFile = CreateFileW(output.Path().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    CHandle hOutput(hFile);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = hOutput.Get();
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + BrindleScanExePath() + L"\" " + arguments;
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return std::nullopt;
+    }
+    const CHandle hProcess(process.hProcess);
+    const CHandle hThread(process.hThread);
+    WaitForSingleObject(hProcess.Get(), INFINITE);
+    DWORD nExitCode = 1;
+    GetExitCodeProcess(hProcess.Get(), &nExitCode);
+    hOutput.Close();
+    if (nExitCode != 0) {
+        return std::nullopt;
+    }
+    std::ifstream in(output.Path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 HWND FindBrindleWindow(DWORD nProcessId) {

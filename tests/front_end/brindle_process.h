@@ -9,8 +9,13 @@
 
 #include <windows.h>
 
-// The Brindle.exe of this build, as a Windows path.
+// The Brindle.exe and brindle-scan.exe of this build, as Windows paths.
 std::wstring BrindleExePath();
+std::wstring BrindleScanExePath();
+
+// Runs brindle-scan.exe with the arguments and returns what it wrote to its
+// standard output, byte for byte; nothing when it could not run or failed.
+std::optional<std::string> RunBrindleScan(const std::wstring& arguments);
 
 // The main window of Brindle.exe: a dialog captioned "Brindle" that holds the
 // roll pane (a message box of the program carries the same caption), in the

@@ -1,9 +1,8 @@
 #include "dialog_harness.h"
 
-#include "settings_store.h"
+#include "resource.h"
+#include "saved_settings.h"
 #include "window_probe.h"
-
-#include <atomic>
 
 #include <commctrl.h>
 
@@ -30,12 +29,45 @@ bool CProbeDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes
         (*reinterpret_cast<const std::function<void(CProbeDlg&)>*>(lParam))(*this);
         return true;
     }
+    if (nMsg == kMsgAppendToPane) {
+        ++m_nPaneInserts;
+    }
+    if (nMsg == WM_DESTROY && m_aroundDestroy) {
+        bool bHandled = false;
+        m_aroundDestroy(*this,
+                        [&] { bHandled = CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult); });
+        return bHandled;
+    }
     return CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult);
+}
+
+CHandle CProbeDlg::BeginScanThread(std::shared_ptr<CWindowScanHost> pHost) {
+    return m_beginScanThread ? m_beginScanThread(std::move(pHost))
+                             : CBrindleDlg::BeginScanThread(std::move(pHost));
+}
+
+SScanState ObserveScanState(CProbeDlg& dialog) {
+    SScanState state;
+    state.m_strCaption = ReadText(dialog.GetDlgItem(IDOK));
+    for (const int nID : {IDC_READSIZE, IDC_LOGPATH, IDC_WHOLEFILE, IDC_LAST, IDC_BROWSE}) {
+        state.m_nEnabledInputs += IsWindowEnabled(dialog.GetDlgItem(nID)) ? 1 : 0;
+    }
+    state.m_bMarker = dialog.m_pScan->m_pScanThread != nullptr;
+    state.m_nCancel = dialog.m_pScan->m_bCancel;
+    state.m_nClosing = dialog.m_pScan->m_bClosing;
+    return state;
+}
+
+void PrintTo(const SScanState& state, std::ostream* pOut) {
+    *pOut << "caption \"" << std::string(state.m_strCaption.begin(), state.m_strCaption.end())
+          << "\", " << state.m_nEnabledInputs << " inputs enabled, marker "
+          << (state.m_bMarker ? "set" : "null") << ", cancel " << state.m_nCancel << ", closing "
+          << state.m_nClosing;
 }
 
 CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog) : m_pDialog(std::move(pDialog)) {
     RegisterCommonControls();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKeyPath);
+    ForgetSavedSettings();
     std::future<HWND> window = m_pDialog->m_windowReady.get_future();
     m_uiThread = std::thread([pDialog = m_pDialog.get()] { pDialog->DoModal(); });
     if (window.wait_for(10s) == std::future_status::ready) {

@@ -6,24 +6,49 @@
 #include "brindle_dlg.h"
 #include "window_probe.h"
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 
-// The main window with a way in for the test: code run between two messages.
+// The main window with ways in for the test: code run between two messages,
+// around the window's destruction, and in place of the worker's start.
 class CProbeDlg : public CBrindleDlg {
 public:
     std::promise<HWND> m_windowReady;
     // Set on the UI thread when the window is made: tells when the worker has
     // let go of the host too.
     std::weak_ptr<CWindowScanHost> m_pWatchedHost;
+    // Runs on WM_DESTROY, and runs the window's own handling when it calls
+    // destroy. Set before the window opens.
+    std::function<void(CProbeDlg&, const std::function<void()>& destroy)> m_aroundDestroy;
+    // Starts the worker instead of the window's own start. Set before the
+    // window opens.
+    std::function<CHandle(std::shared_ptr<CWindowScanHost>)> m_beginScanThread;
+    // Pane inserts the worker asked for, counted on the UI thread.
+    std::atomic<int> m_nPaneInserts{0};
 
 protected:
     BOOL OnInitDialog() override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
+    CHandle BeginScanThread(std::shared_ptr<CWindowScanHost> pHost) override;
 };
+
+// What the window shows of its scan state, read on the UI thread.
+struct SScanState {
+    std::wstring m_strCaption; // of the Read button
+    int m_nEnabledInputs = 0;  // of the five
+    bool m_bMarker = false;    // m_pScanThread set
+    std::int32_t m_nCancel = 0;
+    std::int32_t m_nClosing = 0;
+
+    bool operator==(const SScanState&) const = default;
+};
+SScanState ObserveScanState(CProbeDlg& dialog);
+void PrintTo(const SScanState& state, std::ostream* pOut);
 
 // What a message box said before the test dismissed it.
 struct SMessageBoxSeen {

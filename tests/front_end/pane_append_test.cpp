@@ -22,7 +22,11 @@ protected:
         m_window.RunOnUi([this](CProbeDlg& dialog) { m_pHost = dialog.m_pScan; });
     }
 
-    std::wstring Pane(int nID) const { return ReadText(m_window.Control(nID)); }
+    // The pane's text once the host has handed over what it gathered.
+    std::wstring Pane(int nID) const {
+        m_pHost->HandOverPanes();
+        return ReadText(m_window.Control(nID));
+    }
 
     CDialogHarness m_window;
     std::shared_ptr<CWindowScanHost> m_pHost;

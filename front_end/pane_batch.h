@@ -1,0 +1,32 @@
+// The report lines of one pane that the worker has not handed to the window
+// yet. Each hand-over is one synchronous call into the UI thread and one
+// insert into the pane, which under Wine costs 0.1 to 0.2 ms a line and
+// keeps the window from answering anything else meanwhile. So the worker
+// gathers lines and hands them over in batches: at most kMaxLines at a time,
+// which keeps one insert well under 100 ms; at the latest kMaxDelay after the
+// pane's last hand-over; and whenever the scan needs the pane complete.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class CPaneBatch {
+public:
+    using CClock = std::chrono::steady_clock;
+    static constexpr std::size_t kMaxLines = 200;
+    static constexpr std::chrono::milliseconds kMaxDelay{100};
+
+    // Adds the line as the pane will show it.
+    void Add(std::string_view line);
+    bool Empty() const { return m_nLines == 0; }
+    bool Due(CClock::time_point now) const;
+    // The gathered text, whole lines in order; the batch starts again empty.
+    std::wstring Take(CClock::time_point now);
+
+private:
+    std::wstring m_text;
+    std::size_t m_nLines = 0;
+    CClock::time_point m_lastHandOver{}; // long ago: the first line goes at once
+};

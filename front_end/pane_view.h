@@ -1,0 +1,32 @@
+// One report pane of the main window as the scan fills it. A repaint of a pane
+// costs as much as inserting a few hundred lines (see AppendEditText), so
+// while lines keep coming a pane is repainted at most every kRepaintInterval:
+// lines that come sooner are inserted at once and shown by a repaint that a
+// timer of the dialog brings when the interval is over.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <windows.h>
+
+class CPaneView {
+public:
+    static constexpr std::chrono::milliseconds kRepaintInterval{500};
+
+    // The pane is the dialog's control nID; the timer has the same id.
+    explicit CPaneView(int nID) : m_nID(nID) {}
+
+    int Id() const { return m_nID; }
+    // Appends whole lines (with their CR LF).
+    void Append(HWND hDialog, const std::wstring& text);
+    // The dialog's timer nID has come: shows what was inserted since.
+    void OnTimer(HWND hDialog);
+    // Shows everything now (the scan has ended).
+    void Repaint(HWND hDialog);
+
+private:
+    int m_nID;
+    std::chrono::steady_clock::time_point m_lastRepaint{};
+    bool m_bRepaintDue = false; // the timer is set
+};
