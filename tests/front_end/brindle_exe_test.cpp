@@ -261,6 +261,34 @@ TEST_F(BrindleExeTest, CancelDuringALongScanReportsTheOpenRollSetAndReturnsToIdl
     }
 }
 
+TEST_F(BrindleExeTest, FiftyPressesOfCancelInARowNeitherCrashNorHang) {
+    CBrindleProcess brindle;
+    ASSERT_NE(brindle.Window(), nullptr);
+    TypePath(brindle, s_pDenseLog->Path());
+    SendCommand(brindle.Window(), IDOK);
+    ASSERT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > 0; }));
+    // Each press cancels the scan that runs, or starts the next one once the
+    // last has ended: the window must keep up with both.
+    for (int press = 0; press < 50; ++press) {
+        SendCommand(brindle.Window(), IDOK);
+    }
+    if (ReadText(brindle.Control(IDOK)) != kIdle) {
+        SendCommand(brindle.Window(), IDOK);
+    }
+    ASSERT_TRUE(WaitFor([&] { return ReadText(brindle.Control(IDOK)) == kIdle; }));
+    EXPECT_EQ(SendMessageW(brindle.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
+    EXPECT_TRUE(IsWindowEnabled(brindle.Control(IDC_BROWSE)));
+
+    // A last full scan still gives the whole panes, and the window closes cleanly.
+    ASSERT_TRUE(ScanToTheEnd(brindle));
+    const std::optional<std::string> expected =
+        RunBrindleScan(L"--pane looted \"" + s_pDenseLog->Path().wstring() + L"\"");
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_TRUE(ReadText(brindle.Control(IDC_LOOTED)) == AsPaneText(*expected)) << "the loot pane differs";
+    PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(brindle.WaitForExit(15s), 0u);
+}
+
 TEST_F(BrindleExeTest, ClosingDuringALongScanEndsTheProcessWithinAboutFiveSeconds) {
     constexpr int kRuns = 20;
     std::vector<double> seconds;
