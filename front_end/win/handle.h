@@ -1,36 +1,41 @@
-// Owns one kernel handle (a thread, a process, a file) and closes it once.
+// Owners of one Win32 handle each, which close it once: the owner is null
+// when it holds nothing, and closing an empty owner does nothing.
 #pragma once
 
 #include <utility>
 
 #include <windows.h>
 
-class CHandle {
+template <typename THandle, auto CloseFunction> class CUniqueHandle {
 public:
-    CHandle() = default;
-    explicit CHandle(HANDLE hHandle) : m_hHandle(hHandle) {}
-    ~CHandle() { Close(); }
-    CHandle(CHandle&& other) noexcept : m_hHandle(std::exchange(other.m_hHandle, nullptr)) {}
-    CHandle& operator=(CHandle&& other) noexcept {
+    CUniqueHandle() = default;
+    explicit CUniqueHandle(THandle hHandle) : m_hHandle(hHandle) {}
+    ~CUniqueHandle() { Close(); }
+    CUniqueHandle(CUniqueHandle&& other) noexcept
+        : m_hHandle(std::exchange(other.m_hHandle, nullptr)) {}
+    CUniqueHandle& operator=(CUniqueHandle&& other) noexcept {
         if (this != &other) {
             Close();
             m_hHandle = std::exchange(other.m_hHandle, nullptr);
         }
         return *this;
     }
-    CHandle(const CHandle&) = delete;
-    CHandle& operator=(const CHandle&) = delete;
+    CUniqueHandle(const CUniqueHandle&) = delete;
+    CUniqueHandle& operator=(const CUniqueHandle&) = delete;
 
-    HANDLE Get() const { return m_hHandle; }
+    THandle Get() const { return m_hHandle; }
     explicit operator bool() const { return m_hHandle != nullptr; }
 
     void Close() {
         if (m_hHandle != nullptr) {
-            CloseHandle(m_hHandle);
+            CloseFunction(m_hHandle);
             m_hHandle = nullptr;
         }
     }
 
 private:
-    HANDLE m_hHandle = nullptr;
+    THandle m_hHandle = nullptr;
 };
+
+// A kernel handle: a thread, a process, a file.
+using CHandle = CUniqueHandle<HANDLE, &CloseHandle>;

@@ -6,28 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
-
-struct SMainWindowSearch {
-    DWORD nProcessId;
-    HWND hFound;
-};
-
-BOOL CALLBACK MatchMainWindow(HWND hWnd, LPARAM lParam) {
-    auto* pSearch = reinterpret_cast<SMainWindowSearch*>(lParam);
-    DWORD nProcessId = 0;
-    GetWindowThreadProcessId(hWnd, &nProcessId);
-    if ((pSearch->nProcessId == 0 || nProcessId == pSearch->nProcessId) &&
-        ClassNameOf(hWnd) == L"#32770" && ReadText(hWnd) == L"Brindle" &&
-        GetDlgItem(hWnd, IDC_RANDOM) != nullptr) {
-        pSearch->hFound = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-} // namespace
-
 std::wstring BrindleExePath() {
     return WindowsPath(BRINDLE_EXE_PATH);
 }
@@ -70,9 +48,13 @@ std::optional<std::string> RunBrindleScan(const std::wstring& arguments) {
 }
 
 HWND FindBrindleWindow(DWORD nProcessId) {
-    SMainWindowSearch search{nProcessId, nullptr};
-    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return FindTopLevelWindow([nProcessId](HWND hWnd) {
+        DWORD nWindowProcessId = 0;
+        GetWindowThreadProcessId(hWnd, &nWindowProcessId);
+        return (nProcessId == 0 || nWindowProcessId == nProcessId) &&
+               ClassNameOf(hWnd) == L"#32770" && ReadText(hWnd) == L"Brindle" &&
+               GetDlgItem(hWnd, IDC_RANDOM) != nullptr;
+    });
 }
 
 CBrindleProcess::CBrindleProcess(const std::wstring& exePath) {

@@ -1,6 +1,7 @@
 #include "window_probe.h"
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -51,16 +52,10 @@ void PostCommand(HWND hDialog, int nID) {
 
 namespace {
 
-struct SOwnedSearch {
-    HWND hOwner;
-    HWND hFound;
-};
-
-BOOL CALLBACK MatchOwnedDialog(HWND hWnd, LPARAM lParam) {
-    auto* pSearch = reinterpret_cast<SOwnedSearch*>(lParam);
-    if (GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && IsWindowVisible(hWnd) &&
-        ClassNameOf(hWnd) == L"#32770") {
-        pSearch->hFound = hWnd;
+BOOL CALLBACK MatchTopLevelWindow(HWND hWnd, LPARAM lParam) {
+    auto& search = *reinterpret_cast<std::pair<const std::function<bool(HWND)>*, HWND>*>(lParam);
+    if ((*search.first)(hWnd)) {
+        search.second = hWnd;
         return FALSE;
     }
     return TRUE;
@@ -68,10 +63,17 @@ BOOL CALLBACK MatchOwnedDialog(HWND hWnd, LPARAM lParam) {
 
 } // namespace
 
+HWND FindTopLevelWindow(const std::function<bool(HWND)>& matches) {
+    std::pair<const std::function<bool(HWND)>*, HWND> search{&matches, nullptr};
+    EnumWindows(MatchTopLevelWindow, reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
 HWND FindOwnedDialog(HWND hOwner) {
-    SOwnedSearch search{hOwner, nullptr};
-    EnumWindows(MatchOwnedDialog, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return FindTopLevelWindow([hOwner](HWND hWnd) {
+        return GetWindow(hWnd, GW_OWNER) == hOwner && IsWindowVisible(hWnd) &&
+               ClassNameOf(hWnd) == L"#32770";
+    });
 }
 
 HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout) {

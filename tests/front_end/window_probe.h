@@ -25,6 +25,9 @@ void SendCommand(HWND hDialog, int nID);
 // The same, queued: for a command that opens a modal window.
 void PostCommand(HWND hDialog, int nID);
 
+// The first top-level window that matches, or null.
+HWND FindTopLevelWindow(const std::function<bool(HWND)>& matches);
+
 // A visible top-level dialog (class #32770) owned by hOwner, or null.
 HWND FindOwnedDialog(HWND hOwner);
 HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout = 10s);
