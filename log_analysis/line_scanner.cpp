@@ -46,6 +46,22 @@ std::error_code Grow(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std
     return {};
 }
 
+// One line of [begin, end), as the reader hands it on: up to the next LF,
+// without that LF or a CR right before it; next is where the line after starts.
+struct SLine {
+    std::string_view m_text;
+    const char* m_pNext;
+};
+
+SLine NextLine(const char* begin, const char* end) {
+    const char* lineFeed = FindByte(begin, end, '\n');
+    if (lineFeed == nullptr) {
+        return {std::string_view(begin, static_cast<std::size_t>(end - begin)), end};
+    }
+    const char* textEnd = lineFeed > begin && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
+    return {std::string_view(begin, static_cast<std::size_t>(textEnd - begin)), lineFeed + 1};
+}
+
 const char* StartOfLine(const char* blockBegin, const char* inside) {
     while (inside > blockBegin && inside[-1] != '\n') {
         --inside;
@@ -115,12 +131,13 @@ bool CLineScanner::ScanLines(const char* begin, const char* end) {
         if (lineStart == end) {
             break;
         }
-        const char* lineFeed = FindByte(lineStart, end, '\n');
-        HandleLine(lineStart, lineFeed ? lineFeed : end, lineFeed != nullptr);
+        const SLine line = NextLine(lineStart, end);
+        ParseLogLine(m_owner, line.m_text, m_state);
+        CountLine(line.m_text.size());
         if (Cancelled()) {
             return true;
         }
-        p = lineFeed ? lineFeed + 1 : end;
+        p = line.m_pNext;
     }
     return false;
 }
@@ -139,25 +156,11 @@ void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
     }
     // The figure grows somewhere in here: walk the lines to send it exactly
     // where a line-by-line loop would.
-    for (const char* line = begin; line < end;) {
-        const char* lineFeed = FindByte(line, end, '\n');
-        const char* lineEnd = lineFeed ? lineFeed : end;
-        std::uint64_t length = static_cast<std::uint64_t>(lineEnd - line);
-        if (lineFeed && length > 0 && lineEnd[-1] == '\r') {
-            --length;
-        }
-        CountLine(length);
-        line = lineFeed ? lineFeed + 1 : end;
+    for (const char* p = begin; p < end;) {
+        const SLine line = NextLine(p, end);
+        CountLine(line.m_text.size());
+        p = line.m_pNext;
     }
-}
-
-void CLineScanner::HandleLine(const char* begin, const char* end, bool endsWithLineFeed) {
-    std::size_t length = static_cast<std::size_t>(end - begin);
-    if (endsWithLineFeed && length > 0 && begin[length - 1] == '\r') {
-        --length;
-    }
-    ParseLogLine(m_owner, std::string_view(begin, length), m_state);
-    CountLine(length);
 }
 
 void CLineScanner::CountLine(std::uint64_t length) {

@@ -29,7 +29,6 @@ private:
     bool ScanLines(const char* begin, const char* end);
     // Lines without a marker only move the progress figure.
     void SkipPlainLines(const char* begin, const char* end);
-    void HandleLine(const char* begin, const char* end, bool endsWithLineFeed);
     void CountLine(std::uint64_t length);
     bool Cancelled() const;
 
