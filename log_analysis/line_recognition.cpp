@@ -46,7 +46,7 @@ void OnLoot(CScanHost& owner, std::string_view line) {
     SLootRecord record;
     record.m_strLooter = Cut(line, looterStart, verb - looterStart);
     record.m_strItem = Cut(line, itemStart, Pos(line, lm::kItemEnd) - itemStart);
-    ReportLoot(owner, std::move(record));
+    owner.OnLoot(std::move(record));
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void FlushRollSet(CScanHost& owner, SParseState& state) {
     if (state.m_rollSet.empty()) {
         return;
     }
-    ReportRollSet(owner, state.m_strRollSetHeader, state.m_rollSet);
+    owner.OnRollSet(state.m_strRollSetHeader, state.m_rollSet);
     state.m_rollSet.clear();
     state.m_strRollSetHeader.clear();
 }

@@ -70,6 +70,11 @@ public:
     // The log could not be opened or read. A window passes this in silence;
     // the console reports it.
     virtual void OnReadError(const std::error_code& /*error*/) {}
+
+    // A roll set has closed, or a loot message was read. The panes get the
+    // report writers' text; a host that wants the records overrides these.
+    virtual void OnRollSet(std::string strHeader, const CRollSet& rollSet);
+    virtual void OnLoot(SLootRecord record);
 };
 
 // Line recognition: classifies one line (without its terminator) and updates

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -56,4 +57,12 @@ void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& roll
 void ReportLoot(CScanHost& owner, SLootRecord record) {
     // "%s - %s": the item first, then the looter.
     owner.AppendToPane(kLootPaneId, record.m_strItem + " - " + record.m_strLooter);
+}
+
+void CScanHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
+    ReportRollSet(*this, std::move(strHeader), rollSet);
+}
+
+void CScanHost::OnLoot(SLootRecord record) {
+    ReportLoot(*this, std::move(record));
 }
