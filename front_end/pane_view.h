@@ -12,7 +12,7 @@
 
 class CPaneView {
 public:
-    static constexpr std::chrono::milliseconds kRepaintInterval{500};
+    static constexpr std::chrono::milliseconds kRepaintInterval{1000};
 
     // The pane is the dialog's control nID; the timer has the same id.
     explicit CPaneView(int nID) : m_nID(nID) {}

@@ -1,5 +1,6 @@
 // The real Brindle.exe, started as its own process and driven by messages as
 // a user's clicks drive it.
+#include "answer_times.h"
 #include "brindle_process.h"
 #include "log_maker.h"
 #include "resource.h"
@@ -341,32 +342,6 @@ TEST_F(BrindleExeTest, AboutBoxOpensFromBothMenusWhileTheScanGoesOnBehindIt) {
     EXPECT_EQ(brindle.WaitForExit(15s), 0u);
 }
 
-// Round trips of WM_NULL to the window, in milliseconds.
-class CAnswerTimes {
-public:
-    void Probe(HWND hWindow) {
-        const auto asked = std::chrono::steady_clock::now();
-        DWORD_PTR result = 0;
-        SendMessageTimeoutW(hWindow, WM_NULL, 0, 0, SMTO_NORMAL, 10'000, &result);
-        m_times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked)
-                .count());
-    }
-    double Max() const { return *std::max_element(m_times.begin(), m_times.end()); }
-    void Print(const char* pszWhen) {
-        std::sort(m_times.begin(), m_times.end());
-        const auto over100 =
-            std::count_if(m_times.begin(), m_times.end(), [](double ms) { return ms > 100; });
-        std::printf("%s: %zu WM_NULL answers: median %.2f ms, 99th %.2f ms, max %.2f ms, %lld over "
-                    "100 ms\n",
-                    pszWhen, m_times.size(), m_times[m_times.size() / 2],
-                    m_times[m_times.size() * 99 / 100], m_times.back(),
-                    static_cast<long long>(over100));
-    }
-
-private:
-    std::vector<double> m_times;
-};
 
 // A benchmark-style check: the figures go to the output, with those of the
 // idle window for comparison; the bound asserted is a generous one, as the

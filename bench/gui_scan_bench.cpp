@@ -1,0 +1,161 @@
+// Benchmark, run by hand under Wine (bench/gui_scan): the window's scan of a
+// large log against the console's scan of the same file and against the floor,
+// the time the two panes take to receive the final report texts in one insert
+// each. Also how fast the window answers while it scans.
+//   usage: gui_scan_bench.exe LOG [RUNS]
+#include "answer_times.h"
+#include "brindle_process.h"
+#include "dialog_harness.h"
+#include "pane_batch.h"
+#include "resource.h"
+#include "win/edit_append.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CClock = std::chrono::steady_clock;
+constexpr const wchar_t* kIdleCaption = L"Read Log File";
+
+double SecondsSince(CClock::time_point start) {
+    return std::chrono::duration<double>(CClock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double TimeConsoleScan(const std::wstring& log) {
+    const auto start = CClock::now();
+    if (!RunBrindleScan(L"--no-progress \"" + log + L"\"")) {
+        std::fprintf(stderr, "brindle-scan.exe failed\n");
+        std::exit(1);
+    }
+    return SecondsSince(start);
+}
+
+struct SWindowScan {
+    double m_dSeconds = 0;
+    std::wstring m_strRollPane;
+    std::wstring m_strLootPane;
+};
+
+// Presses Read in a fresh Brindle.exe and probes the window until the scan ends.
+SWindowScan TimeWindowScan(const std::wstring& log, CAnswerTimes& answers) {
+    CBrindleProcess brindle;
+    if (brindle.Window() == nullptr) {
+        std::fprintf(stderr, "Brindle.exe did not open its window\n");
+        std::exit(1);
+    }
+    WriteText(brindle.Control(IDC_LOGPATH), log);
+    const auto start = CClock::now();
+    SendCommand(brindle.Window(), IDOK);
+    SWindowScan scan;
+    while (ReadText(brindle.Control(IDOK)) != kIdleCaption) {
+        for (int probe = 0; probe < 10; ++probe) {
+            answers.Probe(brindle.Window());
+            Sleep(2);
+        }
+    }
+    scan.m_dSeconds = SecondsSince(start);
+    scan.m_strRollPane = ReadText(brindle.Control(IDC_RANDOM));
+    scan.m_strLootPane = ReadText(brindle.Control(IDC_LOOTED));
+    PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    brindle.WaitForExit(10s);
+    return scan;
+}
+
+// The floor: one EM_REPLACESEL per pane of the main window, with the texts a
+// scan left there, into empty panes.
+double TimeFloor(const SWindowScan& scan) {
+    CDialogHarness window;
+    double seconds = 0;
+    window.RunOnUi([&](CProbeDlg& dialog) {
+        const auto start = CClock::now();
+        for (const auto& [nID, pText] : {std::pair{IDC_RANDOM, &scan.m_strRollPane},
+                                         std::pair{IDC_LOOTED, &scan.m_strLootPane}}) {
+            HWND hPane = GetDlgItem(dialog.GetSafeHwnd(), nID);
+            SendMessageW(hPane, EM_SETSEL, 0, -1);
+            SendMessageW(hPane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pText->c_str()));
+        }
+        seconds = SecondsSince(start);
+    });
+    return seconds;
+}
+
+std::size_t CountLines(const std::wstring& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
+}
+
+// The same texts inserted the way the window inserts them during a scan, in
+// batches of CPaneBatch::kMaxLines lines without repaints: what the batching
+// itself adds to the floor.
+double TimeBatchedInserts(const SWindowScan& scan) {
+    CDialogHarness window;
+    double seconds = 0;
+    window.RunOnUi([&](CProbeDlg& dialog) {
+        const auto start = CClock::now();
+        for (const auto& [nID, pText] : {std::pair{IDC_RANDOM, &scan.m_strRollPane},
+                                         std::pair{IDC_LOOTED, &scan.m_strLootPane}}) {
+            HWND hPane = GetDlgItem(dialog.GetSafeHwnd(), nID);
+            std::size_t begin = 0;
+            while (begin < pText->size()) {
+                std::size_t end = begin;
+                for (std::size_t line = 0; line < CPaneBatch::kMaxLines && end != std::wstring::npos;
+                     ++line) {
+                    end = pText->find(L'\n', end);
+                    end = end == std::wstring::npos ? end : end + 1;
+                }
+                end = std::min(end, pText->size());
+                AppendEditText(hPane, pText->substr(begin, end - begin).c_str(), false);
+                begin = end;
+            }
+        }
+        seconds = SecondsSince(start);
+    });
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_scan_bench.exe LOG [RUNS]\n");
+        return 2;
+    }
+    const std::wstring log = WindowsPath(argv[1]);
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    TimeConsoleScan(log); // warms the page cache
+    std::vector<double> console, window, floor, batched;
+    CAnswerTimes answers;
+    SWindowScan scan;
+    for (int run = 0; run < runs; ++run) {
+        console.push_back(TimeConsoleScan(log));
+        scan = TimeWindowScan(log, answers);
+        window.push_back(scan.m_dSeconds);
+        floor.push_back(TimeFloor(scan));
+        batched.push_back(TimeBatchedInserts(scan));
+        std::printf("run %d: console %.3f s, window %.3f s, floor %.3f s, batched inserts %.3f s\n",
+                    run + 1, console.back(), window.back(), floor.back(), batched.back());
+        std::fflush(stdout);
+    }
+    const double bound = 1.5 * (Median(console) + Median(floor));
+    std::printf("panes          /random %zu lines, looted %zu lines\n",
+                CountLines(scan.m_strRollPane), CountLines(scan.m_strLootPane));
+    std::printf("console        median %.3f s (brindle-scan.exe under Wine)\n", Median(console));
+    std::printf("floor          median %.3f s (one EM_REPLACESEL per pane)\n", Median(floor));
+    std::printf("batched        median %.3f s (the same texts in batches of %zu lines)\n",
+                Median(batched), CPaneBatch::kMaxLines);
+    std::printf("window         median %.3f s\n", Median(window));
+    std::printf("goal           window at most 1.5 x (console + floor) = %.3f s: %s\n", bound,
+                Median(window) <= bound ? "met" : "NOT met");
+    answers.Print("window during the scans");
+    return 0;
+}
