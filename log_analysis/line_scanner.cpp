@@ -118,6 +118,10 @@ std::error_code CLineScanner::Run(CLogFile& file) {
 }
 
 bool CLineScanner::ScanLines(const char* begin, const char* end) {
+    // Most blocks cannot move the figure at all: then their lines need no
+    // counting one by one, and the block's total is taken at its end.
+    const std::uint64_t consumedAtEnd = m_nConsumed + ProgressCount(begin, end);
+    m_bCounting = m_progress.WouldGrow(consumedAtEnd);
     const char* p = begin;
     while (p < end) {
         const char* marker = FindMarker(p, end);
@@ -139,17 +143,25 @@ bool CLineScanner::ScanLines(const char* begin, const char* end) {
         }
         p = line.m_pNext;
     }
+    m_nConsumed = consumedAtEnd;
     return false;
 }
 
-void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
+std::uint64_t CLineScanner::ProgressCount(const char* begin, const char* end) {
     if (begin == end) {
-        return;
+        return 0;
     }
     // Length + 2 per line: CR LF lines count their bytes, LF lines one more,
     // and a last line without LF two more.
-    const std::uint64_t counted = static_cast<std::uint64_t>(end - begin) +
-                                  CountBareLineFeeds(begin, end) + (end[-1] == '\n' ? 0 : 2);
+    return static_cast<std::uint64_t>(end - begin) + CountBareLineFeeds(begin, end) +
+           (end[-1] == '\n' ? 0 : 2);
+}
+
+void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
+    if (!m_bCounting || begin == end) {
+        return;
+    }
+    const std::uint64_t counted = ProgressCount(begin, end);
     if (!m_progress.WouldGrow(m_nConsumed + counted)) {
         m_nConsumed += counted;
         return;
@@ -164,6 +176,9 @@ void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
 }
 
 void CLineScanner::CountLine(std::uint64_t length) {
+    if (!m_bCounting) {
+        return;
+    }
     m_nConsumed += length + 2;
     if (m_progress.Update(m_nConsumed) && m_owner.m_bClosing == 0) {
         m_owner.SetProgressPos(m_progress.LastPercent());

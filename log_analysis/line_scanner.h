@@ -27,6 +27,8 @@ public:
 private:
     // Handles the complete lines of [begin, end); returns true when cancelled.
     bool ScanLines(const char* begin, const char* end);
+    // What the lines of [begin, end) add to the progress count.
+    static std::uint64_t ProgressCount(const char* begin, const char* end);
     // Lines without a marker only move the progress figure.
     void SkipPlainLines(const char* begin, const char* end);
     void CountLine(std::uint64_t length);
@@ -35,5 +37,6 @@ private:
     CScanHost& m_owner;
     SParseState& m_state;
     CProgressMeter m_progress;
-    std::uint64_t m_nConsumed = 0;
+    std::uint64_t m_nConsumed = 0; // of the lines before the current block, while not counting
+    bool m_bCounting = true;       // the current block moves the figure: count line by line
 };

@@ -2,8 +2,16 @@
 
 #include "log_markers.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
+
+// SSE2 (every x86-64) finds a chunk's key bytes in a few instructions; other
+// targets build the same mask byte by byte.
+#if defined(__SSE2__) && !defined(BRINDLE_PORTABLE_SEARCH)
+#define BRINDLE_SSE2_SEARCH
+#include <emmintrin.h>
+#endif
 
 namespace lm = log_markers;
 
@@ -21,15 +29,28 @@ inline bool IsKey(const unsigned char* p) {
     return (p[0] == '*') | (p[0] == '-') | ((p[0] == 'o') & (p[1] == 'o'));
 }
 
-// A branch-free test of a whole chunk, which the compiler turns into vector
-// compares. Reads p[0] to p[kChunk].
-inline bool ChunkHasKey(const unsigned char* p) {
-    unsigned char any = 0;
-    for (std::ptrdiff_t k = 0; k < kChunk; ++k) {
-        any |= static_cast<unsigned char>((p[k] == '*') | (p[k] == '-') |
-                                          ((p[k] == 'o') & (p[k + 1] == 'o')));
+// Bit k is set when p[k] is a key byte. Reads p[0] to p[kChunk].
+inline std::uint64_t ChunkKeys(const unsigned char* p) {
+    std::uint64_t keys = 0;
+#ifdef BRINDLE_SSE2_SEARCH
+    const __m128i star = _mm_set1_epi8('*');
+    const __m128i hyphen = _mm_set1_epi8('-');
+    const __m128i o = _mm_set1_epi8('o');
+    for (int part = 0; part < kChunk / 16; ++part) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part + 1));
+        const __m128i key = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(here, star), _mm_cmpeq_epi8(here, hyphen)),
+            _mm_and_si128(_mm_cmpeq_epi8(here, o), _mm_cmpeq_epi8(next, o)));
+        keys |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(key)))
+                << (16 * part);
     }
-    return any != 0;
+#else
+    for (int k = 0; k < kChunk; ++k) {
+        keys |= static_cast<std::uint64_t>(IsKey(p + k)) << k;
+    }
+#endif
+    return keys;
 }
 
 bool TextAt(const char* at, const char* from, const char* end, std::string_view text) {
@@ -70,25 +91,32 @@ bool MarkerAtKey(const char* p, const char* from, const char* end, const char** 
 
 const char* FindMarker(const char* from, const char* end) {
     const char* p = from;
-    while (p < end) {
-        // Whole chunks while a full chunk and its one byte of look-ahead fit.
-        while (end - p > kChunk && !ChunkHasKey(reinterpret_cast<const unsigned char*>(p))) {
-            p += kChunk;
-        }
-        const char* chunkEnd = end - p > kChunk ? p + kChunk : end;
-        while (p < chunkEnd) {
-            const bool key = p + 1 < end ? IsKey(reinterpret_cast<const unsigned char*>(p))
-                                         : (*p == '*') | (*p == '-');
-            if (!key) {
-                ++p;
-                continue;
-            }
-            const char* markerStart = nullptr;
-            const char* resume = nullptr;
-            if (MarkerAtKey(p, from, end, &markerStart, &resume)) {
+    const char* markerStart = nullptr;
+    const char* resume = nullptr;
+    // Whole chunks while a full chunk and its one byte of look-ahead fit:
+    // only the key bytes of each are looked at closer.
+    while (end - p > kChunk) {
+        std::uint64_t keys = ChunkKeys(reinterpret_cast<const unsigned char*>(p));
+        const char* next = p + kChunk;
+        while (keys != 0) {
+            if (MarkerAtKey(p + std::countr_zero(keys), from, end, &markerStart, &resume)) {
                 return markerStart;
             }
-            p = resume;
+            if (resume >= next) {
+                next = resume; // a run of hyphens went on past the chunk
+                break;
+            }
+            keys &= ~std::uint64_t{0} << (resume - p);
+        }
+        p = next;
+    }
+    // The last bytes one at a time; the very last has no look-ahead.
+    for (; p < end; p = resume) {
+        resume = p + 1;
+        const bool key = p + 1 < end ? IsKey(reinterpret_cast<const unsigned char*>(p))
+                                     : (*p == '*') | (*p == '-');
+        if (key && MarkerAtKey(p, from, end, &markerStart, &resume)) {
+            return markerStart;
         }
     }
     return end;

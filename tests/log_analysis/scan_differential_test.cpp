@@ -5,6 +5,7 @@
 #include "recording_host.h"
 #include "temp_file.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -176,6 +177,20 @@ TEST(ScanDifferential, LargeLogsAcrossBlocksAndTailWindows) {
         const bool tail = seed % 2 == 0;
         ExpectSameScan(log, tail ? 0 : 1, tail ? static_cast<std::uint32_t>(maker.Pick(1, 2)) : 0,
                        seed % 3 == 0 ? maker.Pick(0, 200) : -1, "seed " + std::to_string(seed));
+    }
+}
+
+TEST(ScanDifferential, BlocksThatCannotMoveTheFigure) {
+    // Bytes behind a Ctrl-Z are never read but count in the read window: with
+    // a window of tens of megabytes most blocks stay below the next percent.
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        CLogMaker maker(seed * 104729);
+        std::string log = maker.Log(static_cast<std::size_t>(maker.Pick(1'000'000, 3'000'000)));
+        std::replace(log.begin(), log.end(), '\x1a', 'z'); // the log ends at the one below
+        log += '\x1a';
+        log.append(static_cast<std::size_t>(maker.Pick(30'000'000, 60'000'000)), ' ');
+        ExpectSameScan(log, 1, 0, seed % 2 == 0 ? maker.Pick(0, 300) : -1,
+                       "seed " + std::to_string(seed));
     }
 }
 

@@ -1,0 +1,80 @@
+// The block searches against byte-by-byte references, on random buffers dense
+// in marker texts, their pieces and their key bytes, at every alignment.
+#include "log_markers.h"
+#include "marker_search.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace lm = log_markers;
+
+namespace {
+
+const char* FirstMarkerOneByOne(const char* from, const char* end) {
+    const std::string_view text(from, static_cast<std::size_t>(end - from));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::string_view marker :
+             {lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot}) {
+            if (text.substr(i).starts_with(marker)) {
+                return from + i;
+            }
+        }
+    }
+    return end;
+}
+
+std::uint64_t BareLineFeedsOneByOne(const char* lineStart, const char* end) {
+    std::uint64_t count = 0;
+    for (const char* p = lineStart; p < end; ++p) {
+        count += *p == '\n' && (p == lineStart || p[-1] != '\r');
+    }
+    return count;
+}
+
+std::string RandomBuffer(std::mt19937& random) {
+    const std::array<std::string_view, 14> pieces = {
+        lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot,
+        "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted ",
+        "oo", "*", "-", "\r\n", "\n"};
+    std::string buffer;
+    const std::size_t size = random() % 400;
+    while (buffer.size() < size) {
+        if (random() % 3 == 0) {
+            buffer += pieces[random() % pieces.size()];
+        } else {
+            buffer += "ab o\r\n"[random() % 6];
+        }
+    }
+    return buffer;
+}
+
+TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 20'000; ++round) {
+        const std::string buffer = RandomBuffer(random);
+        const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+        const std::size_t end = from + random() % (buffer.size() - from + 1);
+        const char* begin = buffer.data();
+        ASSERT_EQ(FindMarker(begin + from, begin + end) - begin,
+                  FirstMarkerOneByOne(begin + from, begin + end) - begin)
+            << "round " << round << " in [" << from << ", " << end << ") of \"" << buffer << '"';
+    }
+}
+
+TEST(MarkerSearch, CountsLineFeedsWithoutCarriageReturnAsAByteByByteCountDoes) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20'000; ++round) {
+        const std::string buffer = RandomBuffer(random);
+        const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+        const char* begin = buffer.data();
+        ASSERT_EQ(CountBareLineFeeds(begin + from, begin + buffer.size()),
+                  BareLineFeedsOneByOne(begin + from, begin + buffer.size()))
+            << "round " << round << " from " << from << " of \"" << buffer << '"';
+    }
+}
+
+} // namespace
