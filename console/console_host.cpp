@@ -1,15 +1,22 @@
 #include "console_host.h"
 
+#include "range_report.h"
+#include "roll_ranges.h"
 #include "terminal.h"
+
+#include <utility>
 
 CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err)
     : m_output(options.m_output),
       m_pOut(out),
       m_progressBar(err, options.m_bProgress),
-      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {
+      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
+      m_bByRange(options.m_bByRange),
+      m_bFirstRollOnly(options.m_bFirstRollOnly) {
     m_strLogPath = options.m_logPath;
     m_nReadAll = options.m_nReadAll;
     m_nReadSize = options.m_nReadSize;
+    m_bOneLineRolls = options.m_bLiveRolls;
 }
 
 void CConsoleHost::ClearPanes() {
@@ -51,6 +58,14 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
             m_lootPane.Append(WithPlainLineEnds(strLine));
         }
         break;
+    }
+}
+
+void CConsoleHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
+    if (m_bByRange) {
+        ReportRangeBlocks(*this, strHeader, SplitByRange(rollSet, m_bFirstRollOnly));
+    } else {
+        CScanHost::OnRollSet(std::move(strHeader), rollSet);
     }
 }
 

@@ -19,6 +19,7 @@ public:
     void EnableInputs(std::int32_t /*bEnable*/) override {}
     void AppendToPane(int nID, std::string strLine) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
+    void OnRollSet(std::string strHeader, const CRollSet& rollSet) override;
 
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
@@ -34,6 +35,8 @@ private:
     CProgressBar m_progressBar;
     bool m_bProgressOnOutputTerminal;
     bool m_bRollTitleShown = false;
+    bool m_bByRange;
+    bool m_bFirstRollOnly;
     CSpillBuffer m_lootPane; // the loot pane comes second in the two-pane layout
     std::error_code m_readError;
 };

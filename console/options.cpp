@@ -34,6 +34,12 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
             options.m_bVersion = true;
         } else if (arg == "--no-progress") {
             options.m_bProgress = false;
+        } else if (arg == "--by-range") {
+            options.m_bByRange = true;
+        } else if (arg == "--first-roll-only") {
+            options.m_bFirstRollOnly = true;
+        } else if (arg == "--live-rolls") {
+            options.m_bLiveRolls = true;
         } else if (arg == "--last") {
             if (!hasValue || !ParseMegabytes(Utf8(args[++i]), options.m_nReadSize)) {
                 error = "--last needs a whole number of megabytes from 0 to 4294967295";
@@ -58,6 +64,10 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     if (options.m_bHelp || options.m_bVersion) {
         return true;
     }
+    if (options.m_bFirstRollOnly && !options.m_bByRange) {
+        error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
+        return false;
+    }
     if (logPaths.size() != 1) {
         error = logPaths.empty() ? "no log file given" : "give only one log file";
         return false;
@@ -78,6 +88,17 @@ std::string UsageText() {
            "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
            "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
            "  --no-progress     no progress bar (it is shown only on a terminal)\n"
+           "  --by-range        one block per roll range (low - high) in each roll set,\n"
+           "                    in the order the ranges first appear, headed by the\n"
+           "                    set's time stamp and \"range LOW - HIGH\"; a second or\n"
+           "                    later roll by the same name in a block ends in\n"
+           "                    \" (repeat)\"\n"
+           "  --first-roll-only\n"
+           "                    with --by-range: leave repeat rolls out of the ranking\n"
+           "  --live-rolls      also read the one-line rolls of current servers\n"
+           "                    (\"**A Magic Die is rolled by Name. It could have been\n"
+           "                    any number from 1 to 1000, but this time it turned up\n"
+           "                    a 11.\")\n"
            "  -h, --help        show this help\n"
            "  --version         show the version\n"
            "\n"

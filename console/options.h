@@ -14,6 +14,9 @@ struct SScanOptions {
     std::uint32_t m_nReadSize = 0;
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
+    bool m_bByRange = false;       // one block per roll range in each set
+    bool m_bFirstRollOnly = false; // only with m_bByRange
+    bool m_bLiveRolls = false;     // also read the one-line roll form
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

@@ -13,14 +13,6 @@ constexpr std::ptrdiff_t Len(std::string_view marker) {
     return static_cast<std::ptrdiff_t>(marker.size());
 }
 
-void OnDieAnnouncement(std::string_view line, SParseState& state) {
-    if (state.m_strRollSetHeader.empty()) {
-        state.m_strRollSetHeader = Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1);
-    }
-    const std::ptrdiff_t nameStart = Pos(line, lm::kRollerStart) + Len(lm::kRollerStart);
-    state.m_strCurrentRoller = Cut(line, nameStart, Pos(line, lm::kFieldEnd) - nameStart);
-}
-
 void OnRollResult(std::string_view line, SParseState& state) {
     const std::ptrdiff_t lowStart = Pos(line, lm::kLowStart) + Len(lm::kLowStart);
     const std::ptrdiff_t highMarker = Pos(line, lm::kHighStart);
@@ -33,6 +25,25 @@ void OnRollResult(std::string_view line, SParseState& state) {
     record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
     state.m_rollSet.push_back(std::move(record));
+}
+
+void OnDieAnnouncement(const CScanHost& owner, std::string_view line, SParseState& state) {
+    if (state.m_strRollSetHeader.empty()) {
+        state.m_strRollSetHeader = Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1);
+    }
+    const std::ptrdiff_t nameStart = Pos(line, lm::kRollerStart) + Len(lm::kRollerStart);
+    const std::ptrdiff_t nameEnd = Pos(line, lm::kFieldEnd);
+    state.m_strCurrentRoller = Cut(line, nameStart, nameEnd - nameStart);
+    if (!owner.m_bOneLineRolls || nameEnd == -1) {
+        return;
+    }
+    // The result fields are cut from the result's own words: the whole line
+    // holds the name's "." and " by " ahead of them.
+    const std::string_view afterName = line.substr(static_cast<std::size_t>(nameEnd) + 1);
+    const std::ptrdiff_t result = Pos(afterName, lm::kOneLineRollResult);
+    if (result != -1) {
+        OnRollResult(afterName.substr(static_cast<std::size_t>(result)), state);
+    }
 }
 
 void OnLoot(CScanHost& owner, std::string_view line) {
@@ -55,7 +66,7 @@ void ParseLogLine(CScanHost& owner, std::string_view line, SParseState& state) {
     if (Pos(line, lm::kSeparator) != -1) {
         FlushRollSet(owner, state);
     } else if (Pos(line, lm::kDieAnnouncement) != -1) {
-        OnDieAnnouncement(line, state);
+        OnDieAnnouncement(owner, line, state);
     } else if (Pos(line, lm::kRollResult) != -1) {
         OnRollResult(line, state);
     } else if (Pos(line, lm::kLoot) != -1) {

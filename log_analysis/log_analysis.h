@@ -54,6 +54,9 @@ public:
     std::filesystem::path m_strLogPath;
     std::int32_t m_nReadAll = 1;    // 0: read only the last m_nReadSize megabytes
     std::uint32_t m_nReadSize = 0;  // megabytes of 1,000,000 bytes
+    // Also take the one-line roll of current servers, announcement and result
+    // in one line, as a roll; otherwise it is a die announcement only.
+    bool m_bOneLineRolls = false;
 
     // Written by the owner's thread, read by the worker.
     std::atomic<std::int32_t> m_bCancel{0};

@@ -11,6 +11,11 @@ inline constexpr std::string_view kDieAnnouncement = "**A Magic Die is rolled by
 inline constexpr std::string_view kRollResult = "**It could have been any number from";
 inline constexpr std::string_view kLoot = " looted a ";
 
+// Current servers write a roll on one line: a die announcement whose text after
+// the name's "." carries the result in a result line's words.
+inline constexpr std::string_view kOneLineRollResult = "It could have been any number from";
+static_assert(kRollResult.ends_with(kOneLineRollResult));
+
 // Field delimiters.
 inline constexpr std::string_view kTimeStampEnd = "]";
 inline constexpr std::string_view kRollerStart = " by ";

@@ -1,9 +1,10 @@
 // The two report writers: ranked roll blocks for the roll pane and one line per
 // loot message for the loot pane.
-#include "log_analysis.h"
+#include "reports.h"
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -14,7 +15,8 @@ void AppendNumber(std::string& text, std::int32_t value) {
     text.append(digits, result.ptr);
 }
 
-// "%d) %s rolled %d (%d - %d)."
+} // namespace
+
 std::string FormatRollLine(int place, const SRollRecord& roll) {
     std::string line;
     line.reserve(roll.m_strName.size() + 48);
@@ -31,26 +33,24 @@ std::string FormatRollLine(int place, const SRollRecord& roll) {
     return line;
 }
 
-// Highest result first; among equal results the later roll comes first. This
-// is the order that inserting each roll, in log order, ahead of the first
-// ranked roll whose result it equals or beats gives, reached in n log n so that
-// a long set without a /who separator stays fast.
-CRollSet Rank(const CRollSet& rollSet) {
-    CRollSet ranked(rollSet.rbegin(), rollSet.rend());
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const SRollRecord& a, const SRollRecord& b) {
-                         return a.m_nResult > b.m_nResult;
-                     });
-    return ranked;
+// Sorting the reversed positions stably by result gives the order that
+// inserting each roll, in log order, ahead of the first ranked roll whose
+// result it equals or beats gives, reached in n log n so that a long set
+// without a /who separator stays fast.
+std::vector<std::size_t> RankedOrder(const CRollSet& rollSet) {
+    std::vector<std::size_t> order(rollSet.size());
+    std::iota(order.rbegin(), order.rend(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&rollSet](std::size_t a, std::size_t b) {
+        return rollSet[a].m_nResult > rollSet[b].m_nResult;
+    });
+    return order;
 }
 
-} // namespace
-
 void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& rollSet) {
-    const CRollSet ranked = Rank(rollSet);
+    const std::vector<std::size_t> order = RankedOrder(rollSet);
     owner.AppendToPane(kRollPaneId, "\r\n" + strHeader);
-    for (std::size_t k = 0; k < ranked.size(); ++k) {
-        owner.AppendToPane(kRollPaneId, FormatRollLine(static_cast<int>(k + 1), ranked[k]));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        owner.AppendToPane(kRollPaneId, FormatRollLine(static_cast<int>(k + 1), rollSet[order[k]]));
     }
 }
 

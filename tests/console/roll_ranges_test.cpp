@@ -1,0 +1,63 @@
+// The range model that the range reports render.
+#include "roll_ranges.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// "place name result repeat?" for each roll of a block.
+std::vector<std::string> Describe(const SRangeBlock& block) {
+    std::vector<std::string> rolls;
+    for (const SRangedRoll& ranked : block.m_rolls) {
+        rolls.push_back(std::to_string(ranked.m_nPlace) + " " + ranked.m_roll.m_strName + " " +
+                        std::to_string(ranked.m_roll.m_nResult) +
+                        (ranked.m_bRepeat ? " repeat" : ""));
+    }
+    return rolls;
+}
+
+TEST(RollRanges, RangesByBothBoundsNamesByExactBytes) {
+    const CRollSet set = {
+        {"Tashen", 10, 1, 100}, {"tashen", 20, 1, 100},  {"Tashen ", 30, 1, 100},
+        {"Tashen", 40, 0, 100}, {"Tashen", 50, 1, 1000}, {"Tashen", 5, 1, 100},
+        {"", 7, 1, 100},        {"", 7, 1, 100},
+    };
+    const CRollSet before = set;
+    const std::vector<SRangeBlock> blocks = SplitByRange(set, false);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0].m_nLow, 1);
+    EXPECT_EQ(blocks[0].m_nHigh, 100);
+    EXPECT_EQ(Describe(blocks[0]),
+              (std::vector<std::string>{"1 Tashen  30", "2 tashen 20", "3 Tashen 10", "4  7 repeat",
+                                        "5  7", "6 Tashen 5 repeat"}));
+    EXPECT_EQ(blocks[1].m_nLow, 0);
+    EXPECT_EQ(Describe(blocks[1]), (std::vector<std::string>{"1 Tashen 40"}));
+    EXPECT_EQ(blocks[2].m_nHigh, 1000);
+    EXPECT_EQ(Describe(blocks[2]), (std::vector<std::string>{"1 Tashen 50"}));
+
+    // Leaving the repeats out numbers the places anew.
+    const std::vector<SRangeBlock> firsts = SplitByRange(set, true);
+    ASSERT_EQ(firsts.size(), 3u);
+    EXPECT_EQ(Describe(firsts[0]),
+              (std::vector<std::string>{"1 Tashen  30", "2 tashen 20", "3 Tashen 10", "4  7"}));
+
+    ASSERT_EQ(set.size(), before.size());
+    for (std::size_t k = 0; k < set.size(); ++k) {
+        EXPECT_EQ(set[k].m_strName, before[k].m_strName) << "the set itself is not changed";
+        EXPECT_EQ(set[k].m_nResult, before[k].m_nResult);
+    }
+}
+
+TEST(RollRanges, EveryBlockKeepsItsFirstRoll) {
+    // Every range's first roll is kept, so no block is empty; an empty set
+    // gives no block at all.
+    EXPECT_TRUE(SplitByRange({}, true).empty());
+    const std::vector<SRangeBlock> blocks = SplitByRange({{"A", 1, 1, 2}, {"A", 2, 1, 2}}, true);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(Describe(blocks[0]), (std::vector<std::string>{"1 A 1"}));
+}
+
+} // namespace
