@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,55 +72,43 @@ SWindowScan TimeWindowScan(const std::wstring& log, CAnswerTimes& answers) {
     return scan;
 }
 
-// The floor: one EM_REPLACESEL per pane of the main window, with the texts a
-// scan left there, into empty panes.
-double TimeFloor(const SWindowScan& scan) {
+// Times putting the texts a scan left in the panes into the empty panes of a
+// fresh main window, pane by pane.
+double TimePaneInserts(const SWindowScan& scan,
+                       const std::function<void(HWND hPane, const std::wstring& text)>& insert) {
     CDialogHarness window;
     double seconds = 0;
     window.RunOnUi([&](CProbeDlg& dialog) {
         const auto start = CClock::now();
-        for (const auto& [nID, pText] : {std::pair{IDC_RANDOM, &scan.m_strRollPane},
-                                         std::pair{IDC_LOOTED, &scan.m_strLootPane}}) {
-            HWND hPane = GetDlgItem(dialog.GetSafeHwnd(), nID);
-            SendMessageW(hPane, EM_SETSEL, 0, -1);
-            SendMessageW(hPane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pText->c_str()));
-        }
+        insert(GetDlgItem(dialog.GetSafeHwnd(), IDC_RANDOM), scan.m_strRollPane);
+        insert(GetDlgItem(dialog.GetSafeHwnd(), IDC_LOOTED), scan.m_strLootPane);
         seconds = SecondsSince(start);
     });
     return seconds;
+}
+
+// The floor: one EM_REPLACESEL per pane.
+void InsertWhole(HWND hPane, const std::wstring& text) {
+    SendMessageW(hPane, EM_SETSEL, 0, -1);
+    SendMessageW(hPane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// As the window inserts during a scan, in batches of CPaneBatch::kMaxLines
+// lines, without repaints: what the batching itself adds to the floor.
+void InsertInBatches(HWND hPane, const std::wstring& text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = begin;
+        for (std::size_t line = 0; line < CPaneBatch::kMaxLines && end < text.size(); ++line) {
+            end = std::min(text.find(L'\n', end), text.size() - 1) + 1;
+        }
+        AppendEditText(hPane, text.substr(begin, end - begin).c_str(), false);
+        begin = end;
+    }
 }
 
 std::size_t CountLines(const std::wstring& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
-}
-
-// The same texts inserted the way the window inserts them during a scan, in
-// batches of CPaneBatch::kMaxLines lines without repaints: what the batching
-// itself adds to the floor.
-double TimeBatchedInserts(const SWindowScan& scan) {
-    CDialogHarness window;
-    double seconds = 0;
-    window.RunOnUi([&](CProbeDlg& dialog) {
-        const auto start = CClock::now();
-        for (const auto& [nID, pText] : {std::pair{IDC_RANDOM, &scan.m_strRollPane},
-                                         std::pair{IDC_LOOTED, &scan.m_strLootPane}}) {
-            HWND hPane = GetDlgItem(dialog.GetSafeHwnd(), nID);
-            std::size_t begin = 0;
-            while (begin < pText->size()) {
-                std::size_t end = begin;
-                for (std::size_t line = 0; line < CPaneBatch::kMaxLines && end != std::wstring::npos;
-                     ++line) {
-                    end = pText->find(L'\n', end);
-                    end = end == std::wstring::npos ? end : end + 1;
-                }
-                end = std::min(end, pText->size());
-                AppendEditText(hPane, pText->substr(begin, end - begin).c_str(), false);
-                begin = end;
-            }
-        }
-        seconds = SecondsSince(start);
-    });
-    return seconds;
 }
 
 } // namespace
@@ -140,8 +129,8 @@ int main(int argc, char** argv) {
         console.push_back(TimeConsoleScan(log));
         scan = TimeWindowScan(log, answers);
         window.push_back(scan.m_dSeconds);
-        floor.push_back(TimeFloor(scan));
-        batched.push_back(TimeBatchedInserts(scan));
+        floor.push_back(TimePaneInserts(scan, InsertWhole));
+        batched.push_back(TimePaneInserts(scan, InsertInBatches));
         std::printf("run %d: console %.3f s, window %.3f s, floor %.3f s, batched inserts %.3f s\n",
                     run + 1, console.back(), window.back(), floor.back(), batched.back());
         std::fflush(stdout);
