@@ -84,6 +84,10 @@ void ParseLogLine(CScanHost& owner, std::string_view line, SParseState& state);
 // Reports the open roll set, if it holds any roll, and starts a new one.
 void FlushRollSet(CScanHost& owner, SParseState& state);
 
+// The set ordered as its report lists it: highest result first, and among
+// equal results the later roll first.
+CRollSet RankRollSet(const CRollSet& rollSet);
+
 // Writes one ranked block for the set into the roll pane.
 void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& rollSet);
 

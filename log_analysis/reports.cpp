@@ -31,11 +31,13 @@ std::string FormatRollLine(int place, const SRollRecord& roll) {
     return line;
 }
 
+} // namespace
+
 // Highest result first; among equal results the later roll comes first. This
 // is the order that inserting each roll, in log order, ahead of the first
 // ranked roll whose result it equals or beats gives, reached in n log n so that
 // a long set without a /who separator stays fast.
-CRollSet Rank(const CRollSet& rollSet) {
+CRollSet RankRollSet(const CRollSet& rollSet) {
     CRollSet ranked(rollSet.rbegin(), rollSet.rend());
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const SRollRecord& a, const SRollRecord& b) {
@@ -44,10 +46,8 @@ CRollSet Rank(const CRollSet& rollSet) {
     return ranked;
 }
 
-} // namespace
-
 void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& rollSet) {
-    const CRollSet ranked = Rank(rollSet);
+    const CRollSet ranked = RankRollSet(rollSet);
     owner.AppendToPane(kRollPaneId, "\r\n" + strHeader);
     for (std::size_t k = 0; k < ranked.size(); ++k) {
         owner.AppendToPane(kRollPaneId, FormatRollLine(static_cast<int>(k + 1), ranked[k]));
