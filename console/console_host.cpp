@@ -1,9 +1,12 @@
 #include "console_host.h"
 
+#include "json_reports.h"
 #include "terminal.h"
 
 CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err)
     : m_output(options.m_output),
+      m_bFollow(options.m_bFollow),
+      m_bJson(options.m_bJson),
       m_pOut(out),
       m_progressBar(err, options.m_bProgress),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {
@@ -14,7 +17,8 @@ CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FIL
 
 void CConsoleHost::ClearPanes() {
     // The panes start empty here; the file has opened, so the layout begins.
-    if (m_output == EOutput::BothPanes && !m_bRollTitleShown) {
+    // A follow cannot hold the loot pane back for a layout with titles.
+    if (m_output == EOutput::BothPanes && !m_bFollow && !m_bJson && !m_bRollTitleShown) {
         Print("/random\n");
         m_bRollTitleShown = true;
     }
@@ -45,13 +49,31 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
         }
         break;
     case EOutput::BothPanes:
-        if (nID == kRollPaneId) {
+        if (nID == kRollPaneId || m_bFollow) {
             Print(WithPlainLineEnds(strLine));
         } else {
             m_lootPane.Append(WithPlainLineEnds(strLine));
         }
         break;
     }
+}
+
+void CConsoleHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
+    if (!m_bJson) {
+        CScanHost::OnRollSet(std::move(strHeader), rollSet);
+    } else if (m_output != EOutput::LootPane) {
+        Print(RollSetJson(strHeader, rollSet) + "\n");
+    }
+    FlushIfFollowing();
+}
+
+void CConsoleHost::OnLoot(SLootRecord record) {
+    if (!m_bJson) {
+        CScanHost::OnLoot(std::move(record));
+    } else if (m_output != EOutput::RollPane) {
+        Print(LootJson(record) + "\n");
+    }
+    FlushIfFollowing();
 }
 
 bool CConsoleHost::Finish() {
@@ -63,6 +85,12 @@ bool CConsoleHost::Finish() {
     }
     m_progressBar.Hide();
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
+}
+
+void CConsoleHost::FlushIfFollowing() {
+    if (m_bFollow) {
+        std::fflush(m_pOut);
+    }
 }
 
 void CConsoleHost::Print(std::string_view text) {

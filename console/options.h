@@ -14,6 +14,8 @@ struct SScanOptions {
     std::uint32_t m_nReadSize = 0;
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
+    bool m_bFollow = false; // go on reading what the game appends
+    bool m_bJson = false;   // one JSON object per report instead of pane text
     bool m_bHelp = false;
     bool m_bVersion = false;
 };
