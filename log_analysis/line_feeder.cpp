@@ -1,5 +1,8 @@
 #include "line_feeder.h"
 
+#include "marker_search.h"
+
+#include <cstring>
 #include <new>
 
 namespace {
@@ -18,18 +21,20 @@ std::error_code CLineFeeder::Feed(std::string_view bytes) {
         bytes = bytes.substr(0, mark);
         m_bEndMarkSeen = true;
     }
-    for (std::size_t lineFeed = bytes.find('\n'); lineFeed != std::string_view::npos;
-         lineFeed = bytes.find('\n')) {
-        if (m_strHeld.empty()) {
-            HandOn(bytes.substr(0, lineFeed));
-        } else {
-            if (!Hold(bytes.substr(0, lineFeed))) {
+    const std::size_t lastLineFeed = bytes.rfind('\n');
+    if (lastLineFeed != std::string_view::npos) {
+        std::string_view lines = bytes.substr(0, lastLineFeed + 1);
+        bytes.remove_prefix(lastLineFeed + 1);
+        if (!m_strHeld.empty()) {
+            const std::size_t lineFeed = lines.find('\n');
+            if (!Hold(lines.substr(0, lineFeed))) {
                 return std::make_error_code(std::errc::not_enough_memory);
             }
             HandOn(m_strHeld);
             m_strHeld.clear();
+            lines.remove_prefix(lineFeed + 1);
         }
-        bytes.remove_prefix(lineFeed + 1);
+        HandOnMarkedLines(lines);
     }
     if (!Hold(bytes)) {
         return std::make_error_code(std::errc::not_enough_memory);
@@ -56,6 +61,21 @@ bool CLineFeeder::Hold(std::string_view bytes) {
     } catch (const std::bad_alloc&) {
         // A crashed game can write a gigabyte of NUL bytes without a line end.
         return false;
+    }
+}
+
+void CLineFeeder::HandOnMarkedLines(std::string_view lines) {
+    const char* p = lines.data();
+    const char* const end = p + lines.size();
+    for (const char* marker; (marker = FindMarker(p, end)) != end;) {
+        const char* lineStart = marker;
+        while (lineStart > p && lineStart[-1] != '\n') {
+            --lineStart;
+        }
+        const auto* lineFeed = static_cast<const char*>(
+            std::memchr(marker, '\n', static_cast<std::size_t>(end - marker)));
+        HandOn(std::string_view(lineStart, static_cast<std::size_t>(lineFeed - lineStart)));
+        p = lineFeed + 1;
     }
 }
 

@@ -27,6 +27,9 @@ public:
 private:
     // Adds bytes to the held line; false when memory runs out.
     bool Hold(std::string_view bytes);
+    // Whole lines, each ending in LF. Only a line that holds a marker can
+    // change the parse state, so the others are passed over.
+    void HandOnMarkedLines(std::string_view lines);
     void HandOn(std::string_view line);
 
     CScanHost& m_owner;
