@@ -31,7 +31,6 @@ private:
     void Print(std::string_view text);
     // The two-pane layout shows pane text with the platform's line ends.
     static std::string WithPlainLineEnds(std::string_view paneText);
-
     // A follow shows each report as soon as it is made.
     void FlushIfFollowing();
 

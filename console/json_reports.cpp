@@ -6,7 +6,7 @@
 
 namespace {
 
-// Every field of one roll of the record is added here.
+// The one place that says which fields a roll's object carries.
 CJsonObject RollJson(std::int64_t place, const SRollRecord& roll) {
     CJsonObject object;
     object.Add("place", place)
