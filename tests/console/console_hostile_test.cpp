@@ -79,8 +79,8 @@ TEST(BrindleScanHostile, LineTooLongForMemoryEndsTheReadKeepingWhatWasRead) {
     fs::resize_file(log.Path(), 600'000'000);
     log.Append("\r\n[T] --Bbb has looted a Ring.--\r\n");
     for (const std::string mode : {"", "--follow "}) {
-        const SScanRun limited = RunScan(mode + "--pane looted " + Quoted(log.Path().string()),
-                                         "ulimit -v 300000; ");
+        const SScanRun limited =
+            RunScan(mode + "--pane looted " + Quoted(log.Path().string()), "ulimit -v 300000; ");
         EXPECT_EQ(limited.m_nStatus, 1) << mode;
         EXPECT_EQ(limited.m_strOut, "Cap - Aaa\r\n") << mode;
         EXPECT_EQ(limited.m_strErr, "brindle-scan: cannot read '" + log.Path().string() +
