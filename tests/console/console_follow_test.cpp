@@ -1,6 +1,7 @@
 // brindle-scan --follow while the log grows: a line counts once its LF has
 // come, a set closes when its separator comes, a log cut short or replaced is
-// read anew, and Ctrl-C reports the open set and ends with status 0.
+// read anew, and Ctrl-C reports the open set and ends with status 0 (a scan
+// without --follow still ends with 130).
 #include "run_scan.h"
 #include "scan_process.h"
 #include "temp_file.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -84,6 +86,23 @@ TEST(BrindleScanFollow, CtrlCReportsTheOpenSetAndExitsZero) {
     EXPECT_EQ(scan.Interrupt(), 0);
     EXPECT_EQ(scan.Out(), "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
     EXPECT_EQ(scan.Err(), "");
+}
+
+TEST(BrindleScanFollow, CtrlCWithoutFollowStillExits130) {
+    // Five gigabytes, sparse, of NUL lines a megabyte long: far more than the
+    // scan reads before the signal comes.
+    const CTempFile log(Loot("A", "Cap"));
+    {
+        std::ofstream out(log.Path(), std::ios::binary | std::ios::in);
+        for (std::streamoff offset = 1'000'000; offset < 5'000'000'000; offset += 1'000'000) {
+            out.seekp(offset);
+            out.put('\n');
+        }
+    }
+    CScanProcess scan({"--pane", "looted", log.Path().string()});
+    ASSERT_TRUE(scan.WaitUntilReading(log.Path()));
+    EXPECT_EQ(scan.Interrupt(), 130);
+    EXPECT_EQ(scan.Out(), "Cap - A\r\n");
 }
 
 TEST(BrindleScanFollow, LastMegabyteThenWhatIsAppendedAsJson) {

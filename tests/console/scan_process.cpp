@@ -122,6 +122,11 @@ bool CScanProcess::WaitUntilRead(const fs::path& log) {
     return WaitFor([this, &path, size] { return ReadPosition(m_nPid, path) == size; });
 }
 
+bool CScanProcess::WaitUntilReading(const fs::path& log) {
+    const fs::path path = fs::canonical(log);
+    return WaitFor([this, &path] { return ReadPosition(m_nPid, path) > 0; });
+}
+
 int CScanProcess::Interrupt() {
     if (m_nPid <= 0) {
         return -1;

@@ -20,6 +20,8 @@ public:
     bool WaitForOutputEnding(const std::string& text);
     // Waits until the process has read the log to its current end.
     bool WaitUntilRead(const std::filesystem::path& log);
+    // Waits until the process has read some of the log.
+    bool WaitUntilReading(const std::filesystem::path& log);
     // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
     int Interrupt();
 
