@@ -1,5 +1,6 @@
 #include "console_host.h"
 
+#include "json_reports.h"
 #include "range_report.h"
 #include "roll_ranges.h"
 #include "terminal.h"
@@ -8,6 +9,8 @@
 
 CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err)
     : m_output(options.m_output),
+      m_bFollow(options.m_bFollow),
+      m_bJson(options.m_bJson),
       m_pOut(out),
       m_progressBar(err, options.m_bProgress),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
@@ -21,7 +24,8 @@ CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FIL
 
 void CConsoleHost::ClearPanes() {
     // The panes start empty here; the file has opened, so the layout begins.
-    if (m_output == EOutput::BothPanes && !m_bRollTitleShown) {
+    // A follow cannot hold the loot pane back for a layout with titles.
+    if (m_output == EOutput::BothPanes && !m_bFollow && !m_bJson && !m_bRollTitleShown) {
         Print("/random\n");
         m_bRollTitleShown = true;
     }
@@ -52,7 +56,7 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
         }
         break;
     case EOutput::BothPanes:
-        if (nID == kRollPaneId) {
+        if (nID == kRollPaneId || m_bFollow) {
             Print(WithPlainLineEnds(strLine));
         } else {
             m_lootPane.Append(WithPlainLineEnds(strLine));
@@ -62,11 +66,26 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
 }
 
 void CConsoleHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
-    if (m_bByRange) {
+    if (m_bJson) {
+        if (m_output != EOutput::LootPane) {
+            Print(m_bByRange ? RangeBlocksJson(strHeader, SplitByRange(rollSet, m_bFirstRollOnly))
+                             : RollSetJson(strHeader, rollSet) + "\n");
+        }
+    } else if (m_bByRange) {
         ReportRangeBlocks(*this, strHeader, SplitByRange(rollSet, m_bFirstRollOnly));
     } else {
         CScanHost::OnRollSet(std::move(strHeader), rollSet);
     }
+    FlushIfFollowing();
+}
+
+void CConsoleHost::OnLoot(SLootRecord record) {
+    if (!m_bJson) {
+        CScanHost::OnLoot(std::move(record));
+    } else if (m_output != EOutput::RollPane) {
+        Print(LootJson(record) + "\n");
+    }
+    FlushIfFollowing();
 }
 
 bool CConsoleHost::Finish() {
@@ -78,6 +97,12 @@ bool CConsoleHost::Finish() {
     }
     m_progressBar.Hide();
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
+}
+
+void CConsoleHost::FlushIfFollowing() {
+    if (m_bFollow) {
+        std::fflush(m_pOut);
+    }
 }
 
 void CConsoleHost::Print(std::string_view text) {

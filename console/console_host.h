@@ -1,4 +1,5 @@
-// The scan's owner in a terminal: prints the panes instead of showing them.
+// The scan's owner in a terminal: prints the panes instead of showing them, or
+// one JSON record per report.
 #pragma once
 
 #include "log_analysis.h"
@@ -20,6 +21,7 @@ public:
     void AppendToPane(int nID, std::string strLine) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
     void OnRollSet(std::string strHeader, const CRollSet& rollSet) override;
+    void OnLoot(SLootRecord record) override;
 
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
@@ -29,8 +31,12 @@ private:
     void Print(std::string_view text);
     // The two-pane layout shows pane text with the platform's line ends.
     static std::string WithPlainLineEnds(std::string_view paneText);
+    // A follow shows each report as soon as it is made.
+    void FlushIfFollowing();
 
     EOutput m_output;
+    bool m_bFollow;
+    bool m_bJson;
     std::FILE* m_pOut;
     CProgressBar m_progressBar;
     bool m_bProgressOnOutputTerminal;

@@ -1,6 +1,7 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
 #include "console_host.h"
+#include "follow_log.h"
 #include "options.h"
 #include "terminal.h"
 
@@ -25,7 +26,8 @@ constexpr int kExitInterrupted = 130;
 std::atomic<CConsoleHost*> g_pHost{nullptr};
 
 // Ctrl-C cancels like the window's Cancel button: the scan stops after the
-// current line and what it found is still printed. A second Ctrl-C quits.
+// current line and what it found is still printed; a follow ends the same way.
+// A second Ctrl-C quits.
 extern "C" void OnInterrupt(int) {
     CConsoleHost* host = g_pHost.load();
     if (host == nullptr || host->m_bCancel.exchange(1) == 1) {
@@ -34,18 +36,27 @@ extern "C" void OnInterrupt(int) {
     std::signal(SIGINT, OnInterrupt);
 }
 
+void ScanOnWorker(CConsoleHost& host) {
+    std::thread worker;
+    host.m_pScanThread = &worker; // stored before the worker can clear it
+    worker = std::thread([&host] { ScanLogThread(host); });
+    worker.join();
+}
+
 int Scan(const SScanOptions& options) {
-    if (options.m_output != EOutput::BothPanes) {
+    if (options.m_output != EOutput::BothPanes || options.m_bJson) {
         SetBinaryMode(stdout);
     }
     CConsoleHost host(options, stdout, stderr);
     g_pHost = &host;
     std::signal(SIGINT, OnInterrupt);
-
-    std::thread worker;
-    host.m_pScanThread = &worker; // stored before the worker can clear it
-    worker = std::thread([&host] { ScanLogThread(host); });
-    worker.join();
+    if (options.m_bFollow) {
+        // On this thread, so that Ctrl-C ends the watcher's wait at once.
+        CLogWatcher watcher(options.m_logPath);
+        FollowLog(host, watcher);
+    } else {
+        ScanOnWorker(host);
+    }
     std::signal(SIGINT, SIG_DFL);
     g_pHost = nullptr;
 
@@ -59,7 +70,8 @@ int Scan(const SScanOptions& options) {
         std::fprintf(stderr, "brindle-scan: cannot write the output\n");
         return kExitReadError;
     }
-    return host.m_bCancel == 1 ? kExitInterrupted : kExitDone;
+    // Ctrl-C is how a follow ends.
+    return host.m_bCancel == 1 && !options.m_bFollow ? kExitInterrupted : kExitDone;
 }
 
 int Run(const std::vector<std::filesystem::path>& args) {

@@ -40,6 +40,10 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
             options.m_bFirstRollOnly = true;
         } else if (arg == "--live-rolls") {
             options.m_bLiveRolls = true;
+        } else if (arg == "--follow") {
+            options.m_bFollow = true;
+        } else if (arg == "--json") {
+            options.m_bJson = true;
         } else if (arg == "--last") {
             if (!hasValue || !ParseMegabytes(Utf8(args[++i]), options.m_nReadSize)) {
                 error = "--last needs a whole number of megabytes from 0 to 4294967295";
@@ -87,6 +91,18 @@ std::string UsageText() {
            "                    0 reads the whole file\n"
            "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
            "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
+           "  --follow          after the end, keep reading what the game appends: each\n"
+           "                    roll block is printed when its set closes, each loot\n"
+           "                    line at once; without --pane both panes' lines come\n"
+           "                    mixed in the order they are reported, with no titles.\n"
+           "                    Ctrl-C reports the open roll set and ends (status 0)\n"
+           "  --json            one JSON object per line, in report order:\n"
+           "                    {\"type\":\"rollset\",\"header\":...,\"rolls\":[{\"place\":1,\n"
+           "                    \"name\":...,\"result\":...,\"low\":...,\"high\":...},...]}\n"
+           "                    and {\"type\":\"loot\",\"looter\":...,\"item\":...};\n"
+           "                    with --pane, only that pane's kind; with --by-range\n"
+           "                    one rollset per range block, each roll also with\n"
+           "                    \"range\":{\"low\":...,\"high\":...} and \"repeat\":true|false\n"
            "  --no-progress     no progress bar (it is shown only on a terminal)\n"
            "  --by-range        one block per roll range (low - high) in each roll set,\n"
            "                    in the order the ranges first appear, headed by the\n"
@@ -103,5 +119,5 @@ std::string UsageText() {
            "  --version         show the version\n"
            "\n"
            "exit status: 0 done, 1 the log cannot be opened or read, 2 usage error,\n"
-           "130 interrupted (Ctrl-C; what was read is still printed)\n";
+           "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
 }

@@ -91,6 +91,16 @@ std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& 
     return {};
 }
 
+std::error_code CLogFile::Identity(SFileIdentity& identity) const {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(m_hFile, &info)) {
+        return LastError();
+    }
+    identity.m_nDevice = info.dwVolumeSerialNumber;
+    identity.m_nFile = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    return {};
+}
+
 #else
 
 namespace {
@@ -157,6 +167,16 @@ std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& 
             return Errno();
         }
     }
+}
+
+std::error_code CLogFile::Identity(SFileIdentity& identity) const {
+    struct stat info {};
+    if (fstat(m_nFd, &info) != 0) {
+        return Errno();
+    }
+    identity.m_nDevice = static_cast<std::uint64_t>(info.st_dev);
+    identity.m_nFile = static_cast<std::uint64_t>(info.st_ino);
+    return {};
 }
 
 #endif

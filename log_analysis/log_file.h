@@ -6,6 +6,15 @@
 #include <filesystem>
 #include <system_error>
 
+// Which file an open handle reads: the device (volume) and the file's number on
+// it. The same path names another file once the game has replaced the log.
+struct SFileIdentity {
+    std::uint64_t m_nDevice = 0;
+    std::uint64_t m_nFile = 0;
+
+    bool operator==(const SFileIdentity&) const = default;
+};
+
 class CLogFile {
 public:
     CLogFile() = default;
@@ -27,6 +36,8 @@ public:
     // Reads up to capacity bytes at the read position; 0 bytes read means the
     // end of the file as it is now.
     std::error_code Read(char* buffer, std::size_t capacity, std::size_t& bytesRead);
+
+    std::error_code Identity(SFileIdentity& identity) const;
 
 private:
 #ifdef _WIN32

@@ -1,5 +1,8 @@
 #include "read_window.h"
 
+#include "log_analysis.h"
+#include "log_file.h"
+
 SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize) {
     // Formed in 64 bits: a 32-bit product would wrap from 4295 megabytes on and
@@ -9,4 +12,16 @@ SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
         return {fileLength, 0};
     }
     return {tail, fileLength - tail};
+}
+
+std::error_code OpenReadWindow(CLogFile& file, const CScanHost& owner, SReadWindow& window) {
+    if (std::error_code error = file.Open(owner.m_strLogPath)) {
+        return error;
+    }
+    std::uint64_t length = 0;
+    if (std::error_code error = file.Length(length)) {
+        return error;
+    }
+    window = ChooseReadWindow(length, owner.m_nReadAll, owner.m_nReadSize);
+    return window.m_nOffset != 0 ? file.Seek(window.m_nOffset) : std::error_code{};
 }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <system_error>
+
+class CLogFile;
+class CScanHost;
 
 struct SReadWindow {
     std::uint64_t m_nSize = 0;   // bytes the scan expects to read; the progress base
@@ -11,3 +15,7 @@ struct SReadWindow {
 
 SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize);
+
+// Opens the owner's log and positions it at the start of the window that the
+// owner's inputs choose.
+std::error_code OpenReadWindow(CLogFile& file, const CScanHost& owner, SReadWindow& window);

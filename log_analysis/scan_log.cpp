@@ -17,24 +17,12 @@ void RunCompletion(CScanHost& owner) {
     owner.EnableInputs(1);
 }
 
-std::error_code OpenAt(CLogFile& file, const CScanHost& owner, SReadWindow& window) {
-    if (std::error_code error = file.Open(owner.m_strLogPath)) {
-        return error;
-    }
-    std::uint64_t length = 0;
-    if (std::error_code error = file.Length(length)) {
-        return error;
-    }
-    window = ChooseReadWindow(length, owner.m_nReadAll, owner.m_nReadSize);
-    return window.m_nOffset != 0 ? file.Seek(window.m_nOffset) : std::error_code{};
-}
-
 } // namespace
 
 unsigned ScanLogThread(CScanHost& owner) {
     CLogFile file;
     SReadWindow window;
-    if (std::error_code error = OpenAt(file, owner, window)) {
+    if (std::error_code error = OpenReadWindow(file, owner, window)) {
         owner.OnReadError(error);
         if (!Closing(owner)) {
             RunCompletion(owner);

@@ -73,16 +73,20 @@ TEST(BrindleScanHostile, LineTooLongForMemoryEndsTheReadKeepingWhatWasRead) {
     GTEST_SKIP() << "the sanitizers' own reservations need more address space than the limit";
 #else
     // A crashed game's run of NUL bytes, longer than the address space the
-    // scan is given: the lines before it are still reported.
+    // scan is given: the lines before it are still reported, by a scan and by
+    // a follow.
     const CTempFile log("[T] --Aaa has looted a Cap.--\r\n");
     fs::resize_file(log.Path(), 600'000'000);
     log.Append("\r\n[T] --Bbb has looted a Ring.--\r\n");
-    const SScanRun limited =
-        RunScan("--pane looted " + Quoted(log.Path().string()), "ulimit -v 300000; ");
-    EXPECT_EQ(limited.m_nStatus, 1);
-    EXPECT_EQ(limited.m_strOut, "Cap - Aaa\r\n");
-    EXPECT_EQ(limited.m_strErr,
-              "brindle-scan: cannot read '" + log.Path().string() + "': Cannot allocate memory\n");
+    for (const std::string mode : {"", "--follow "}) {
+        const SScanRun limited =
+            RunScan(mode + "--pane looted " + Quoted(log.Path().string()), "ulimit -v 300000; ");
+        EXPECT_EQ(limited.m_nStatus, 1) << mode;
+        EXPECT_EQ(limited.m_strOut, "Cap - Aaa\r\n") << mode;
+        EXPECT_EQ(limited.m_strErr, "brindle-scan: cannot read '" + log.Path().string() +
+                                        "': Cannot allocate memory\n")
+            << mode;
+    }
 #endif
 }
 

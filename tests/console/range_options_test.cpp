@@ -1,5 +1,6 @@
 // brindle-scan's --by-range, --first-roll-only and --live-rolls on small logs.
 #include "run_scan.h"
+#include "strict_json.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,35 @@ TEST(ByRange, FirstRollOnlyWithoutByRangeIsAUsageError) {
     EXPECT_EQ(run.m_strErr.rfind("brindle-scan: --first-roll-only needs --by-range", 0), 0u)
         << run.m_strErr;
     EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos);
+}
+
+TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeAndRepeatFlag) {
+    const std::string log = Roll("[T1]", "Tashen", 0, 333, 100) +
+                            LiveRoll("[T2]", "Brogar", 0, 321, 187) +
+                            Roll("[T3]", "Tashen", 0, 333, 250) + kWho;
+    const std::string first =
+        R"({"type":"rollset","header":"[T1]","rolls":[)"
+        R"({"place":1,"name":"Tashen","result":250,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":true},)"
+        R"({"place":2,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false}]})"
+        "\n";
+    const std::string second =
+        R"({"type":"rollset","header":"[T1]","rolls":[)"
+        R"({"place":1,"name":"Brogar","result":187,"low":0,"high":321,"range":{"low":0,"high":321},"repeat":false}]})"
+        "\n";
+    const SScanRun run = ScanLog(log, "--json --by-range --live-rolls");
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, first + second);
+    for (std::size_t begin = 0, end; (end = run.m_strOut.find('\n', begin)) != std::string::npos;
+         begin = end + 1) {
+        EXPECT_TRUE(IsStrictJson(run.m_strOut.substr(begin, end - begin)));
+    }
+
+    // Without the one-line form Brogar's roll is no roll; the first roll only
+    // counts once the repeat is left out.
+    EXPECT_EQ(ScanLog(log, "--json --by-range --first-roll-only").m_strOut,
+              R"({"type":"rollset","header":"[T1]","rolls":[)"
+              R"({"place":1,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false}]})"
+              "\n");
 }
 
 } // namespace

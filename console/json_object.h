@@ -1,0 +1,26 @@
+// One JSON object as a line of text, built field by field. Text fields are the
+// log's bytes: each byte is read as a Latin-1 character and written as UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CJsonObject {
+public:
+    CJsonObject& Add(std::string_view key, std::string_view latin1Text);
+    CJsonObject& Add(std::string_view key, std::int64_t number);
+    CJsonObject& Add(std::string_view key, const CJsonObject& object);
+    CJsonObject& Add(std::string_view key, const std::vector<CJsonObject>& objects);
+    // Not an overload of Add: a string literal would take it over string_view.
+    CJsonObject& AddFlag(std::string_view key, bool value);
+
+    // The object's text, without a line end.
+    std::string Text() const { return m_strText + "}"; }
+
+private:
+    void AddKey(std::string_view key);
+
+    std::string m_strText = "{";
+};

@@ -1,0 +1,23 @@
+// Tells a follow when to look at the log again: soon after the game writes to
+// it or its path is given a new file, and after a short while in any case, for
+// file systems that send no notice.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class CLogWatcher {
+public:
+    explicit CLogWatcher(const std::filesystem::path& logPath);
+    ~CLogWatcher();
+    CLogWatcher(const CLogWatcher&) = delete;
+    CLogWatcher& operator=(const CLogWatcher&) = delete;
+
+    // Returns when the log may have changed or a signal has come, and after a
+    // short while in any case. A change after the return ends the next Wait.
+    void Wait();
+
+private:
+    struct SState; // what the platform's way of watching keeps
+    std::unique_ptr<SState> m_pState;
+};

@@ -1,0 +1,40 @@
+// brindle-scan running beside the test, for a follow: the test reads its output
+// as it comes, sees how far it has read the log, and interrupts it. Every wait
+// polls with a deadline.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CScanProcess {
+public:
+    explicit CScanProcess(const std::vector<std::string>& args);
+    ~CScanProcess(); // kills the process if it still runs
+    CScanProcess(const CScanProcess&) = delete;
+    CScanProcess& operator=(const CScanProcess&) = delete;
+
+    // Waits until stdout ends in text; false at the deadline.
+    bool WaitForOutputEnding(const std::string& text);
+    // Waits until the process has read the log to its current end.
+    bool WaitUntilRead(const std::filesystem::path& log);
+    // Waits until the process has read more than nBytes of the log.
+    bool WaitUntilReadPast(const std::filesystem::path& log, long long nBytes);
+    // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
+    int Interrupt();
+
+    const std::string& Out() const { return m_strOut; }
+    const std::string& Err() const { return m_strErr; }
+
+private:
+    template <typename Condition> bool WaitFor(Condition condition);
+    void Collect();
+
+    pid_t m_nPid = -1;
+    int m_nOut = -1;
+    int m_nErr = -1;
+    std::string m_strOut;
+    std::string m_strErr;
+};

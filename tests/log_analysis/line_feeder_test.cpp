@@ -1,0 +1,110 @@
+// Lines cut from bytes as the game appends them: a line is handed on only when
+// its LF has come, by the same rules as the reader's, whatever the pieces.
+#include "line_feeder.h"
+#include "recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kWorkedExample =
+    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by Zudada.\r\n"
+    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it "
+    "turned up a 64.\r\n"
+    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n"
+    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it "
+    "turned up a 91.\r\n"
+    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--\r\n"
+    "[Mon Feb 16 21:35:05 2009] --You have looted a Bone Chips.--\r\n"
+    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n";
+
+const std::vector<std::string> kWorkedExampleCalls = {
+    "append 1003 Bone Chips - Riviro",
+    "append 1003 Bone Chips - You",
+    "append 1004 \r\n[Mon Feb 16 21:34:50 2009]",
+    "append 1004 1) Riviro rolled 91 (1 - 100).",
+    "append 1004 2) Zudada rolled 64 (1 - 100).",
+};
+
+std::string Loot(const std::string& looter, const std::string& item) {
+    return "[T] --" + looter + " has looted a " + item + ".--";
+}
+
+struct SFeeding {
+    CRecordingHost m_host;
+    SParseState m_state;
+    CLineFeeder m_feeder{m_host, m_state};
+
+    void Feed(std::string_view bytes) { EXPECT_FALSE(m_feeder.Feed(bytes)); }
+};
+
+TEST(LineFeeder, AnySplitGivesTheWholeLogsReports) {
+    for (std::size_t split = 0; split <= kWorkedExample.size(); ++split) {
+        SFeeding feeding;
+        feeding.Feed(std::string_view(kWorkedExample).substr(0, split));
+        feeding.Feed(std::string_view(kWorkedExample).substr(split));
+        EXPECT_EQ(feeding.m_host.m_calls, kWorkedExampleCalls) << "split at " << split;
+    }
+    SFeeding byteByByte;
+    for (const char c : kWorkedExample) {
+        byteByByte.Feed(std::string_view(&c, 1));
+    }
+    EXPECT_EQ(byteByByte.m_host.m_calls, kWorkedExampleCalls);
+}
+
+struct SPiecesCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::string> paneAfterEach; // the loot pane after each piece
+};
+
+TEST(LineFeeder, LineIsHandedOnOnlyWhenItsLineFeedHasCome) {
+    const SPiecesCase cases[] = {
+        {"CR LF in the next piece", {Loot("A", "Cap"), "\r\n"}, {"", "Cap - A\r\n"}},
+        {"CR and LF in two pieces", {Loot("A", "Cap") + "\r", "\n"}, {"", "Cap - A\r\n"}},
+        {"split inside the marker", {"[T] --A has loo", "ted a Cap.--\n"}, {"", "Cap - A\r\n"}},
+        {"lone CR stays in the line", {Loot("A", "C\rap") + "\n"}, {"C\rap - A\r\n"}},
+        {"two lines, the second unfinished",
+         {Loot("A", "Cap") + "\n" + Loot("B", "Hat"), "\n"},
+         {"Cap - A\r\n", "Cap - A\r\nHat - B\r\n"}},
+    };
+    for (const SPiecesCase& c : cases) {
+        SFeeding feeding;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            feeding.Feed(c.pieces[i]);
+            EXPECT_EQ(feeding.m_host.m_strLootPane, c.paneAfterEach[i])
+                << c.name << ", piece " << i;
+        }
+    }
+}
+
+TEST(LineFeeder, EndOfFileHandsOnTheUnfinishedLineAndTheStateCarriesOn) {
+    SFeeding feeding;
+    feeding.Feed(
+        "[T1] **A Magic Die is rolled by Zudada.\n"
+        "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\n" +
+        Loot("A", "Cap"));
+    EXPECT_EQ(feeding.m_host.m_strLootPane, "");
+    feeding.m_feeder.EndOfFile();
+    feeding.m_feeder.EndOfFile(); // nothing held: nothing more
+    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
+
+    feeding.Feed("[T2] ----------------\n"); // the new file closes the old file's set
+    EXPECT_EQ(feeding.m_host.m_strRollPane, "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
+}
+
+TEST(LineFeeder, CtrlZEndsTheFileUntilTheNextOne) {
+    SFeeding feeding;
+    feeding.Feed(Loot("A", "Cap") + "\x1a" + Loot("B", "Hat") + "\n");
+    feeding.Feed(Loot("C", "Ring") + "\n");
+    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
+
+    feeding.m_feeder.EndOfFile();
+    feeding.Feed(Loot("D", "Boots") + "\n");
+    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\nBoots - D\r\n");
+}
+
+} // namespace
