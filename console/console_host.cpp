@@ -115,11 +115,15 @@ void CConsoleHost::Print(std::string_view text) {
 std::string CConsoleHost::WithPlainLineEnds(std::string_view paneText) {
     std::string text;
     text.reserve(paneText.size());
-    for (std::size_t i = 0; i < paneText.size(); ++i) {
-        if (paneText[i] == '\r' && i + 1 < paneText.size() && paneText[i + 1] == '\n') {
-            continue;
+    for (std::size_t begin = 0; begin < paneText.size();) {
+        const std::size_t lineEnd = paneText.find("\r\n", begin);
+        if (lineEnd == std::string_view::npos) {
+            text += paneText.substr(begin);
+            break;
         }
-        text += paneText[i];
+        text += paneText.substr(begin, lineEnd - begin);
+        text += '\n';
+        begin = lineEnd + 2;
     }
     return text;
 }

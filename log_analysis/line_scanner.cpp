@@ -13,7 +13,6 @@ namespace {
 
 // Large enough that read calls are few, small enough to stay in cache.
 constexpr std::size_t kBlockSize = 256 * 1024;
-constexpr char kEndOfFile = 26; // Ctrl-Z
 
 const char* FindByte(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
@@ -95,21 +94,26 @@ std::error_code CLineScanner::Run(CLogFile& file) {
         std::size_t got = 0;
         readError = file.Read(buffer.get() + fill, capacity - fill, got);
         const char* fresh = buffer.get() + fill;
+        SReadBytes read{fresh, 0};
         if (readError || got == 0) {
             atEnd = true;
-        } else if (const char* stop = FindByte(fresh, fresh + got, kEndOfFile)) {
-            got = static_cast<std::size_t>(stop - fresh);
-            atEnd = true;
+        } else {
+            read = ScanReadBytes(fresh, fresh + got, fill > 0 && fresh[-1] == '\r');
+            if (read.m_pFileEnd != fresh + got) {
+                got = static_cast<std::size_t>(read.m_pFileEnd - fresh);
+                atEnd = true;
+            }
         }
         fill += got;
 
-        // What was held before holds no LF: only the fresh bytes can end lines.
-        // At the end a last line without LF is complete too.
+        // What was held before holds no LF: only the fresh bytes can end lines,
+        // and only theirs count as bare. At the end a last line without LF is
+        // complete too.
         const char* first = buffer.get();
         const char* last = first + fill;
         const char* lastLineFeed = FindLastLineFeed(fresh, last);
         const char* linesEnd = atEnd ? last : lastLineFeed ? lastLineFeed + 1 : first;
-        if (ScanLines(first, linesEnd)) {
+        if (ScanLines(first, linesEnd, read.m_nBareLineFeeds)) {
             break;
         }
         begin = static_cast<std::size_t>(linesEnd - first);
@@ -117,10 +121,10 @@ std::error_code CLineScanner::Run(CLogFile& file) {
     return readError;
 }
 
-bool CLineScanner::ScanLines(const char* begin, const char* end) {
+bool CLineScanner::ScanLines(const char* begin, const char* end, std::uint64_t bareLineFeeds) {
     // Most blocks cannot move the figure at all: then their lines need no
     // counting one by one, and the block's total is taken at its end.
-    const std::uint64_t consumedAtEnd = m_nConsumed + ProgressCount(begin, end);
+    const std::uint64_t consumedAtEnd = m_nConsumed + ProgressCount(begin, end, bareLineFeeds);
     m_bCounting = m_progress.WouldGrow(consumedAtEnd);
     const char* p = begin;
     while (p < end) {
@@ -147,21 +151,21 @@ bool CLineScanner::ScanLines(const char* begin, const char* end) {
     return false;
 }
 
-std::uint64_t CLineScanner::ProgressCount(const char* begin, const char* end) {
+std::uint64_t CLineScanner::ProgressCount(const char* begin, const char* end,
+                                          std::uint64_t bareLineFeeds) {
     if (begin == end) {
         return 0;
     }
     // Length + 2 per line: CR LF lines count their bytes, LF lines one more,
     // and a last line without LF two more.
-    return static_cast<std::uint64_t>(end - begin) + CountBareLineFeeds(begin, end) +
-           (end[-1] == '\n' ? 0 : 2);
+    return static_cast<std::uint64_t>(end - begin) + bareLineFeeds + (end[-1] == '\n' ? 0 : 2);
 }
 
 void CLineScanner::SkipPlainLines(const char* begin, const char* end) {
     if (!m_bCounting || begin == end) {
         return;
     }
-    const std::uint64_t counted = ProgressCount(begin, end);
+    const std::uint64_t counted = ProgressCount(begin, end, CountBareLineFeeds(begin, end));
     if (!m_progress.WouldGrow(m_nConsumed + counted)) {
         m_nConsumed += counted;
         return;

@@ -25,10 +25,12 @@ public:
     std::error_code Run(CLogFile& file);
 
 private:
-    // Handles the complete lines of [begin, end); returns true when cancelled.
-    bool ScanLines(const char* begin, const char* end);
+    // Handles the complete lines of [begin, end), which hold bareLineFeeds
+    // LFs without a CR before them; returns true when cancelled.
+    bool ScanLines(const char* begin, const char* end, std::uint64_t bareLineFeeds);
     // What the lines of [begin, end) add to the progress count.
-    static std::uint64_t ProgressCount(const char* begin, const char* end);
+    static std::uint64_t ProgressCount(const char* begin, const char* end,
+                                       std::uint64_t bareLineFeeds);
     // Lines without a marker only move the progress figure.
     void SkipPlainLines(const char* begin, const char* end);
     void CountLine(std::uint64_t length);

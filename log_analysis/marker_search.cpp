@@ -8,7 +8,7 @@
 
 // SSE2 (every x86-64) finds a chunk's key bytes in a few instructions; other
 // targets build the same mask byte by byte.
-#if defined(__SSE2__) && !defined(BRINDLE_PORTABLE_SEARCH)
+#if defined(__SSE2__) && defined(__x86_64__) && !defined(BRINDLE_PORTABLE_SEARCH)
 #define BRINDLE_SSE2_SEARCH
 #include <emmintrin.h>
 #endif
@@ -122,24 +122,60 @@ const char* FindMarker(const char* from, const char* end) {
     return end;
 }
 
-std::uint64_t CountBareLineFeeds(const char* lineStart, const char* end) {
-    if (lineStart >= end) {
-        return 0;
+SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn) {
+    constexpr unsigned char kEndOfFile = 26; // Ctrl-Z
+    const auto* bytes = reinterpret_cast<const unsigned char*>(begin);
+    const std::ptrdiff_t size = end - begin;
+    if (size <= 0 || bytes[0] == kEndOfFile) {
+        return {begin, 0};
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(lineStart);
-    const std::ptrdiff_t size = end - lineStart;
-    std::uint64_t count = bytes[0] == '\n';
+    std::uint64_t count = bytes[0] == '\n' && !bAfterCarriageReturn;
     std::ptrdiff_t i = 1;
-    // Per chunk in a byte-wide sum, which vectorises far better than a wide one.
+    // Whole chunks; one that holds a Ctrl-Z is left to the byte loop below.
+#ifdef BRINDLE_SSE2_SEARCH
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i endOfFile = _mm_set1_epi8(static_cast<char>(kEndOfFile));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero; // two 64-bit lanes
+    for (; size - i >= kChunk; i += kChunk) {
+        __m128i bare = zero; // per byte: minus the bare line feeds there
+        __m128i stop = zero;
+        for (int part = 0; part < kChunk / 16; ++part) {
+            const auto* at = bytes + i + 16 * part;
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+            bare = _mm_sub_epi8(bare, _mm_andnot_si128(_mm_cmpeq_epi8(before, carriageReturn),
+                                                       _mm_cmpeq_epi8(here, lineFeed)));
+            stop = _mm_or_si128(stop, _mm_cmpeq_epi8(here, endOfFile));
+        }
+        if (_mm_movemask_epi8(stop) != 0) {
+            break;
+        }
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(bare, zero));
+    }
+    count += static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+#else
+    // Byte-wide sums per chunk, which vectorise far better than wide ones.
     for (; size - i >= kChunk; i += kChunk) {
         unsigned char chunkCount = 0;
+        unsigned char endOfFile = 0;
         for (std::ptrdiff_t k = 0; k < kChunk; ++k) {
             chunkCount += (bytes[i + k] == '\n') & (bytes[i + k - 1] != '\r');
+            endOfFile |= bytes[i + k] == kEndOfFile;
+        }
+        if (endOfFile != 0) {
+            break;
         }
         count += chunkCount;
     }
+#endif
     for (; i < size; ++i) {
+        if (bytes[i] == kEndOfFile) {
+            return {begin + i, count};
+        }
         count += (bytes[i] == '\n') & (bytes[i - 1] != '\r');
     }
-    return count;
+    return {end, count};
 }

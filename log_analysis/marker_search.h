@@ -9,6 +9,18 @@
 // texts begins, or end. The marker lies wholly inside [from, end).
 const char* FindMarker(const char* from, const char* end);
 
-// How many line feeds in [lineStart, end) have no carriage return before them.
-// lineStart begins a line, so the byte before it is not part of that line.
-std::uint64_t CountBareLineFeeds(const char* lineStart, const char* end);
+// One pass over bytes just read: where the first Ctrl-Z ends the file for the
+// reader (else end), and how many line feeds before it have no carriage return
+// before them. bAfterCarriageReturn: the byte before begin, held from an
+// earlier read, is a CR.
+struct SReadBytes {
+    const char* m_pFileEnd;
+    std::uint64_t m_nBareLineFeeds;
+};
+SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn);
+
+// How many line feeds in [lineStart, end), which holds no Ctrl-Z, have no
+// carriage return before them. lineStart begins a line.
+inline std::uint64_t CountBareLineFeeds(const char* lineStart, const char* end) {
+    return ScanReadBytes(lineStart, end, false).m_nBareLineFeeds;
+}

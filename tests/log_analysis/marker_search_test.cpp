@@ -27,15 +27,19 @@ const char* FirstMarkerOneByOne(const char* from, const char* end) {
     return end;
 }
 
-std::uint64_t BareLineFeedsOneByOne(const char* lineStart, const char* end) {
+SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarriageReturn) {
     std::uint64_t count = 0;
-    for (const char* p = lineStart; p < end; ++p) {
-        count += *p == '\n' && (p == lineStart || p[-1] != '\r');
+    for (const char* p = begin; p < end; ++p) {
+        if (*p == '\x1a') {
+            return {p, count};
+        }
+        count += *p == '\n' && (p == begin ? !bAfterCarriageReturn : p[-1] != '\r');
     }
-    return count;
+    return {end, count};
 }
 
-std::string RandomBuffer(std::mt19937& random) {
+// Ctrl-Z only when asked: the marker search never sees one.
+std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
     const std::array<std::string_view, 14> pieces = {
         lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot,
         "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted ",
@@ -45,6 +49,8 @@ std::string RandomBuffer(std::mt19937& random) {
     while (buffer.size() < size) {
         if (random() % 3 == 0) {
             buffer += pieces[random() % pieces.size()];
+        } else if (bWithEndOfFile && random() % 200 == 0) {
+            buffer += '\x1a';
         } else {
             buffer += "ab o\r\n"[random() % 6];
         }
@@ -65,15 +71,21 @@ TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
     }
 }
 
-TEST(MarkerSearch, CountsLineFeedsWithoutCarriageReturnAsAByteByByteCountDoes) {
+TEST(MarkerSearch, ReadBytesEndAtCtrlZAndCountBareLineFeedsAsAByteByByteScanDoes) {
     std::mt19937 random(7);
     for (int round = 0; round < 20'000; ++round) {
-        const std::string buffer = RandomBuffer(random);
+        const std::string buffer = RandomBuffer(random, true);
         const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+        const bool bAfterCarriageReturn = random() % 2 == 0;
         const char* begin = buffer.data();
-        ASSERT_EQ(CountBareLineFeeds(begin + from, begin + buffer.size()),
-                  BareLineFeedsOneByOne(begin + from, begin + buffer.size()))
+        const char* end = begin + buffer.size();
+        const SReadBytes fast = ScanReadBytes(begin + from, end, bAfterCarriageReturn);
+        const SReadBytes slow = ReadBytesOneByOne(begin + from, end, bAfterCarriageReturn);
+        ASSERT_EQ(fast.m_pFileEnd - begin, slow.m_pFileEnd - begin)
             << "round " << round << " from " << from << " of \"" << buffer << '"';
+        ASSERT_EQ(fast.m_nBareLineFeeds, slow.m_nBareLineFeeds)
+            << "round " << round << " from " << from << " after CR " << bAfterCarriageReturn
+            << " of \"" << buffer << '"';
     }
 }
 
