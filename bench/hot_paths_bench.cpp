@@ -1,5 +1,5 @@
-// The scan's hot paths one by one: the block-wide marker search and line-feed
-// count that most of the log goes through, the recogniser on each marker line,
+// The scan's hot paths one by one: the block-wide marker search and the pass
+// over each read (Ctrl-Z and line-feed count) that the whole log goes through, the recogniser on each marker line,
 // and the whole scan of a log file with a host that drops its output.
 #include "log_analysis.h"
 #include "marker_search.h"
@@ -57,14 +57,14 @@ void BM_FindMarkerInNoise(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMarkerInNoise);
 
-void BM_CountBareLineFeeds(benchmark::State& state) {
+void BM_ScanReadBytes(benchmark::State& state) {
     const std::string block = MakeLog(256 * 1024);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CountBareLineFeeds(block.data(), block.data() + block.size()));
+        benchmark::DoNotOptimize(ScanReadBytes(block.data(), block.data() + block.size(), false));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
-BENCHMARK(BM_CountBareLineFeeds);
+BENCHMARK(BM_ScanReadBytes);
 
 void BM_ParseMarkerLine(benchmark::State& state) {
     std::string line = kMarkers[state.range(0)];
