@@ -112,10 +112,12 @@ void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lPar
     case kMsgEnableInputs:
         EnableInputs(static_cast<std::int32_t>(wParam));
         break;
-    case kMsgAppendToPane:
-        Pane(static_cast<int>(wParam))
-            .Append(m_hWnd, *reinterpret_cast<const std::wstring*>(lParam));
+    case kMsgAppendToPane: {
+        const auto* pHandOver = reinterpret_cast<const SPaneHandOver*>(lParam);
+        Pane(static_cast<int>(wParam)).Append(m_hWnd, pHandOver->m_text);
+        SetEvent(pHandOver->m_hInserted.Get());
         break;
+    }
     }
 }
 

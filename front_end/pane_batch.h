@@ -1,10 +1,10 @@
 // The report lines of one pane that the worker has not handed to the window
-// yet. Each hand-over is one synchronous call into the UI thread and one
-// insert into the pane. Under Wine an insert costs some 40 µs a line plus a
+// yet. Each hand-over is one message to the UI thread and one insert into the
+// pane. Under Wine an insert costs some 40 µs a line plus a
 // few milliseconds that grow with what the pane already holds (the control
 // measures its whole text again), so the worker gathers lines and hands them
-// over in batches: at most kMaxLines at a time, which keeps one insert near
-// 30 ms and the window answering well within 100 ms; at the latest kMaxDelay
+// over in batches: at most kMaxLines at a time, which keeps one insert under
+// about 50 ms and the window answering within 100 ms; at the latest kMaxDelay
 // after the pane's last hand-over; and whenever the scan needs the pane
 // complete.
 #pragma once
@@ -17,7 +17,7 @@
 class CPaneBatch {
 public:
     using CClock = std::chrono::steady_clock;
-    static constexpr std::size_t kMaxLines = 500;
+    static constexpr std::size_t kMaxLines = 800;
     static constexpr std::chrono::milliseconds kMaxDelay{100};
 
     // Adds the line as the pane will show it.

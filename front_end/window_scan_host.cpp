@@ -46,6 +46,7 @@ void CWindowScanHost::HandOverPanes() {
     const auto now = CPaneBatch::CClock::now();
     HandOver(kRollPaneId, m_rollBatch, now);
     HandOver(kLootPaneId, m_lootBatch, now);
+    WaitForInsert();
 }
 
 void CWindowScanHost::HandOverDue(CPaneBatch::CClock::time_point now) {
@@ -61,11 +62,32 @@ void CWindowScanHost::HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::t
     if (batch.Empty()) {
         return;
     }
-    const std::wstring text = batch.Take(now);
-    Request(kMsgAppendToPane, static_cast<WPARAM>(nID), reinterpret_cast<LPARAM>(&text));
+    WaitForInsert();
+    if (m_bClosing != 0) {
+        return;
+    }
+    m_handOver.m_text = batch.Take(now);
+    const auto wParam = static_cast<WPARAM>(nID);
+    const auto lParam = reinterpret_cast<LPARAM>(&m_handOver);
+    // Without its event, or with the window's queue full, the batch goes
+    // the synchronous way.
+    if (!m_handOver.m_hInserted || !PostMessageW(m_hDialog, kMsgAppendToPane, wParam, lParam)) {
+        SendMessageW(m_hDialog, kMsgAppendToPane, wParam, lParam);
+    }
+    m_bInsertPending = static_cast<bool>(m_handOver.m_hInserted);
 }
 
-void CWindowScanHost::Request(EScanRequest request, WPARAM wParam, LPARAM lParam) const {
+void CWindowScanHost::WaitForInsert() {
+    // The window sets m_bClosing before it stops carrying out requests.
+    while (m_bInsertPending && m_bClosing == 0) {
+        if (WaitForSingleObject(m_handOver.m_hInserted.Get(), 50) == WAIT_OBJECT_0) {
+            m_bInsertPending = false;
+        }
+    }
+}
+
+void CWindowScanHost::Request(EScanRequest request, WPARAM wParam, LPARAM lParam) {
+    WaitForInsert();
     if (m_bClosing == 0) {
         SendMessageW(m_hDialog, request, wParam, lParam);
     }

@@ -3,8 +3,11 @@
 // that outlives the window (the close-down wait is bounded) still finds its
 // flags here after the dialog is gone.
 //
-// Each window operation of the worker is a synchronous message to the dialog,
-// carried out on the UI thread, which does nothing once m_bClosing is set.
+// Each window operation of the worker is a message to the dialog, carried out
+// on the UI thread, which does nothing once m_bClosing is set. All are
+// synchronous but the pane inserts: the worker posts a batch and goes on
+// scanning while the window inserts it, and waits for that insert to end
+// before its next request of any kind, so that the requests keep their order.
 #pragma once
 
 #include "log_analysis.h"
@@ -22,7 +25,15 @@ enum EScanRequest : UINT {
     kMsgSetProgressPos, // wParam: the percentage
     kMsgRestoreReadCaption,
     kMsgEnableInputs, // wParam: the flag
-    kMsgAppendToPane, // wParam: the pane's id; lParam: const std::wstring*, whole lines
+    kMsgAppendToPane, // wParam: the pane's id; lParam: SPaneHandOver*
+};
+
+// A batch of one pane's lines on its way to the window. The worker writes the
+// text only while no insert is pending; the window reads it, inserts it and
+// then sets m_hInserted.
+struct SPaneHandOver {
+    std::wstring m_text; // whole lines
+    CHandle m_hInserted{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 };
 
 class CWindowScanHost final : public CScanHost {
@@ -41,17 +52,22 @@ public:
     // Gathers the line into its pane's batch (see CPaneBatch).
     void AppendToPane(int nID, std::string strLine) override;
 
-    // Hands every gathered line to its pane now.
+    // Hands every gathered line to its pane now; returns once they are in (or
+    // the window is closing).
     void HandOverPanes();
 
 private:
     void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
     void HandOverDue(CPaneBatch::CClock::time_point now);
-    void Request(EScanRequest request, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    void Request(EScanRequest request, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Returns once the window has inserted the batch handed over last, or
+    // is closing and will not.
+    void WaitForInsert();
 
     const HWND m_hDialog;
-    // Touched by the worker only; the window reads a batch's text during the
-    // synchronous request that hands it over.
+    SPaneHandOver m_handOver;
+    bool m_bInsertPending = false; // worker only
+    // Touched by the worker only.
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
 };

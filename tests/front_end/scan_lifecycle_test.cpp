@@ -133,9 +133,9 @@ TEST_F(ScanLifecycleTest, AThreadThatDoesNotStartLeavesTheWindowIdle) {
     EXPECT_EQ(ReadText(window.Control(IDC_LOOTED)), L"earlier loot");
 }
 
-// The worker is blocked in a request to the window when the close begins: the
-// close-down wait carries the request out (it writes nothing), the worker
-// ends, and the wait ends with it, long before its bound.
+// The worker waits for the window, in a request or for an insert, when the
+// close begins: the close-down wait lets it go (the window writes nothing),
+// the worker ends, and the wait ends with it, long before its bound.
 TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
     bool bRequestPending = false;
     std::size_t rollBefore = 0, lootBefore = 0, rollAfter = 0, lootAfter = 0;
@@ -145,7 +145,13 @@ TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
     pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
         // Not serving messages here, so the busy worker soon waits for this thread.
         bRequestPending = WaitFor(
-            [] { return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }, 5s);
+            [&] {
+                MSG insert{};
+                return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0 ||
+                       PeekMessageW(&insert, dialog.GetSafeHwnd(), kMsgAppendToPane,
+                                    kMsgAppendToPane, PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
+            },
+            5s);
         rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
         lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
         const auto start = std::chrono::steady_clock::now();
