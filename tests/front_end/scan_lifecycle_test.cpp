@@ -65,6 +65,14 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
     const auto waitForWorker = [&] {
         WaitFor([&] { return pHost->m_pScanThread == nullptr; }, 60s);
     };
+    // Both presses of Cancel in one go on the UI thread: once the window
+    // serves the worker again, a cancelled worker ends in a few requests.
+    SScanState afterFirstCancel;
+    const auto pressCancelTwice = [&](CProbeDlg& dialog) {
+        press(dialog);
+        afterFirstCancel = ObserveScanState(dialog);
+        press(dialog);
+    };
 
     struct SStep {
         const char* pszEvent;
@@ -76,8 +84,7 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
         // The megabyte box is disabled by the Whole File mode, not by a scan.
         {"window opened (Idle)", {}, {}, {kIdle, 4, false, 0, 0}},
         {"Read pressed (Scanning)", {}, press, {L"Cancel", 0, true, 0, 0}},
-        {"Cancel pressed (Cancelling)", {}, press, {L"Cancel", 0, true, 1, 0}},
-        {"Cancel pressed again (Cancelling)", {}, press, {L"Cancel", 0, true, 1, 0}},
+        {"Cancel pressed twice (Cancelling)", {}, pressCancelTwice, {L"Cancel", 0, true, 1, 0}},
         {"worker ended (Idle, cancel left over)", waitForWorker, {}, {kIdle, 5, false, 1, 0}},
         {"Read pressed again (Scanning, cancel cleared)", {}, press, {L"Cancel", 0, true, 0, 0}},
     };
@@ -95,6 +102,7 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
         });
         EXPECT_EQ(state, step.expected);
     }
+    EXPECT_EQ(afterFirstCancel, (SScanState{L"Cancel", 0, true, 1, 0})) << "Cancel pressed once";
     // Closing, seen once the close-down wait is over: the worker has ended,
     // the caption and the inputs are as they were.
     window.Close();
