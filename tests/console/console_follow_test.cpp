@@ -2,6 +2,7 @@
 // come, a set closes when its separator comes, a log cut short or replaced is
 // read anew, and Ctrl-C reports the open set and ends with status 0 (a scan
 // without --follow still ends with 130).
+#include "follow_lines.h"
 #include "run_scan.h"
 #include "scan_process.h"
 #include "temp_file.h"
@@ -16,14 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Loot(const std::string& looter, const std::string& item) {
-    return "[T] --" + looter + " has looted a " + item + ".--\r\n";
-}
-
-const std::string kRoll =
-    "[T1] **A Magic Die is rolled by Zudada.\r\n"
-    "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\r\n";
-const std::string kSeparator = "[T9] ---------------------------\r\n";
 const std::string kBlock = "\n[T1]\n1) Zudada rolled 64 (1 - 100).\n"; // in the two-pane lines
 
 TEST(BrindleScanFollow, LineSplitAcrossWritesCountsOnceItsLineFeedHasCome) {

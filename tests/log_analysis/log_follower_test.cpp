@@ -1,5 +1,6 @@
 // Following a log that the game keeps writing: the first read of the window,
 // appended pieces, and a log that is cut short or replaced.
+#include "follow_lines.h"
 #include "log_follower.h"
 #include "recording_host.h"
 #include "temp_file.h"
@@ -15,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
-
-std::string Loot(const std::string& looter, const std::string& item) {
-    return "[T] --" + looter + " has looted a " + item + ".--\r\n";
-}
-
-const std::string kRoll =
-    "[T1] **A Magic Die is rolled by Zudada.\r\n"
-    "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\r\n";
-const std::string kSeparator = "[T9] ---------------------------\r\n";
 
 class LogFollower : public testing::Test {
 protected:
