@@ -8,14 +8,10 @@
 #include <utility>
 
 CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err)
-    : m_output(options.m_output),
-      m_bFollow(options.m_bFollow),
-      m_bJson(options.m_bJson),
+    : m_options(options),
       m_pOut(out),
       m_progressBar(err, options.m_bProgress),
-      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
-      m_bByRange(options.m_bByRange),
-      m_bFirstRollOnly(options.m_bFirstRollOnly) {
+      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {
     m_strLogPath = options.m_logPath;
     m_nReadAll = options.m_nReadAll;
     m_nReadSize = options.m_nReadSize;
@@ -25,7 +21,9 @@ CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FIL
 void CConsoleHost::ClearPanes() {
     // The panes start empty here; the file has opened, so the layout begins.
     // A follow cannot hold the loot pane back for a layout with titles.
-    if (m_output == EOutput::BothPanes && !m_bFollow && !m_bJson && !m_bRollTitleShown) {
+    const bool bTitledLayout = m_options.m_output == EOutput::BothPanes && !m_options.m_bFollow &&
+                               !m_options.m_bJson;
+    if (bTitledLayout && !m_bRollTitleShown) {
         Print("/random\n");
         m_bRollTitleShown = true;
     }
@@ -44,7 +42,7 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
         return;
     }
     strLine += "\r\n";
-    switch (m_output) {
+    switch (m_options.m_output) {
     case EOutput::RollPane:
         if (nID == kRollPaneId) {
             Print(strLine);
@@ -56,7 +54,7 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
         }
         break;
     case EOutput::BothPanes:
-        if (nID == kRollPaneId || m_bFollow) {
+        if (nID == kRollPaneId || m_options.m_bFollow) {
             Print(WithPlainLineEnds(strLine));
         } else {
             m_lootPane.Append(WithPlainLineEnds(strLine));
@@ -66,13 +64,14 @@ void CConsoleHost::AppendToPane(int nID, std::string strLine) {
 }
 
 void CConsoleHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
-    if (m_bJson) {
-        if (m_output != EOutput::LootPane) {
-            Print(m_bByRange ? RangeBlocksJson(strHeader, SplitByRange(rollSet, m_bFirstRollOnly))
-                             : RollSetJson(strHeader, rollSet) + "\n");
+    if (m_options.m_bJson) {
+        if (m_options.m_output != EOutput::LootPane) {
+            Print(m_options.m_bByRange
+                      ? RangeBlocksJson(strHeader, SplitByRange(rollSet, m_options.m_bFirstRollOnly))
+                      : RollSetJson(strHeader, rollSet) + "\n");
         }
-    } else if (m_bByRange) {
-        ReportRangeBlocks(*this, strHeader, SplitByRange(rollSet, m_bFirstRollOnly));
+    } else if (m_options.m_bByRange) {
+        ReportRangeBlocks(*this, strHeader, SplitByRange(rollSet, m_options.m_bFirstRollOnly));
     } else {
         CScanHost::OnRollSet(std::move(strHeader), rollSet);
     }
@@ -80,16 +79,16 @@ void CConsoleHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
 }
 
 void CConsoleHost::OnLoot(SLootRecord record) {
-    if (!m_bJson) {
+    if (!m_options.m_bJson) {
         CScanHost::OnLoot(std::move(record));
-    } else if (m_output != EOutput::RollPane) {
+    } else if (m_options.m_output != EOutput::RollPane) {
         Print(LootJson(record) + "\n");
     }
     FlushIfFollowing();
 }
 
 bool CConsoleHost::Finish() {
-    if (m_output == EOutput::BothPanes && m_bRollTitleShown) {
+    if (m_options.m_output == EOutput::BothPanes && m_bRollTitleShown) {
         Print("\nlooted\n");
         if (!m_lootPane.WriteTo(m_pOut)) {
             return false;
@@ -100,7 +99,7 @@ bool CConsoleHost::Finish() {
 }
 
 void CConsoleHost::FlushIfFollowing() {
-    if (m_bFollow) {
+    if (m_options.m_bFollow) {
         std::fflush(m_pOut);
     }
 }

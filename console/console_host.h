@@ -34,15 +34,11 @@ private:
     // A follow shows each report as soon as it is made.
     void FlushIfFollowing();
 
-    EOutput m_output;
-    bool m_bFollow;
-    bool m_bJson;
+    const SScanOptions m_options;
     std::FILE* m_pOut;
     CProgressBar m_progressBar;
     bool m_bProgressOnOutputTerminal;
     bool m_bRollTitleShown = false;
-    bool m_bByRange;
-    bool m_bFirstRollOnly;
     CSpillBuffer m_lootPane; // the loot pane comes second in the two-pane layout
     std::error_code m_readError;
 };

@@ -1,15 +1,9 @@
 #include "line_feeder.h"
 
-#include "marker_search.h"
+#include "line_cuts.h"
+#include "log_markers.h"
 
-#include <cstring>
 #include <new>
-
-namespace {
-
-constexpr char kEndOfFile = 26; // Ctrl-Z
-
-} // namespace
 
 CLineFeeder::CLineFeeder(CScanHost& owner, SParseState& state) : m_owner(owner), m_state(state) {}
 
@@ -17,7 +11,8 @@ std::error_code CLineFeeder::Feed(std::string_view bytes) {
     if (m_bEndMarkSeen) {
         return {};
     }
-    if (const std::size_t mark = bytes.find(kEndOfFile); mark != std::string_view::npos) {
+    if (const std::size_t mark = bytes.find(log_markers::kEndOfFile);
+        mark != std::string_view::npos) {
         bytes = bytes.substr(0, mark);
         m_bEndMarkSeen = true;
     }
@@ -26,31 +21,26 @@ std::error_code CLineFeeder::Feed(std::string_view bytes) {
         std::string_view lines = bytes.substr(0, lastLineFeed + 1);
         bytes.remove_prefix(lastLineFeed + 1);
         if (!m_strHeld.empty()) {
-            const std::size_t lineFeed = lines.find('\n');
-            if (!Hold(lines.substr(0, lineFeed))) {
+            const std::size_t lineEnd = lines.find('\n') + 1;
+            if (!Hold(lines.substr(0, lineEnd))) {
                 return std::make_error_code(std::errc::not_enough_memory);
             }
-            HandOn(m_strHeld);
-            m_strHeld.clear();
-            lines.remove_prefix(lineFeed + 1);
+            HandOnHeld();
+            lines.remove_prefix(lineEnd);
         }
         HandOnMarkedLines(lines);
     }
     if (!Hold(bytes)) {
         return std::make_error_code(std::errc::not_enough_memory);
     }
-    if (m_bEndMarkSeen && !m_strHeld.empty()) {
-        HandOn(m_strHeld); // Ctrl-Z ends the file, and so the last line
-        m_strHeld.clear();
+    if (m_bEndMarkSeen) {
+        HandOnHeld(); // Ctrl-Z ends the file, and so the last line
     }
     return {};
 }
 
 void CLineFeeder::EndOfFile() {
-    if (!m_strHeld.empty()) {
-        HandOn(m_strHeld);
-        m_strHeld.clear();
-    }
+    HandOnHeld();
     m_bEndMarkSeen = false;
 }
 
@@ -65,23 +55,22 @@ bool CLineFeeder::Hold(std::string_view bytes) {
 }
 
 void CLineFeeder::HandOnMarkedLines(std::string_view lines) {
-    const char* p = lines.data();
-    const char* const end = p + lines.size();
-    for (const char* marker; (marker = FindMarker(p, end)) != end;) {
-        const char* lineStart = marker;
-        while (lineStart > p && lineStart[-1] != '\n') {
-            --lineStart;
+    const char* const end = lines.data() + lines.size();
+    for (const char* p = lines.data(); p < end;) {
+        const SMarkedLine marked = NextMarkedLine(p, end);
+        if (marked.m_pStart == end) {
+            break;
         }
-        const auto* lineFeed = static_cast<const char*>(
-            std::memchr(marker, '\n', static_cast<std::size_t>(end - marker)));
-        HandOn(std::string_view(lineStart, static_cast<std::size_t>(lineFeed - lineStart)));
-        p = lineFeed + 1;
+        ParseLogLine(m_owner, marked.m_line.m_text, m_state);
+        p = marked.m_line.m_pNext;
     }
 }
 
-void CLineFeeder::HandOn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
+void CLineFeeder::HandOnHeld() {
+    if (m_strHeld.empty()) {
+        return;
     }
-    ParseLogLine(m_owner, line, m_state);
+    const char* begin = m_strHeld.data();
+    ParseLogLine(m_owner, NextLine(begin, begin + m_strHeld.size()).m_text, m_state);
+    m_strHeld.clear();
 }

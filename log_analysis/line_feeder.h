@@ -30,10 +30,11 @@ private:
     // Whole lines, each ending in LF. Only a line that holds a marker can
     // change the parse state, so the others are passed over.
     void HandOnMarkedLines(std::string_view lines);
-    void HandOn(std::string_view line);
+    // The held line, if any, with its LF when it has one.
+    void HandOnHeld();
 
     CScanHost& m_owner;
     SParseState& m_state;
-    std::string m_strHeld;       // the start of a line whose LF is still to come
+    std::string m_strHeld;       // a line whose LF is still to come
     bool m_bEndMarkSeen = false; // Ctrl-Z: nothing more of this file is read
 };

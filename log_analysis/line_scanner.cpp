@@ -1,5 +1,6 @@
 #include "line_scanner.h"
 
+#include "line_cuts.h"
 #include "log_file.h"
 #include "marker_search.h"
 
@@ -7,16 +8,8 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <string_view>
 
 namespace {
-
-// Large enough that read calls are few, small enough to stay in cache.
-constexpr std::size_t kBlockSize = 256 * 1024;
-
-const char* FindByte(const char* begin, const char* end, char byte) {
-    return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
-}
 
 // The last LF in [begin, end), or null.
 const char* FindLastLineFeed(const char* begin, const char* end) {
@@ -45,36 +38,13 @@ std::error_code Grow(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std
     return {};
 }
 
-// One line of [begin, end), as the reader hands it on: up to the next LF,
-// without that LF or a CR right before it; next is where the line after starts.
-struct SLine {
-    std::string_view m_text;
-    const char* m_pNext;
-};
-
-SLine NextLine(const char* begin, const char* end) {
-    const char* lineFeed = FindByte(begin, end, '\n');
-    if (lineFeed == nullptr) {
-        return {std::string_view(begin, static_cast<std::size_t>(end - begin)), end};
-    }
-    const char* textEnd = lineFeed > begin && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
-    return {std::string_view(begin, static_cast<std::size_t>(textEnd - begin)), lineFeed + 1};
-}
-
-const char* StartOfLine(const char* blockBegin, const char* inside) {
-    while (inside > blockBegin && inside[-1] != '\n') {
-        --inside;
-    }
-    return inside;
-}
-
 } // namespace
 
 CLineScanner::CLineScanner(CScanHost& owner, SParseState& state, std::uint64_t readWindow)
     : m_owner(owner), m_state(state), m_progress(readWindow) {}
 
 std::error_code CLineScanner::Run(CLogFile& file) {
-    std::size_t capacity = kBlockSize;
+    std::size_t capacity = kReadBlockSize;
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t begin = 0; // the first byte not yet handed on; always a line start
     std::size_t fill = 0;
@@ -128,24 +98,22 @@ bool CLineScanner::ScanLines(const char* begin, const char* end, std::uint64_t b
     m_bCounting = m_progress.WouldGrow(consumedAtEnd);
     const char* p = begin;
     while (p < end) {
-        const char* marker = FindMarker(p, end);
-        const char* lineStart = marker == end ? end : StartOfLine(p, marker);
-        SkipPlainLines(p, lineStart);
+        const SMarkedLine marked = NextMarkedLine(p, end);
+        SkipPlainLines(p, marked.m_pStart);
         // Only a line that can change the parse state needs a cancel test
         // before it; the one after the last line of the block is here too.
         if (Cancelled()) {
             return true;
         }
-        if (lineStart == end) {
+        if (marked.m_pStart == end) {
             break;
         }
-        const SLine line = NextLine(lineStart, end);
-        ParseLogLine(m_owner, line.m_text, m_state);
-        CountLine(line.m_text.size());
+        ParseLogLine(m_owner, marked.m_line.m_text, m_state);
+        CountLine(marked.m_line.m_text.size());
         if (Cancelled()) {
             return true;
         }
-        p = line.m_pNext;
+        p = marked.m_line.m_pNext;
     }
     m_nConsumed = consumedAtEnd;
     return false;

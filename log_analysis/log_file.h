@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+// How much a scan asks of each read: large enough that read calls are few,
+// small enough to stay in cache.
+inline constexpr std::size_t kReadBlockSize = 256 * 1024;
+
 // Which file an open handle reads: the device (volume) and the file's number on
 // it. The same path names another file once the game has replaced the log.
 struct SFileIdentity {

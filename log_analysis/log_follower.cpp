@@ -4,15 +4,9 @@
 
 #include <string_view>
 
-namespace {
-
-constexpr std::size_t kBlockSize = 256 * 1024;
-
-} // namespace
-
 CLogFollower::CLogFollower(CScanHost& owner, SParseState& state)
     : m_owner(owner), m_feeder(owner, state),
-      m_pBlock(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
+      m_pBlock(std::make_unique_for_overwrite<char[]>(kReadBlockSize)) {}
 
 std::error_code CLogFollower::Open() {
     m_pFile = std::make_unique<CLogFile>();
@@ -47,7 +41,7 @@ std::error_code CLogFollower::ReadNew() {
 std::error_code CLogFollower::ReadToEnd() {
     while (m_owner.m_bCancel != 1) {
         std::size_t got = 0;
-        if (std::error_code error = m_pFile->Read(m_pBlock.get(), kBlockSize, got)) {
+        if (std::error_code error = m_pFile->Read(m_pBlock.get(), kReadBlockSize, got)) {
             return error;
         }
         if (got == 0) {

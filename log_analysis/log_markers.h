@@ -16,6 +16,9 @@ inline constexpr std::string_view kLoot = " looted a ";
 inline constexpr std::string_view kOneLineRollResult = "It could have been any number from";
 static_assert(kRollResult.ends_with(kOneLineRollResult));
 
+// Ctrl-Z: the reader takes the file to end before it.
+inline constexpr char kEndOfFile = 26;
+
 // Field delimiters.
 inline constexpr std::string_view kTimeStampEnd = "]";
 inline constexpr std::string_view kRollerStart = " by ";

@@ -123,10 +123,9 @@ const char* FindMarker(const char* from, const char* end) {
 }
 
 SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn) {
-    constexpr unsigned char kEndOfFile = 26; // Ctrl-Z
     const auto* bytes = reinterpret_cast<const unsigned char*>(begin);
     const std::ptrdiff_t size = end - begin;
-    if (size <= 0 || bytes[0] == kEndOfFile) {
+    if (size <= 0 || begin[0] == lm::kEndOfFile) {
         return {begin, 0};
     }
     std::uint64_t count = bytes[0] == '\n' && !bAfterCarriageReturn;
@@ -135,7 +134,7 @@ SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriage
 #ifdef BRINDLE_SSE2_SEARCH
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i endOfFile = _mm_set1_epi8(static_cast<char>(kEndOfFile));
+    const __m128i endOfFile = _mm_set1_epi8(lm::kEndOfFile);
     const __m128i zero = _mm_setzero_si128();
     __m128i sums = zero; // two 64-bit lanes
     for (; size - i >= kChunk; i += kChunk) {
@@ -163,7 +162,7 @@ SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriage
         unsigned char endOfFile = 0;
         for (std::ptrdiff_t k = 0; k < kChunk; ++k) {
             chunkCount += (bytes[i + k] == '\n') & (bytes[i + k - 1] != '\r');
-            endOfFile |= bytes[i + k] == kEndOfFile;
+            endOfFile |= bytes[i + k] == static_cast<unsigned char>(lm::kEndOfFile);
         }
         if (endOfFile != 0) {
             break;
@@ -172,7 +171,7 @@ SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriage
     }
 #endif
     for (; i < size; ++i) {
-        if (bytes[i] == kEndOfFile) {
+        if (begin[i] == lm::kEndOfFile) {
             return {begin + i, count};
         }
         count += (bytes[i] == '\n') & (bytes[i - 1] != '\r');

@@ -1,6 +1,7 @@
 // brindle-scan as a user runs it: options, output layouts, exit statuses.
 #include "run_scan.h"
 #include "temp_file.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,12 @@
 
 namespace {
 
-const std::string kLog =
-    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by Zudada.\r\n"
-    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it turned up a 64.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it turned up a 91.\r\n"
-    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--\r\n"
-    "[Mon Feb 16 21:35:05 2009] --You have looted a Bone Chips.--\r\n"
-    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n";
-
 const std::string kRollPane = "\r\n[Mon Feb 16 21:34:50 2009]\r\n1) Riviro rolled 91 (1 - 100).\r\n"
                               "2) Zudada rolled 64 (1 - 100).\r\n";
 const std::string kLootPane = "Bone Chips - Riviro\r\nBone Chips - You\r\n";
 
 TEST(BrindleScan, PanesByteForByte) {
-    const CTempFile log(kLog);
+    const CTempFile log(kWorkedExample);
     const std::string path = Quoted(log.Path().string());
 
     const SScanRun roll = RunScan("--pane random --no-progress " + path);
@@ -37,7 +29,7 @@ TEST(BrindleScan, PanesByteForByte) {
 }
 
 TEST(BrindleScan, BothPanesWithTitlesAndPlainLineEnds) {
-    const CTempFile log(kLog);
+    const CTempFile log(kWorkedExample);
     const SScanRun run = RunScan(Quoted(log.Path().string()));
     EXPECT_EQ(run.m_nStatus, 0);
     EXPECT_EQ(run.m_strOut,

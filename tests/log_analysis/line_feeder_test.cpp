@@ -2,6 +2,7 @@
 // its LF has come, by the same rules as the reader's, whatever the pieces.
 #include "line_feeder.h"
 #include "recording_host.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-const std::string kWorkedExample =
-    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by Zudada.\r\n"
-    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 64.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 91.\r\n"
-    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--\r\n"
-    "[Mon Feb 16 21:35:05 2009] --You have looted a Bone Chips.--\r\n"
-    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n";
 
 const std::vector<std::string> kWorkedExampleCalls = {
     "append 1003 Bone Chips - Riviro",

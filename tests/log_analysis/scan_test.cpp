@@ -5,6 +5,7 @@
 #include "recording_host.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,6 @@ std::string CrLf(std::initializer_list<std::string_view> lines) {
     }
     return text;
 }
-
-const std::string kWorkedExample = CrLf({
-    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by Zudada.",
-    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it turned up a 64.",
-    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.",
-    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it turned up a 91.",
-    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--",
-    "[Mon Feb 16 21:35:05 2009] --You have looted a Bone Chips.--",
-    "[Mon Feb 16 21:35:10 2009] ---------------------------",
-});
 
 TEST(Scan, WorkedExampleByteForByte) {
     const auto host = ScanContent(kWorkedExample);
