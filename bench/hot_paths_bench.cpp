@@ -4,6 +4,7 @@
 // host that drops its output.
 #include "log_analysis.h"
 #include "marker_search.h"
+#include "reports.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,13 +38,13 @@ std::string MakeLog(std::size_t size) {
     return log;
 }
 
-class CNullHost final : public CScanHost {
+class CNullHost final : public CScanSink {
 public:
-    void ClearPanes() override {}
-    void SetProgressPos(std::int32_t) override {}
-    void RestoreReadCaption() override {}
-    void EnableInputs(std::int32_t) override {}
-    void AppendToPane(int, std::string strLine) override { benchmark::DoNotOptimize(strLine); }
+    void OnLogOpened() override {}
+    void OnProgress(std::int32_t) override {}
+    void OnRollSet(const SRollSetReport& report) override { benchmark::DoNotOptimize(report); }
+    void OnLoot(const SLootReport& report) override { benchmark::DoNotOptimize(report); }
+    void OnReadError(const std::error_code&) override {}
 };
 
 void BM_FindMarkerInNoise(benchmark::State& state) {
@@ -74,7 +75,7 @@ void BM_ParseMarkerLine(benchmark::State& state) {
     SParseState parse;
     parse.m_rollSet.reserve(1024);
     for (auto _ : state) {
-        ParseLogLine(host, line, parse);
+        ParseLogLine(host, SReportOptions{}, line, parse);
         if (parse.m_rollSet.size() == 1024) {
             parse.m_rollSet.clear();
         }
@@ -88,8 +89,10 @@ void BM_WholeScan(benchmark::State& state) {
     std::ofstream(path, std::ios::binary).write(log.data(), static_cast<std::streamsize>(log.size()));
     for (auto _ : state) {
         CNullHost host;
-        host.m_strLogPath = path;
-        ScanLogThread(host);
+        const CCancelFlag bCancel{0};
+        SScanRequest request;
+        request.m_logPath = path;
+        ScanLog(request, host, bCancel);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size()));
     std::filesystem::remove(path);

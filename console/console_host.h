@@ -1,41 +1,46 @@
-// The scan's owner in a terminal: prints the panes instead of showing them, or
-// one JSON record per report.
+// The scan's sink in a terminal: prints the panes' lines instead of showing
+// them, or one JSON record per report.
 #pragma once
 
 #include "log_analysis.h"
+#include "log_watcher.h"
 #include "options.h"
 #include "progress_bar.h"
 #include "spill_buffer.h"
 
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
-class CConsoleHost final : public CScanHost {
+class CConsoleHost final : public CScanSink {
 public:
-    CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err);
+    // pWatcher tells a follow when to look at the log again; null without
+    // --follow.
+    CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err,
+                 CLogWatcher* pWatcher);
 
-    void ClearPanes() override;
-    void SetProgressPos(std::int32_t nPercent) override;
-    void RestoreReadCaption() override {} // no button here
-    void EnableInputs(std::int32_t /*bEnable*/) override {}
-    void AppendToPane(int nID, std::string strLine) override;
+    void OnLogOpened() override;
+    void OnProgress(std::int32_t nPercent) override;
+    void OnRollSet(const SRollSetReport& report) override;
+    void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
-    void OnRollSet(std::string strHeader, const CRollSet& rollSet) override;
-    void OnLoot(SLootRecord record) override;
+    void WaitForLogChange() override;
 
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
     const std::error_code& ReadError() const { return m_readError; }
 
 private:
+    // A line of a pane: with --pane byte for byte as the window holds it (CR
+    // LF), else with the platform's line end (stdout is in text mode then).
+    std::string PaneLine(std::string_view line) const;
     void Print(std::string_view text);
-    // The two-pane layout shows pane text with the platform's line ends.
-    static std::string WithPlainLineEnds(std::string_view paneText);
     // A follow shows each report as soon as it is made.
     void FlushIfFollowing();
 
     const SScanOptions m_options;
     std::FILE* m_pOut;
+    CLogWatcher* m_pWatcher;
     CProgressBar m_progressBar;
     bool m_bProgressOnOutputTerminal;
     bool m_bRollTitleShown = false;

@@ -1,19 +1,16 @@
-// The scan's reports as JSON records, one object per report:
+// The scan's reports as JSON records, one object per line:
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
 // Split by range, a roll set is one object per range block, and each roll also
 // carries "range":{"low":...,"high":...} and "repeat":true|false.
 #pragma once
 
-#include "log_analysis.h"
-#include "roll_ranges.h"
+#include "reports.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-// The rolls come ranked as the roll block lists them, each with its place.
-std::string RollSetJson(std::string_view header, const CRollSet& rollSet);
-// One line, ending in a line feed, per block.
-std::string RangeBlocksJson(std::string_view header, const std::vector<SRangeBlock>& blocks);
+// One line, ending in a line feed, per block of the report; the rolls come
+// ranked as the roll block lists them, each with its place.
+std::string RollSetJson(const SRollSetReport& report);
+// One line, ending in a line feed.
 std::string LootJson(const SLootRecord& record);

@@ -1,7 +1,6 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
 #include "console_host.h"
-#include "follow_log.h"
 #include "options.h"
 #include "terminal.h"
 
@@ -9,7 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #ifndef BRINDLE_VERSION
@@ -23,47 +22,41 @@ constexpr int kExitReadError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitInterrupted = 130;
 
-std::atomic<CConsoleHost*> g_pHost{nullptr};
+CCancelFlag g_bCancel{0};
+std::atomic<bool> g_bScanning{false};
 
 // Ctrl-C cancels like the window's Cancel button: the scan stops after the
 // current line and what it found is still printed; a follow ends the same way.
 // A second Ctrl-C quits.
 extern "C" void OnInterrupt(int) {
-    CConsoleHost* host = g_pHost.load();
-    if (host == nullptr || host->m_bCancel.exchange(1) == 1) {
+    if (!g_bScanning || g_bCancel.exchange(1) == 1) {
         std::_Exit(kExitInterrupted);
     }
     std::signal(SIGINT, OnInterrupt);
-}
-
-void ScanOnWorker(CConsoleHost& host) {
-    std::thread worker;
-    host.m_pScanThread = &worker; // stored before the worker can clear it
-    worker = std::thread([&host] { ScanLogThread(host); });
-    worker.join();
 }
 
 int Scan(const SScanOptions& options) {
     if (options.m_output != EOutput::BothPanes || options.m_bJson) {
         SetBinaryMode(stdout);
     }
-    CConsoleHost host(options, stdout, stderr);
-    g_pHost = &host;
-    std::signal(SIGINT, OnInterrupt);
-    if (options.m_bFollow) {
-        // On this thread, so that Ctrl-C ends the watcher's wait at once.
-        CLogWatcher watcher(options.m_logPath);
-        FollowLog(host, watcher);
-    } else {
-        ScanOnWorker(host);
+    const SScanRequest& request = options.m_request;
+    // Made before the first read, so that no write after it goes unnoticed.
+    std::unique_ptr<CLogWatcher> pWatcher;
+    if (request.m_bFollow) {
+        pWatcher = std::make_unique<CLogWatcher>(request.m_logPath);
     }
+    CConsoleHost host(options, stdout, stderr, pWatcher.get());
+    g_bScanning = true;
+    std::signal(SIGINT, OnInterrupt);
+    // On this thread, so that Ctrl-C also ends a follow's wait at once.
+    ScanLog(request, host, g_bCancel);
     std::signal(SIGINT, SIG_DFL);
-    g_pHost = nullptr;
+    g_bScanning = false;
 
     const bool written = host.Finish();
     if (host.ReadError()) {
         std::fprintf(stderr, "brindle-scan: cannot read '%s': %s\n",
-                     Utf8(options.m_logPath).c_str(), host.ReadError().message().c_str());
+                     Utf8(request.m_logPath).c_str(), host.ReadError().message().c_str());
         return kExitReadError;
     }
     if (!written) {
@@ -71,7 +64,7 @@ int Scan(const SScanOptions& options) {
         return kExitReadError;
     }
     // Ctrl-C is how a follow ends.
-    return host.m_bCancel == 1 && !options.m_bFollow ? kExitInterrupted : kExitDone;
+    return g_bCancel == 1 && !request.m_bFollow ? kExitInterrupted : kExitDone;
 }
 
 int Run(const std::vector<std::filesystem::path>& args) {

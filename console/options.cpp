@@ -19,6 +19,8 @@ std::string Utf8(const std::filesystem::path& path) {
 
 bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
                   std::string& error) {
+    SScanRequest& request = options.m_request;
+    SReportOptions& reports = request.m_reports;
     std::vector<std::filesystem::path> logPaths;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,21 +37,21 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         } else if (arg == "--no-progress") {
             options.m_bProgress = false;
         } else if (arg == "--by-range") {
-            options.m_bByRange = true;
+            reports.m_bByRange = true;
         } else if (arg == "--first-roll-only") {
-            options.m_bFirstRollOnly = true;
+            reports.m_bFirstRollOnly = true;
         } else if (arg == "--live-rolls") {
-            options.m_bLiveRolls = true;
+            reports.m_bOneLineRolls = true;
         } else if (arg == "--follow") {
-            options.m_bFollow = true;
+            request.m_bFollow = true;
         } else if (arg == "--json") {
             options.m_bJson = true;
         } else if (arg == "--last") {
-            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), options.m_nReadSize)) {
+            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), request.m_nReadSize)) {
                 error = "--last needs a whole number of megabytes from 0 to 4294967295";
                 return false;
             }
-            options.m_nReadAll = 0;
+            request.m_nReadAll = 0;
         } else if (arg == "--pane") {
             const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
             if (pane == "random") {
@@ -68,7 +70,7 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     if (options.m_bHelp || options.m_bVersion) {
         return true;
     }
-    if (options.m_bFirstRollOnly && !options.m_bByRange) {
+    if (reports.m_bFirstRollOnly && !reports.m_bByRange) {
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
@@ -76,7 +78,7 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         error = logPaths.empty() ? "no log file given" : "give only one log file";
         return false;
     }
-    options.m_logPath = logPaths.front();
+    request.m_logPath = logPaths.front();
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The command line of brindle-scan.
 #pragma once
 
-#include <cstdint>
+#include "scan_request.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,16 +10,10 @@
 enum class EOutput { BothPanes, RollPane, LootPane };
 
 struct SScanOptions {
-    std::filesystem::path m_logPath;
-    std::int32_t m_nReadAll = 1;
-    std::uint32_t m_nReadSize = 0;
+    SScanRequest m_request; // the log, its read window, --follow and the report options
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
-    bool m_bByRange = false;       // one block per roll range in each set
-    bool m_bFirstRollOnly = false; // only with m_bByRange
-    bool m_bLiveRolls = false;     // also read the one-line roll form
-    bool m_bFollow = false; // go on reading what the game appends
-    bool m_bJson = false;   // one JSON object per report instead of pane text
+    bool m_bJson = false; // one JSON object per report instead of pane text
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

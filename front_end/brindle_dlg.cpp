@@ -1,13 +1,9 @@
 #include "brindle_dlg.h"
 
-#include "log_analysis.h"
 #include "resource.h"
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
-
-static_assert(kRollPaneId == IDC_RANDOM && kLootPaneId == IDC_LOOTED,
-              "the scan names the panes by their control ids");
 
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
@@ -58,10 +54,18 @@ void CBrindleDlg::ShowReadMode() {
     EnableWindow(GetDlgItem(IDC_READSIZE), bWholeFile ? FALSE : TRUE);
 }
 
+SScanRequest CBrindleDlg::ScanRequest() const {
+    SScanRequest request;
+    request.m_logPath = m_strLogPath;
+    request.m_nReadSize = m_nReadSize;
+    request.m_nReadAll = m_nReadAll;
+    return request;
+}
+
 void CBrindleDlg::LoadSettings() {
-    SSettings settings{m_strLogPath, m_nReadSize, m_nReadAll};
+    SScanRequest settings = ScanRequest();
     if (m_settings.LoadSettings(settings)) {
-        m_strLogPath = settings.m_strLogPath;
+        m_strLogPath = settings.m_logPath.wstring();
         m_nReadSize = settings.m_nReadSize;
         m_nReadAll = settings.m_nReadAll;
         UpdateData(false);

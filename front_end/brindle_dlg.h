@@ -70,6 +70,8 @@ private:
     void OnDestroy();
 
     // Settings.
+    // The inputs as a scan takes them.
+    SScanRequest ScanRequest() const;
     void LoadSettings();
     void StoreLogPath() const { m_settings.StoreLogPath(m_strLogPath); }
     void StoreReadSize() const { m_settings.StoreReadSize(m_nReadSize); }

@@ -79,9 +79,7 @@ void CBrindleDlg::StartScan() {
     EnableInputs(FALSE);
     m_pScan->m_bCancel = 0;
     // The worker's copy of the inputs; they cannot change until it has ended.
-    m_pScan->m_strLogPath = m_strLogPath;
-    m_pScan->m_nReadAll = m_nReadAll;
-    m_pScan->m_nReadSize = m_nReadSize;
+    m_pScan->m_request = ScanRequest();
     m_hScanThread = BeginScanThread(m_pScan);
     m_pScan->m_pScanThread = m_hScanThread.Get();
     if (!m_hScanThread) {

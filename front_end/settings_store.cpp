@@ -17,7 +17,7 @@ bool IsText(DWORD nType) {
 // Reads the text whose size the probe found. The value may have changed since:
 // a larger one no longer fits and is dropped, and only text that ends in NUL
 // within the bytes returned is taken, up to its first NUL.
-void ReadLogPath(HKEY hKey, DWORD nProbedBytes, std::wstring& strLogPath) {
+void ReadLogPath(HKEY hKey, DWORD nProbedBytes, std::filesystem::path& logPath) {
     const DWORD nChars = nProbedBytes / sizeof(wchar_t);
     std::wstring buffer(nChars, L'\0');
     DWORD nType = REG_NONE;
@@ -29,7 +29,7 @@ void ReadLogPath(HKEY hKey, DWORD nProbedBytes, std::wstring& strLogPath) {
     const bool bTerminated = nBytes % sizeof(wchar_t) == 0 &&
                              (nBytes == 0 || buffer[nBytes / sizeof(wchar_t) - 1] == L'\0');
     if (IsText(nType) && bTerminated) {
-        strLogPath.assign(buffer.c_str());
+        logPath = buffer.c_str();
     }
 }
 
@@ -50,7 +50,7 @@ template <typename TValue> void ReadDword(HKEY hKey, const wchar_t* pszName, TVa
 CSettingsStore::CSettingsStore(HKEY hRoot, std::wstring strKeyPath)
     : m_hRoot(hRoot), m_strKeyPath(std::move(strKeyPath)) {}
 
-bool CSettingsStore::LoadSettings(SSettings& settings) const {
+bool CSettingsStore::LoadSettings(SScanRequest& settings) const {
     const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
     if (!key) {
         // First run: leave an empty key for the stores to write into. The
@@ -67,7 +67,7 @@ bool CSettingsStore::LoadSettings(SSettings& settings) const {
         !IsText(nType)) {
         return false;
     }
-    ReadLogPath(key.Get(), nBytes, settings.m_strLogPath);
+    ReadLogPath(key.Get(), nBytes, settings.m_logPath);
     ReadDword(key.Get(), kReadSizeName, settings.m_nReadSize);
     ReadDword(key.Get(), kReadAllName, settings.m_nReadAll);
     return true;

@@ -19,18 +19,12 @@
 // registry failure passes in silence.
 #pragma once
 
+#include "scan_request.h"
+
 #include <cstdint>
 #include <string>
 
 #include <windows.h>
-
-struct SSettings {
-    std::wstring m_strLogPath;
-    std::uint32_t m_nReadSize = 0;
-    std::int32_t m_nReadAll = 1;
-
-    bool operator==(const SSettings&) const = default;
-};
 
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
 
@@ -45,7 +39,7 @@ public:
     // key holds "LogPath" as text, whether or not its data was accepted: the
     // caller then refreshes its controls. A key that cannot be opened is
     // created empty and nothing is read.
-    bool LoadSettings(SSettings& settings) const;
+    bool LoadSettings(SScanRequest& settings) const;
 
     // Each writes its one value into an existing key; none creates the key.
     void StoreLogPath(const std::wstring& strLogPath) const; // up to its first NUL

@@ -1,5 +1,8 @@
 #include "window_scan_host.h"
 
+#include "reports.h"
+#include "resource.h"
+
 #include <process.h>
 
 namespace {
@@ -12,29 +15,48 @@ unsigned __stdcall RunScan(void* pParam) {
 
 } // namespace
 
-void CWindowScanHost::ClearPanes() {
+unsigned ScanLogThread(CWindowScanHost& host) {
+    ScanLog(host.m_request, host, host.m_bCancel);
+    if (host.m_bClosing == 0) {
+        host.RunCompletion();
+    }
+    // The host may be all that is left of the window once the marker is null.
+    host.m_pScanThread = nullptr;
+    return 0;
+}
+
+void CWindowScanHost::OnLogOpened() {
     Request(kMsgClearPanes);
 }
 
-void CWindowScanHost::SetProgressPos(std::int32_t nPercent) {
+void CWindowScanHost::OnProgress(std::int32_t nPercent) {
     HandOverDue(CPaneBatch::CClock::now());
     Request(kMsgSetProgressPos, static_cast<WPARAM>(nPercent));
 }
 
-void CWindowScanHost::RestoreReadCaption() {
+void CWindowScanHost::OnRollSet(const SRollSetReport& report) {
+    for (const std::string& line : report.m_lines) {
+        AppendToPane(IDC_RANDOM, line);
+    }
+}
+
+void CWindowScanHost::OnLoot(const SLootReport& report) {
+    AppendToPane(IDC_LOOTED, report.m_strLine);
+}
+
+void CWindowScanHost::RunCompletion() {
+    // Every line reaches its pane before the window looks idle again.
     HandOverPanes();
     Request(kMsgRestoreReadCaption);
+    Request(kMsgSetProgressPos, 0);
+    Request(kMsgEnableInputs, TRUE);
 }
 
-void CWindowScanHost::EnableInputs(std::int32_t bEnable) {
-    Request(kMsgEnableInputs, static_cast<WPARAM>(bEnable));
-}
-
-void CWindowScanHost::AppendToPane(int nID, std::string strLine) {
+void CWindowScanHost::AppendToPane(int nID, std::string_view strLine) {
     if (m_bClosing != 0) {
         return;
     }
-    CPaneBatch& batch = nID == kRollPaneId ? m_rollBatch : m_lootBatch;
+    CPaneBatch& batch = nID == IDC_RANDOM ? m_rollBatch : m_lootBatch;
     batch.Add(strLine);
     const auto now = CPaneBatch::CClock::now();
     if (batch.Due(now)) {
@@ -44,17 +66,17 @@ void CWindowScanHost::AppendToPane(int nID, std::string strLine) {
 
 void CWindowScanHost::HandOverPanes() {
     const auto now = CPaneBatch::CClock::now();
-    HandOver(kRollPaneId, m_rollBatch, now);
-    HandOver(kLootPaneId, m_lootBatch, now);
+    HandOver(IDC_RANDOM, m_rollBatch, now);
+    HandOver(IDC_LOOTED, m_lootBatch, now);
     WaitForInsert();
 }
 
 void CWindowScanHost::HandOverDue(CPaneBatch::CClock::time_point now) {
     if (m_rollBatch.Due(now)) {
-        HandOver(kRollPaneId, m_rollBatch, now);
+        HandOver(IDC_RANDOM, m_rollBatch, now);
     }
     if (m_lootBatch.Due(now)) {
-        HandOver(kLootPaneId, m_lootBatch, now);
+        HandOver(IDC_LOOTED, m_lootBatch, now);
     }
 }
 

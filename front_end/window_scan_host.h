@@ -1,21 +1,39 @@
-// The scan's host for the main window: what the worker may touch. The dialog
-// owns it through a shared pointer and the worker holds a copy, so a worker
-// that outlives the window (the close-down wait is bounded) still finds its
-// flags here after the dialog is gone.
+// The scan of the main window: the worker thread that runs the core's scan,
+// the sink that brings its reports into the window, and the end of each scan.
 //
-// Each window operation of the worker is a message to the dialog, carried out
-// on the UI thread, which does nothing once m_bClosing is set. All are
-// synchronous but the pane inserts: the worker posts a batch and goes on
-// scanning while the window inserts it, and waits for that insert to end
-// before its next request of any kind, so that the requests keep their order.
+// The worker-to-window protocol. The dialog owns this host through a shared
+// pointer and the worker holds a copy, so a worker that outlives the window
+// (the close-down wait is bounded) still finds its flags here after the
+// dialog is gone.
+//   - Start (UI thread): the dialog sets m_request and m_bCancel = 0, starts
+//     ScanLogThread and stores the thread's handle in m_pScanThread.
+//   - Reports (worker): each window operation is a message to the dialog
+//     (EScanRequest), carried out on the UI thread, which does nothing once
+//     m_bClosing is set. All are synchronous (SendMessageW) but the pane
+//     inserts: the worker posts a batch of pane lines and goes on scanning
+//     while the window inserts it, and waits for that insert to end before
+//     its next request of any kind, so that the requests keep their order.
+//   - Cancel (UI thread): m_bCancel = 1; the scan stops after its current
+//     line and still reports the open roll set.
+//   - Scan ended (worker, ScanLogThread): unless the window is closing, every
+//     gathered pane line is handed over and inserted, the Read button gets its
+//     idle caption back (kMsgRestoreReadCaption), the progress bar goes to 0
+//     and the inputs are enabled; then, as the worker's very last access,
+//     m_pScanThread is set to null, which makes the dialog idle.
+//   - Close (UI thread, WM_DESTROY): m_bClosing = 1 and m_bCancel = 1, then
+//     the dialog waits a bounded time for m_pScanThread to become null,
+//     serving the worker's pending requests meanwhile.
 #pragma once
 
 #include "log_analysis.h"
 #include "pane_batch.h"
 #include "win/handle.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -36,25 +54,39 @@ struct SPaneHandOver {
     CHandle m_hInserted{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 };
 
-class CWindowScanHost final : public CScanHost {
+class CWindowScanHost final : public CScanSink {
 public:
     // hDialog is the window that carries out the requests.
     explicit CWindowScanHost(HWND hDialog) : m_hDialog(hDialog) {}
 
-    void ClearPanes() override;
+    // The worker's copy of the inputs, written by the UI thread only while no
+    // worker runs.
+    SScanRequest m_request;
+    // Written by the UI thread, read by the worker.
+    CCancelFlag m_bCancel{0};
+    std::atomic<std::int32_t> m_bClosing{0};
+    // Non-null while a scan runs; the worker nulls it as its very last access.
+    std::atomic<const void*> m_pScanThread{nullptr};
+
+    // What the scan reports.
+    void OnLogOpened() override;
     // Also hands over the lines that have waited long enough, so that a sparse
     // report does not wait for the next line of its pane.
-    void SetProgressPos(std::int32_t nPercent) override;
-    // The first step of the scan's completion: every line reaches its pane
-    // before the window looks idle again.
-    void RestoreReadCaption() override;
-    void EnableInputs(std::int32_t bEnable) override;
-    // Gathers the line into its pane's batch (see CPaneBatch).
-    void AppendToPane(int nID, std::string strLine) override;
+    void OnProgress(std::int32_t nPercent) override;
+    void OnRollSet(const SRollSetReport& report) override;
+    void OnLoot(const SLootReport& report) override;
+    void OnReadError(const std::error_code& /*error*/) override {} // passes in silence
+
+    // Gathers the line into the batch of the pane nID (see CPaneBatch); the
+    // window shows it with CR LF.
+    void AppendToPane(int nID, std::string_view strLine);
 
     // Hands every gathered line to its pane now; returns once they are in (or
     // the window is closing).
     void HandOverPanes();
+
+    // The end of a scan, on the worker: see the protocol above.
+    void RunCompletion();
 
 private:
     void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
@@ -71,6 +103,10 @@ private:
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
 };
+
+// The worker: runs the scan of host.m_request, then its completion, then
+// nulls host.m_pScanThread. Returns 0.
+unsigned ScanLogThread(CWindowScanHost& host);
 
 // Runs ScanLogThread(*pHost) on a new thread, which keeps pHost alive until it
 // ends. Returns the thread's handle, empty when the thread could not be started.

@@ -27,14 +27,15 @@ void OnRollResult(std::string_view line, SParseState& state) {
     state.m_rollSet.push_back(std::move(record));
 }
 
-void OnDieAnnouncement(const CScanHost& owner, std::string_view line, SParseState& state) {
+void OnDieAnnouncement(const SReportOptions& options, std::string_view line,
+                       SParseState& state) {
     if (state.m_strRollSetHeader.empty()) {
         state.m_strRollSetHeader = Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1);
     }
     const std::ptrdiff_t nameStart = Pos(line, lm::kRollerStart) + Len(lm::kRollerStart);
     const std::ptrdiff_t nameEnd = Pos(line, lm::kFieldEnd);
     state.m_strCurrentRoller = Cut(line, nameStart, nameEnd - nameStart);
-    if (!owner.m_bOneLineRolls || nameEnd == -1) {
+    if (!options.m_bOneLineRolls || nameEnd == -1) {
         return;
     }
     // The result fields are cut from the result's own words: the whole line
@@ -46,7 +47,7 @@ void OnDieAnnouncement(const CScanHost& owner, std::string_view line, SParseStat
     }
 }
 
-void OnLoot(CScanHost& owner, std::string_view line) {
+void OnLoot(CScanSink& sink, std::string_view line) {
     const std::ptrdiff_t looterStart = Pos(line, lm::kLooterStart) + Len(lm::kLooterStart);
     std::ptrdiff_t verb = Pos(line, lm::kOthersLoot);
     std::ptrdiff_t itemStart = verb + Len(lm::kOthersLoot);
@@ -57,28 +58,29 @@ void OnLoot(CScanHost& owner, std::string_view line) {
     SLootRecord record;
     record.m_strLooter = Cut(line, looterStart, verb - looterStart);
     record.m_strItem = Cut(line, itemStart, Pos(line, lm::kItemEnd) - itemStart);
-    owner.OnLoot(std::move(record));
+    ReportLoot(sink, std::move(record));
 }
 
 } // namespace
 
-void ParseLogLine(CScanHost& owner, std::string_view line, SParseState& state) {
+void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
+                  SParseState& state) {
     if (Pos(line, lm::kSeparator) != -1) {
-        FlushRollSet(owner, state);
+        FlushRollSet(sink, options, state);
     } else if (Pos(line, lm::kDieAnnouncement) != -1) {
-        OnDieAnnouncement(owner, line, state);
+        OnDieAnnouncement(options, line, state);
     } else if (Pos(line, lm::kRollResult) != -1) {
         OnRollResult(line, state);
     } else if (Pos(line, lm::kLoot) != -1) {
-        OnLoot(owner, line);
+        OnLoot(sink, line);
     }
 }
 
-void FlushRollSet(CScanHost& owner, SParseState& state) {
+void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
     if (state.m_rollSet.empty()) {
         return;
     }
-    owner.OnRollSet(state.m_strRollSetHeader, state.m_rollSet);
+    ReportRollSet(sink, options, state.m_strRollSetHeader, state.m_rollSet);
     state.m_rollSet.clear();
     state.m_strRollSetHeader.clear();
 }

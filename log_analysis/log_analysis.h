@@ -1,19 +1,23 @@
-// The portable core of Brindle: what a front end needs to run a scan of an
-// EverQuest log. Text is bytes: each byte of the log is one character with the
-// byte's value, held in std::string.
+// The portable core of Brindle: the one engine that every front end drives.
+// A front end hands ScanLog a request, a sink for what the scan reports and a
+// cancel flag; the scan runs on the caller's thread. Text is bytes: each byte
+// of the log is one character with the byte's value, held in std::string.
+//
+// How a scan flows: the log file is read in blocks (log_file), cut into lines
+// by the reader's rules (line_source), each line that holds a marker text is
+// recognised (line_recognition), rolls gather in the open roll set until a
+// /who separator closes it, a closed set or a loot message becomes a report
+// (reports: records and the panes' lines), and the report goes to the sink.
 #pragma once
+
+#include "scan_request.h"
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-// Control numbers of the two report panes, shared with the window's resources.
-inline constexpr int kRollPaneId = 1004; // the "/random" pane
-inline constexpr int kLootPaneId = 1003; // the "looted" pane
 
 // One /random roll as the log reports it.
 struct SRollRecord {
@@ -39,59 +43,58 @@ struct SLootRecord {
 // What the recogniser carries from one line to the next during a scan.
 struct SParseState {
     CRollSet m_rollSet;
-    std::string m_strRollSetHeader;  // time stamp of the set's first die announcement
+    std::string m_strRollSetHeader; // time stamp of the set's first die announcement
     std::string m_strCurrentRoller; // name from the most recent die announcement
 };
 
-// The owner of a scan: a window, the console, or a test. The worker reads the
-// inputs once, polls the flags, and reaches the owner's output only through the
-// operations below, all called on the worker's thread.
-class CScanHost {
+struct SRollSetReport; // reports.h
+struct SLootReport;    // reports.h
+
+// Where a scan's reports go: a window, the console, or a test. Called on the
+// scanning thread, in log order.
+class CScanSink {
 public:
-    virtual ~CScanHost() = default;
+    virtual ~CScanSink() = default;
 
-    // Scan inputs; they do not change while a scan runs.
-    std::filesystem::path m_strLogPath;
-    std::int32_t m_nReadAll = 1;    // 0: read only the last m_nReadSize megabytes
-    std::uint32_t m_nReadSize = 0;  // megabytes of 1,000,000 bytes
-    // Also take the one-line roll of current servers, announcement and result
-    // in one line, as a roll; otherwise it is a die announcement only.
-    bool m_bOneLineRolls = false;
-
-    // Written by the owner's thread, read by the worker.
-    std::atomic<std::int32_t> m_bCancel{0};
-    std::atomic<std::int32_t> m_bClosing{0};
-    // Non-null while a scan runs; the worker nulls it as its very last access.
-    std::atomic<const void*> m_pScanThread{nullptr};
-
-    virtual void ClearPanes() = 0;                // roll pane first, then loot pane
-    virtual void SetProgressPos(std::int32_t nPercent) = 0;
-    virtual void RestoreReadCaption() = 0;        // the Read button's idle caption
-    virtual void EnableInputs(std::int32_t bEnable) = 0;
-    // Appends strLine and CR LF to the pane; does nothing once m_bClosing is set.
-    virtual void AppendToPane(int nID, std::string strLine) = 0;
-    // The log could not be opened or read. A window passes this in silence;
-    // the console reports it.
-    virtual void OnReadError(const std::error_code& /*error*/) {}
-
-    // A roll set has closed, or a loot message was read. The panes get the
-    // report writers' text; a host that wants the records overrides these.
-    virtual void OnRollSet(std::string strHeader, const CRollSet& rollSet);
-    virtual void OnLoot(SLootRecord record);
+    // The log is open and its reading begins: the panes start empty.
+    virtual void OnLogOpened() = 0;
+    // The progress figure grew to nPercent while the read window was read.
+    // A follow sends 0 once the read window is read.
+    virtual void OnProgress(std::int32_t nPercent) = 0;
+    // A roll set has closed.
+    virtual void OnRollSet(const SRollSetReport& report) = 0;
+    // A loot message was read.
+    virtual void OnLoot(const SLootReport& report) = 0;
+    // The log cannot be opened or read; the reading ends and what was read so
+    // far has been reported.
+    virtual void OnReadError(const std::error_code& error) = 0;
+    // A follow between two looks at the log: returns when the log may have
+    // changed, and after a short while in any case.
+    virtual void WaitForLogChange();
 };
 
+// Set to 1 by the front end to stop a scan after the line it is at.
+using CCancelFlag = std::atomic<std::int32_t>;
+
+// Runs one scan of request.m_logPath on the calling thread: opens the log at
+// its read window, reports every roll set and loot message to sink, and, with
+// request.m_bFollow, goes on with what the game appends. Ends at the end of
+// the log (a scan), on a read error, or once bCancel holds 1; the open roll
+// set is reported last in every case but a failed open.
+void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel);
+
 // Line recognition: classifies one line (without its terminator) and updates
-// the parse state, reporting through the owner.
-void ParseLogLine(CScanHost& owner, std::string_view line, SParseState& state);
+// the parse state, reporting closed roll sets and loot to sink.
+void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
+                  SParseState& state);
 
 // Reports the open roll set, if it holds any roll, and starts a new one.
-void FlushRollSet(CScanHost& owner, SParseState& state);
+void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
 
-// Writes one ranked block for the set into the roll pane.
-void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& rollSet);
+// Ranks a closed roll set into the report that options choose and hands it to
+// sink.
+void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string strHeader,
+                   const CRollSet& rollSet);
 
-// Writes one line for the loot record into the loot pane.
-void ReportLoot(CScanHost& owner, SLootRecord record);
-
-// Runs one whole scan of owner.m_strLogPath on the calling thread; returns 0.
-unsigned ScanLogThread(CScanHost& owner);
+// Hands one loot message to sink with its pane line.
+void ReportLoot(CScanSink& sink, SLootRecord record);

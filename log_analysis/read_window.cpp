@@ -1,7 +1,7 @@
 #include "read_window.h"
 
-#include "log_analysis.h"
 #include "log_file.h"
+#include "scan_request.h"
 
 SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize) {
@@ -14,14 +14,14 @@ SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
     return {tail, fileLength - tail};
 }
 
-std::error_code OpenReadWindow(CLogFile& file, const CScanHost& owner, SReadWindow& window) {
-    if (std::error_code error = file.Open(owner.m_strLogPath)) {
+std::error_code OpenReadWindow(CLogFile& file, const SScanRequest& request, SReadWindow& window) {
+    if (std::error_code error = file.Open(request.m_logPath)) {
         return error;
     }
     std::uint64_t length = 0;
     if (std::error_code error = file.Length(length)) {
         return error;
     }
-    window = ChooseReadWindow(length, owner.m_nReadAll, owner.m_nReadSize);
+    window = ChooseReadWindow(length, request.m_nReadAll, request.m_nReadSize);
     return window.m_nOffset != 0 ? file.Seek(window.m_nOffset) : std::error_code{};
 }

@@ -6,7 +6,7 @@
 #include <system_error>
 
 class CLogFile;
-class CScanHost;
+struct SScanRequest;
 
 struct SReadWindow {
     std::uint64_t m_nSize = 0;   // bytes the scan expects to read; the progress base
@@ -16,6 +16,6 @@ struct SReadWindow {
 SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize);
 
-// Opens the owner's log and positions it at the start of the window that the
-// owner's inputs choose.
-std::error_code OpenReadWindow(CLogFile& file, const CScanHost& owner, SReadWindow& window);
+// Opens the request's log and positions it at the start of the window that the
+// request chooses.
+std::error_code OpenReadWindow(CLogFile& file, const SScanRequest& request, SReadWindow& window);

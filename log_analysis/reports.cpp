@@ -1,10 +1,8 @@
-// The two report writers: ranked roll blocks for the roll pane and one line per
+// The report writers: ranked roll blocks for the roll pane and one line per
 // loot message for the loot pane.
 #include "reports.h"
 
-#include <algorithm>
 #include <charconv>
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -15,12 +13,30 @@ void AppendNumber(std::string& text, std::int32_t value) {
     text.append(digits, result.ptr);
 }
 
+// A block of one range is headed "HEADER range LOW - HIGH"; the whole set by
+// the header alone.
+std::string Heading(const std::string& strHeader, const SRollBlock& block) {
+    if (!block.m_bRange) {
+        return strHeader;
+    }
+    std::string heading = strHeader;
+    if (!heading.empty()) {
+        heading += ' ';
+    }
+    heading += "range ";
+    AppendNumber(heading, block.m_nLow);
+    heading += " - ";
+    AppendNumber(heading, block.m_nHigh);
+    return heading;
+}
+
 } // namespace
 
-std::string FormatRollLine(int place, const SRollRecord& roll) {
+std::string FormatRollLine(const SRankedRoll& ranked) {
+    const SRollRecord& roll = ranked.m_roll;
     std::string line;
-    line.reserve(roll.m_strName.size() + 48);
-    AppendNumber(line, place);
+    line.reserve(roll.m_strName.size() + 64);
+    AppendNumber(line, ranked.m_nPlace);
     line += ") ";
     line += roll.m_strName;
     line += " rolled ";
@@ -30,39 +46,42 @@ std::string FormatRollLine(int place, const SRollRecord& roll) {
     line += " - ";
     AppendNumber(line, roll.m_nHigh);
     line += ").";
+    if (ranked.m_bRepeat) {
+        line += " (repeat)";
+    }
     return line;
 }
 
-// Sorting the reversed positions stably by result gives the order that
-// inserting each roll, in log order, ahead of the first ranked roll whose
-// result it equals or beats gives, reached in n log n so that a long set
-// without a /who separator stays fast.
-std::vector<std::size_t> RankedOrder(const CRollSet& rollSet) {
-    std::vector<std::size_t> order(rollSet.size());
-    std::iota(order.rbegin(), order.rend(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&rollSet](std::size_t a, std::size_t b) {
-        return rollSet[a].m_nResult > rollSet[b].m_nResult;
-    });
-    return order;
-}
-
-void ReportRollSet(CScanHost& owner, std::string strHeader, const CRollSet& rollSet) {
-    const std::vector<std::size_t> order = RankedOrder(rollSet);
-    owner.AppendToPane(kRollPaneId, "\r\n" + strHeader);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        owner.AppendToPane(kRollPaneId, FormatRollLine(static_cast<int>(k + 1), rollSet[order[k]]));
+std::vector<std::string> RollSetLines(const std::string& strHeader,
+                                      const std::vector<SRollBlock>& blocks) {
+    std::vector<std::string> lines;
+    for (const SRollBlock& block : blocks) {
+        lines.emplace_back();
+        lines.push_back(Heading(strHeader, block));
+        for (const SRankedRoll& ranked : block.m_rolls) {
+            lines.push_back(FormatRollLine(ranked));
+        }
     }
+    return lines;
 }
 
-void ReportLoot(CScanHost& owner, SLootRecord record) {
+void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string strHeader,
+                   const CRollSet& rollSet) {
+    SRollSetReport report;
+    if (options.m_bByRange) {
+        report.m_blocks = SplitByRange(rollSet, options.m_bFirstRollOnly);
+    } else {
+        report.m_blocks.push_back(RankWholeSet(rollSet));
+    }
+    report.m_lines = RollSetLines(strHeader, report.m_blocks);
+    report.m_strHeader = std::move(strHeader);
+    sink.OnRollSet(report);
+}
+
+void ReportLoot(CScanSink& sink, SLootRecord record) {
+    SLootReport report;
     // "%s - %s": the item first, then the looter.
-    owner.AppendToPane(kLootPaneId, record.m_strItem + " - " + record.m_strLooter);
-}
-
-void CScanHost::OnRollSet(std::string strHeader, const CRollSet& rollSet) {
-    ReportRollSet(*this, std::move(strHeader), rollSet);
-}
-
-void CScanHost::OnLoot(SLootRecord record) {
-    ReportLoot(*this, std::move(record));
+    report.m_strLine = record.m_strItem + " - " + record.m_strLooter;
+    report.m_record = std::move(record);
+    sink.OnLoot(report);
 }

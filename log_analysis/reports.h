@@ -1,16 +1,29 @@
-// The pieces of the roll report that other reports of the same rolls reuse, so
-// that every report ranks and words a roll exactly as the roll pane does.
+// The reports a scan makes: a closed roll set as ranked blocks, and a loot
+// message; each as records (for JSON and other tools) and as the lines that
+// its pane shows, without line ends (each front end adds its own).
 #pragma once
 
 #include "log_analysis.h"
+#include "roll_ranges.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
-// The positions of rollSet's rolls in report order: highest result first, and
-// among equal results the later roll first.
-std::vector<std::size_t> RankedOrder(const CRollSet& rollSet);
+struct SRollSetReport {
+    std::string m_strHeader; // time stamp of the set's first die announcement
+    std::vector<SRollBlock> m_blocks;
+    // The roll pane's lines: per block an empty line, its heading, its rolls.
+    std::vector<std::string> m_lines;
+};
+
+struct SLootReport {
+    SLootRecord m_record;
+    std::string m_strLine; // the loot pane's line: "ITEM - LOOTER"
+};
 
 // One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d)."
-std::string FormatRollLine(int place, const SRollRecord& roll);
+std::string FormatRollLine(const SRankedRoll& ranked);
+
+// The roll pane's lines for the blocks of one roll set.
+std::vector<std::string> RollSetLines(const std::string& strHeader,
+                                      const std::vector<SRollBlock>& blocks);

@@ -1,51 +1,41 @@
-// The body of the scan worker: open, choose the read window, read every line,
-// report what is still open, and hand the owner back its idle state.
+// One scan, start to end: open the log at its read window, read every line,
+// follow what the game appends when asked to, and report what is still open.
 #include "log_analysis.h"
-#include "line_scanner.h"
-#include "log_file.h"
-#include "read_window.h"
+#include "line_source.h"
+#include "log_follower.h"
 
-namespace {
+#include <chrono>
+#include <thread>
 
-bool Closing(const CScanHost& owner) {
-    return owner.m_bClosing != 0;
+void CScanSink::WaitForLogChange() {
+    // Without a way to be told of changes, look again this often.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-void RunCompletion(CScanHost& owner) {
-    owner.RestoreReadCaption();
-    owner.SetProgressPos(0);
-    owner.EnableInputs(1);
-}
-
-} // namespace
-
-unsigned ScanLogThread(CScanHost& owner) {
-    CLogFile file;
-    SReadWindow window;
-    if (std::error_code error = OpenReadWindow(file, owner, window)) {
-        owner.OnReadError(error);
-        if (!Closing(owner)) {
-            RunCompletion(owner);
-        }
-        owner.m_pScanThread = nullptr;
-        return 0;
-    }
-    if (!Closing(owner)) {
-        owner.ClearPanes();
-    }
+void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel) {
     SParseState state;
-    CLineScanner scanner(owner, state, window.m_nSize);
-    if (std::error_code error = scanner.Run(file)) {
-        // A read that fails part-way ends the reading; what was read is kept.
-        owner.OnReadError(error);
+    CLineSource source(sink, request.m_reports, state, bCancel);
+    CLogFollower log(source);
+    if (std::error_code error = log.Open(request)) {
+        sink.OnReadError(error);
+        return;
     }
-    if (!Closing(owner)) {
-        FlushRollSet(owner, state);
-        if (!Closing(owner)) {
-            RunCompletion(owner);
+    sink.OnLogOpened();
+    std::error_code error = log.ReadNew();
+    if (request.m_bFollow && !error && !source.Cancelled()) {
+        // The read window is read: from here on the log only grows.
+        source.StopProgress();
+        sink.OnProgress(0);
+        while (!error && !source.Cancelled()) {
+            sink.WaitForLogChange();
+            error = source.Cancelled() ? std::error_code{} : log.ReadNew();
         }
     }
-    // The owner may be gone once the marker is null: nothing touches it after.
-    owner.m_pScanThread = nullptr;
-    return 0;
+    // At the end of a scan, or where a read failed, the last line is whole
+    // without its LF; after a cancel it is left unread.
+    source.EndOfFile();
+    if (error) {
+        sink.OnReadError(error);
+    }
+    FlushRollSet(sink, request.m_reports, state);
 }

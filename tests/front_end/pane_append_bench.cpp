@@ -4,7 +4,7 @@
 //   cmake --build build/win64 --target pane_append_bench
 //   scripts/wine-run build/win64/tests/front_end/pane_append_bench.exe [APPENDS [STEP]]
 #include "dialog_harness.h"
-#include "log_analysis.h"
+#include "resource.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
         std::printf("appends      ms for the last %d    pane characters\n", kStep);
         auto start = std::chrono::steady_clock::now();
         for (int i = 1; i <= kLines; ++i) {
-            pHost->AppendToPane(kLootPaneId, line);
+            pHost->AppendToPane(IDC_LOOTED, line);
             if (i % kStep == 0) {
                 const auto now = std::chrono::steady_clock::now();
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
                 std::printf("%7d      %10lld              %10lld\n", i,
                             static_cast<long long>(ms.count()),
                             static_cast<long long>(
-                                SendMessageW(window.Control(kLootPaneId), WM_GETTEXTLENGTH, 0, 0)));
+                                SendMessageW(window.Control(IDC_LOOTED), WM_GETTEXTLENGTH, 0, 0)));
                 start = std::chrono::steady_clock::now();
             }
         }

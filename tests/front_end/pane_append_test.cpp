@@ -2,7 +2,6 @@
 // the progress bar, the Read button and the inputs, called from a thread other
 // than the window's, as the worker calls them.
 #include "dialog_harness.h"
-#include "log_analysis.h"
 #include "resource.h"
 #include "window_probe.h"
 
@@ -33,17 +32,17 @@ protected:
 };
 
 TEST_F(ScanHostTest, AppendsEachLineWithCrLfToItsPane) {
-    m_pHost->AppendToPane(kRollPaneId, "a");
-    m_pHost->AppendToPane(kRollPaneId, "b");
-    m_pHost->AppendToPane(kLootPaneId, "");
-    m_pHost->AppendToPane(kLootPaneId, "\r\n[Mon Feb 16 21:34:50 2009]");
+    m_pHost->AppendToPane(IDC_RANDOM, "a");
+    m_pHost->AppendToPane(IDC_RANDOM, "b");
+    m_pHost->AppendToPane(IDC_LOOTED, "");
+    m_pHost->AppendToPane(IDC_LOOTED, "\r\n[Mon Feb 16 21:34:50 2009]");
     EXPECT_EQ(Pane(IDC_RANDOM), L"a\r\nb\r\n");
     EXPECT_EQ(Pane(IDC_LOOTED), L"\r\n\r\n[Mon Feb 16 21:34:50 2009]\r\n");
 }
 
 TEST_F(ScanHostTest, KeepsWhatTheUserTypedIntoThePane) {
     WriteText(m_window.Control(IDC_LOOTED), L"my notes");
-    m_pHost->AppendToPane(kLootPaneId, "--Zudada has looted a Bone Chips.--");
+    m_pHost->AppendToPane(IDC_LOOTED, "--Zudada has looted a Bone Chips.--");
     EXPECT_EQ(Pane(IDC_LOOTED), L"my notes--Zudada has looted a Bone Chips.--\r\n");
 }
 
@@ -54,59 +53,63 @@ TEST_F(ScanHostTest, WidensEveryByteToTheUnitOfTheSameValueAndShowsNulAsReplacem
         line.push_back(static_cast<char>(value));
         expected.push_back(value == 0 ? L'\xFFFD' : static_cast<wchar_t>(value));
     }
-    m_pHost->AppendToPane(kRollPaneId, line);
-    m_pHost->AppendToPane(kRollPaneId, "after");
+    m_pHost->AppendToPane(IDC_RANDOM, line);
+    m_pHost->AppendToPane(IDC_RANDOM, "after");
     EXPECT_EQ(Pane(IDC_RANDOM), expected + L"\r\nafter\r\n");
 }
 
 TEST_F(ScanHostTest, ClearsBothPanesAndMovesTheProgressBar) {
     WriteText(m_window.Control(IDC_RANDOM), L"old rolls");
     WriteText(m_window.Control(IDC_LOOTED), L"old loot");
-    m_pHost->ClearPanes();
+    m_pHost->OnLogOpened();
     EXPECT_EQ(Pane(IDC_RANDOM), L"");
     EXPECT_EQ(Pane(IDC_LOOTED), L"");
 
     m_window.RunOnUi([](CProbeDlg& dialog) { dialog.m_progress.SetRange(0, 100); });
-    m_pHost->SetProgressPos(37);
+    m_pHost->OnProgress(37);
     EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 37);
-    m_pHost->SetProgressPos(0);
+    m_pHost->OnProgress(0);
     EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
 }
 
-TEST_F(ScanHostTest, RestoresTheSavedCaptionOfTheReadButton) {
-    m_window.RunOnUi([](CProbeDlg& dialog) { dialog.m_strReadCaption = L"Read Log File"; });
+TEST_F(ScanHostTest, CompletionRestoresTheCaptionZeroesTheBarAndEnablesTheFiveInputs) {
+    m_window.RunOnUi([](CProbeDlg& dialog) {
+        dialog.m_strReadCaption = L"Read Log File";
+        dialog.m_progress.SetRange(0, 100);
+        dialog.m_progress.SetPos(37);
+        dialog.EnableInputs(FALSE);
+    });
     WriteText(m_window.Control(IDOK), L"Cancel");
-    m_pHost->RestoreReadCaption();
-    EXPECT_EQ(ReadText(m_window.Control(IDOK)), L"Read Log File");
-}
+    for (const int nID : kInputIds) {
+        ASSERT_FALSE(IsWindowEnabled(m_window.Control(nID))) << "input " << nID;
+    }
+    m_pHost->AppendToPane(IDC_LOOTED, "last");
 
-TEST_F(ScanHostTest, EnablesAndDisablesTheFiveInputsAndNothingElse) {
-    for (const std::int32_t bEnable : {0, 1}) {
-        m_pHost->EnableInputs(bEnable);
-        for (const int nID : kInputIds) {
-            EXPECT_EQ(IsWindowEnabled(m_window.Control(nID)) != FALSE, bEnable != 0)
-                << "input " << nID;
-        }
-        for (const int nID : kOtherIds) {
-            EXPECT_TRUE(IsWindowEnabled(m_window.Control(nID))) << "control " << nID;
-        }
+    m_pHost->RunCompletion();
+    EXPECT_EQ(Pane(IDC_LOOTED), L"last\r\n");
+    EXPECT_EQ(ReadText(m_window.Control(IDOK)), L"Read Log File");
+    EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
+    for (const int nID : kInputIds) {
+        EXPECT_TRUE(IsWindowEnabled(m_window.Control(nID))) << "input " << nID;
+    }
+    for (const int nID : kOtherIds) {
+        EXPECT_TRUE(IsWindowEnabled(m_window.Control(nID))) << "control " << nID;
     }
 }
 
 TEST_F(ScanHostTest, WritesNothingOnceTheWindowIsClosing) {
-    m_pHost->AppendToPane(kRollPaneId, "before");
+    m_pHost->AppendToPane(IDC_RANDOM, "before");
     m_window.RunOnUi([](CProbeDlg& dialog) { dialog.m_strReadCaption = L"Read Log File"; });
     WriteText(m_window.Control(IDOK), L"Cancel");
-    m_pHost->SetProgressPos(12);
-    m_pHost->EnableInputs(0);
+    m_pHost->OnProgress(12);
+    m_window.RunOnUi([](CProbeDlg& dialog) { dialog.EnableInputs(FALSE); });
     m_pHost->m_bClosing = 1;
 
-    m_pHost->AppendToPane(kRollPaneId, "after");
-    m_pHost->AppendToPane(kLootPaneId, "after");
-    m_pHost->SetProgressPos(50);
-    m_pHost->RestoreReadCaption();
-    m_pHost->EnableInputs(1);
-    m_pHost->ClearPanes();
+    m_pHost->AppendToPane(IDC_RANDOM, "after");
+    m_pHost->AppendToPane(IDC_LOOTED, "after");
+    m_pHost->OnProgress(50);
+    m_pHost->RunCompletion();
+    m_pHost->OnLogOpened();
 
     EXPECT_EQ(Pane(IDC_RANDOM), L"before\r\n");
     EXPECT_EQ(Pane(IDC_LOOTED), L"");

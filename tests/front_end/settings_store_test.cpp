@@ -18,15 +18,25 @@
 #include <vector>
 
 // Read by GoogleTest when a comparison fails.
-void PrintTo(const SSettings& settings, std::ostream* pOut) {
-    *pOut << "{" << testing::PrintToString(settings.m_strLogPath) << ", ReadSize "
+void PrintTo(const SScanRequest& settings, std::ostream* pOut) {
+    *pOut << "{" << testing::PrintToString(settings.m_logPath) << ", ReadSize "
           << settings.m_nReadSize << ", ReadAll " << settings.m_nReadAll << "}";
 }
 
 namespace {
 
+// The three values that the store keeps, as a request holds them.
+SScanRequest Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
+                      std::int32_t nReadAll) {
+    SScanRequest settings;
+    settings.m_logPath = std::move(logPath);
+    settings.m_nReadSize = nReadSize;
+    settings.m_nReadAll = nReadAll;
+    return settings;
+}
+
 // What the caller held before the load; a field the load leaves alone keeps it.
-const SSettings kBefore{L"C:\\before\\eqlog.txt", 77, 55};
+const SScanRequest kBefore = Settings(L"C:\\before\\eqlog.txt", 77, 55);
 
 const std::wstring kPath = L"C:\\Spiele\\Ünïcødé ✓\\ログ\\eqlog_Zudada_tunare.txt";
 
@@ -54,7 +64,7 @@ struct SStoredState {
     bool bKeyExists;
     std::vector<SRawValue> values;
     bool bRefresh; // what LoadSettings returns
-    SSettings expected;
+    SScanRequest expected;
 };
 
 TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
@@ -77,38 +87,38 @@ TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
          false, kBefore},
         {"LogPath as REG_BINARY", true,
          {LogPath(REG_BINARY, TerminatedText(L"C:\\eq.txt")), size, mode}, false, kBefore},
-        {"all three", true, {LogPathText(kPath), size, mode}, true, {kPath, 250, 0}},
+        {"all three", true, {LogPathText(kPath), size, mode}, true, Settings(kPath, 250, 0)},
         {"LogPath of an odd byte count", true, {LogPath(REG_SZ, oddBytes), size, mode}, true,
-         {kBefore.m_strLogPath, 250, 0}},
+         Settings(kBefore.m_logPath, 250, 0)},
         {"LogPath without its NUL", true, {LogPath(REG_SZ, TextBytes(L"C:\\eq.txt")), size, mode},
-         true, {kBefore.m_strLogPath, 250, 0}},
+         true, Settings(kBefore.m_logPath, 250, 0)},
         {"LogPath of one odd byte", true, {LogPath(REG_SZ, {'C'}), size, mode}, true,
-         {kBefore.m_strLogPath, 250, 0}},
+         Settings(kBefore.m_logPath, 250, 0)},
         {"LogPath with an inner NUL", true,
          {LogPathText(std::wstring(L"C:\\eq.txt\0junk", 14)), size, mode}, true,
-         {L"C:\\eq.txt", 250, 0}},
-        {"LogPath of 0 bytes", true, {LogPath(REG_SZ, {}), size, mode}, true, {L"", 250, 0}},
-        {"LogPath of just NUL", true, {LogPathText(L""), size, mode}, true, {L"", 250, 0}},
+         Settings(L"C:\\eq.txt", 250, 0)},
+        {"LogPath of 0 bytes", true, {LogPath(REG_SZ, {}), size, mode}, true, Settings(L"", 250, 0)},
+        {"LogPath of just NUL", true, {LogPathText(L""), size, mode}, true, Settings(L"", 250, 0)},
         {"LogPath as REG_EXPAND_SZ, not expanded", true,
          {LogPath(REG_EXPAND_SZ, TerminatedText(L"%USERPROFILE%\\eqlog.txt")), size, mode}, true,
-         {L"%USERPROFILE%\\eqlog.txt", 250, 0}},
+         Settings(L"%USERPROFILE%\\eqlog.txt", 250, 0)},
         {"ReadSize as text", true,
-         {LogPathText(kPath), ReadSize(REG_SZ, TerminatedText(L"12")), mode}, true, {kPath, 77, 0}},
+         {LogPathText(kPath), ReadSize(REG_SZ, TerminatedText(L"12")), mode}, true, Settings(kPath, 77, 0)},
         {"ReadSize as REG_QWORD", true,
-         {LogPathText(kPath), ReadSize(REG_QWORD, QwordBytes(12)), mode}, true, {kPath, 77, 0}},
+         {LogPathText(kPath), ReadSize(REG_QWORD, QwordBytes(12)), mode}, true, Settings(kPath, 77, 0)},
         {"ReadAll as REG_DWORD of 8 bytes", true,
-         {LogPathText(kPath), size, ReadAll(REG_DWORD, QwordBytes(0))}, true, {kPath, 250, 55}},
+         {LogPathText(kPath), size, ReadAll(REG_DWORD, QwordBytes(0))}, true, Settings(kPath, 250, 55)},
         {"ReadAll as REG_BINARY", true,
-         {LogPathText(kPath), size, ReadAll(REG_BINARY, DwordBytes(0))}, true, {kPath, 250, 55}},
+         {LogPathText(kPath), size, ReadAll(REG_BINARY, DwordBytes(0))}, true, Settings(kPath, 250, 55)},
         {"ReadSize as REG_DWORD of 2 bytes", true,
-         {LogPathText(kPath), ReadSize(REG_DWORD, shortDword), mode}, true, {kPath, 0x1234, 0}},
+         {LogPathText(kPath), ReadSize(REG_DWORD, shortDword), mode}, true, Settings(kPath, 0x1234, 0)},
         {"any 32-bit numbers", true,
          {LogPathText(kPath), ReadSizeDword(0xFFFFFFFF), ReadAllDword(7)}, true,
-         {kPath, 0xFFFFFFFF, 7}},
+         Settings(kPath, 0xFFFFFFFF, 7)},
         {"negative ReadAll", true, {LogPathText(kPath), size, ReadAllDword(0xFFFFFFFE)}, true,
-         {kPath, 250, -2}},
+         Settings(kPath, 250, -2)},
         {"a long path", true, {LogPathText(std::wstring(2000, L'ü')), size, mode}, true,
-         {std::wstring(2000, L'ü'), 250, 0}},
+         Settings(std::wstring(2000, L'ü'), 250, 0)},
     };
     // clang-format on
     for (const SStoredState& c : cases) {
@@ -120,7 +130,7 @@ TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
         for (const SRawValue& value : c.values) {
             scratch.Set(value);
         }
-        SSettings settings = kBefore;
+        SScanRequest settings = kBefore;
         EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadSettings(settings),
                   c.bRefresh);
         EXPECT_EQ(settings, c.expected);
@@ -131,7 +141,7 @@ TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
 TEST(SettingsStore, LoadCreatesAMissingKeyEmpty) {
     const CScratchKey scratch;
     const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
-    SSettings settings;
+    SScanRequest settings;
     EXPECT_FALSE(store.LoadSettings(settings));
     ASSERT_TRUE(scratch.Exists());
     EXPECT_TRUE(scratch.Values().empty());
@@ -150,9 +160,9 @@ TEST(SettingsStore, LoadLeavesTheDefaultsWhenTheKeyCannotBeCreated) {
               ERROR_SUCCESS);
     RegCloseKey(hVolatile);
     const std::wstring below = scratch.Path() + L"\\Brindle";
-    SSettings settings;
+    SScanRequest settings;
     EXPECT_FALSE(CSettingsStore(HKEY_CURRENT_USER, below).LoadSettings(settings));
-    EXPECT_EQ(settings, SSettings{});
+    EXPECT_EQ(settings, SScanRequest{});
     EXPECT_EQ(scratch.SubkeyCount(), 0u);
 }
 
@@ -214,9 +224,9 @@ TEST(SettingsStore, StoredValuesLoadBack) {
     store.StoreLogPath(kPath);
     store.StoreReadSize(4294);
     store.StoreReadAll(0);
-    SSettings settings;
+    SScanRequest settings;
     EXPECT_TRUE(store.LoadSettings(settings));
-    EXPECT_EQ(settings, (SSettings{kPath, 4294, 0}));
+    EXPECT_EQ(settings, Settings(kPath, 4294, 0));
 }
 
 TEST(SettingsStore, NoKeyStaysOpen) {
@@ -227,7 +237,7 @@ TEST(SettingsStore, NoKeyStaysOpen) {
         std::function<void(const CSettingsStore&)> run;
     };
     const auto load = [](const CSettingsStore& s) {
-        SSettings settings;
+        SScanRequest settings;
         s.LoadSettings(settings);
     };
     const SOperation operations[] = {
@@ -288,10 +298,10 @@ TEST(SettingsStore, PathRewrittenDuringALoadIsTakenWholeOrNotAtAll) {
     int nDropped = 0;
     int nTaken = 0;
     for (int i = 0; i < 300 || (nDropped == 0 && i < 20000); ++i) {
-        SSettings settings = kBefore;
+        SScanRequest settings = kBefore;
         EXPECT_TRUE(store.LoadSettings(settings));
-        const std::wstring& path = settings.m_strLogPath;
-        if (path == kBefore.m_strLogPath) {
+        const std::wstring& path = settings.m_logPath.native();
+        if (path == kBefore.m_logPath) {
             ++nDropped;
         } else {
             ++nTaken;
@@ -314,7 +324,7 @@ TEST(SettingsStore, DefaultKeyIsTheUsersBrindleKey) {
     ASSERT_TRUE(user);
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, user.Get()), ERROR_SUCCESS);
     const CSettingsStore store;
-    SSettings settings;
+    SScanRequest settings;
     store.LoadSettings(settings);
     store.StoreReadAll(0);
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, nullptr), ERROR_SUCCESS);
@@ -367,7 +377,7 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
                 scratch.Set({pszTarget, nType, garbage});
 
                 // What the rules make of the garbage value.
-                SSettings expected{L"C:\\eqlog.txt", 250, 0};
+                SScanRequest expected = Settings(L"C:\\eqlog.txt", 250, 0);
                 const bool bText = nType == REG_SZ || nType == REG_EXPAND_SZ;
                 const bool bPathTarget = std::wstring_view(pszTarget) == L"LogPath";
                 const bool bRefresh = !bPathTarget || bText;
@@ -375,10 +385,10 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
                     const bool bTerminated =
                         nSize == 0 ||
                         (nSize % 2 == 0 && garbage[nSize - 1] == 0 && garbage[nSize - 2] == 0);
-                    expected.m_strLogPath = kBefore.m_strLogPath;
+                    expected.m_logPath = kBefore.m_logPath;
                     if (bTerminated) {
                         // Up to the first NUL.
-                        expected.m_strLogPath =
+                        expected.m_logPath =
                             std::wstring(reinterpret_cast<const wchar_t*>(garbage.data()),
                                          nSize / 2)
                                 .c_str();
@@ -396,7 +406,7 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
                     }
                 }
 
-                SSettings loaded = kBefore;
+                SScanRequest loaded = kBefore;
                 const DWORD nHandles = OpenHandleCount();
                 EXPECT_EQ(store.LoadSettings(loaded), bRefresh)
                     << pszTarget << " type " << nType << " size " << nSize;

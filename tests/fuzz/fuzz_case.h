@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-enum class EStop { None, CancelAtPaneLine, CancelAtProgress, CloseAtCall };
+enum class EStop { None, CancelAtPaneLine, CancelAtProgress, CancelAtCall };
 
 struct SFuzzCase {
     std::int32_t m_nReadAll = 1;

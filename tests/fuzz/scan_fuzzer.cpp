@@ -50,8 +50,8 @@ private:
     int m_nFd;
 };
 
-// Cancels or closes at the moment the input chose, from inside the owner's
-// operations, as a user's click would land between two of them.
+// Cancels at the moment the input chose, from inside the sink's operations, as
+// a user's click would land between two of them.
 void ArmStop(CRecordingHost& host, const SFuzzCase& fuzzCase, SScanOutcome& outcome) {
     const std::size_t at = fuzzCase.m_nStopAt;
     const auto cancel = [&host, &outcome] {
@@ -75,18 +75,17 @@ void ArmStop(CRecordingHost& host, const SFuzzCase& fuzzCase, SScanOutcome& outc
             }
         };
         break;
-    case EStop::CloseAtCall: {
-        const auto close = [&host, &outcome, at] {
-            if (host.m_calls.size() == at && host.m_bClosing == 0) {
-                host.m_bClosing = 1; // closing first, then cancel, as the window does
+    case EStop::CancelAtCall: {
+        const auto cancelAtCall = [&host, &outcome, at] {
+            if (host.m_calls.size() == at && host.m_bCancel == 0) {
                 host.m_bCancel = 1;
                 outcome.m_bStopped = true;
-                outcome.m_nClosedAtCall = at;
+                outcome.m_nCancelledAtCall = at;
             }
         };
-        host.m_onClear = close;
-        host.m_onProgress = [close](std::int32_t) { close(); };
-        host.m_onAppend = [close](int, const std::string&) { close(); };
+        host.m_onClear = cancelAtCall;
+        host.m_onProgress = [cancelAtCall](std::int32_t) { cancelAtCall(); };
+        host.m_onAppend = [cancelAtCall](int, const std::string&) { cancelAtCall(); };
         break;
     }
     }
@@ -100,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     log.Write(fuzzCase);
 
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
-    host.m_nReadAll = fuzzCase.m_nReadAll;
-    host.m_nReadSize = fuzzCase.m_nReadSize;
+    host.m_request.m_logPath = log.Path();
+    host.m_request.m_nReadAll = fuzzCase.m_nReadAll;
+    host.m_request.m_nReadSize = fuzzCase.m_nReadSize;
     SScanOutcome outcome;
     ArmStop(host, fuzzCase, outcome);
     host.Scan();

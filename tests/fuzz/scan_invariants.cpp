@@ -26,29 +26,25 @@ std::ptrdiff_t Count(const Calls& calls, std::string_view call) {
     return std::count(calls.begin(), calls.end(), call);
 }
 
-// The open, the clear, the completion sequence once at the end (or nothing
-// at all once the window has closed), and the marker cleared.
+// The clear first and once, no read error on a plain file; after a cancel
+// only the line in hand finishes (its progress step) and the open roll set is
+// reported: no further loot line is read.
 void CheckProtocol(const CRecordingHost& host, const SScanOutcome& outcome) {
     const Calls& calls = host.m_calls;
-    Require(host.m_pScanThread.load() == nullptr, "the thread marker was left set");
     Require(Count(calls, "error") == 0, "a read error on a plain file");
     Require(!calls.empty() && calls.front() == "clear", "the panes were not cleared first");
-
-    const Calls completion = {"caption", "progress 0", "enable 1"};
-    const bool completed = calls.size() >= completion.size() &&
-                           std::equal(completion.begin(), completion.end(), calls.end() - 3);
-    const std::size_t closedAt = outcome.m_nClosedAtCall;
-    if (closedAt != 0 && calls[closedAt - 1] != "progress 0") {
-        Require(calls.size() == closedAt, "a window operation after the window closed",
-                calls.back());
-        Require(Count(calls, "caption") == 0, "the completion sequence ran while closing");
+    Require(Count(calls, "clear") == 1, "the panes were cleared again");
+    const std::size_t cancelledAt = outcome.m_nCancelledAtCall;
+    if (cancelledAt == 0) {
         return;
     }
-    // Closing during the completion sequence does not cut it short.
-    Require(completed, "the completion sequence did not end the scan", calls.back());
-    for (const std::string& step : completion) {
-        Require(Count(calls, step) == 1, "the completion sequence ran more than once", step);
+    const std::string lootPane = "append " + std::to_string(kLootPaneId) + " ";
+    std::ptrdiff_t progressAfter = 0;
+    for (std::size_t k = cancelledAt; k < calls.size(); ++k) {
+        Require(calls[k].rfind(lootPane, 0) != 0, "a loot line read after the cancel", calls[k]);
+        progressAfter += calls[k].starts_with("progress ") ? 1 : 0;
     }
+    Require(progressAfter <= 1, "progress went on after the cancel");
 }
 
 // Positions grow strictly; a scan that ran to its end stops at the figure its
@@ -155,15 +151,15 @@ struct SPaneCounts {
 };
 
 // The roll pane holds blocks: an empty line and a time stamp, then the ranked
-// rolls numbered from 1 (a window that closes may cut the last block short).
-// The loot pane holds one line per loot message. All their text comes from the
-// log or the report formats.
-SPaneCounts CheckPanes(const Calls& calls, std::string_view content, bool bClosed) {
+// rolls numbered from 1. The loot pane holds one line per loot message. All
+// their text comes from the log or the report formats.
+SPaneCounts CheckPanes(const Calls& calls, std::string_view content) {
     const std::string rollPane = "append " + std::to_string(kRollPaneId) + " ";
     const std::string lootPane = "append " + std::to_string(kLootPaneId) + " ";
     SPaneCounts counts;
     std::int32_t nextPlace = 0; // 0: before the first block
     std::int32_t lastResult = 0;
+    bool bHeaderNext = false; // the empty line that opens a block has come
     for (const std::string& call : calls) {
         std::string_view text = call;
         if (Skip(text, lootPane)) {
@@ -176,8 +172,12 @@ SPaneCounts CheckPanes(const Calls& calls, std::string_view content, bool bClose
         if (!Skip(text, rollPane)) {
             continue;
         }
-        if (Skip(text, "\r\n")) {
+        if (text.empty() && !bHeaderNext) {
             Require(nextPlace != 1, "a roll block without rolls");
+            bHeaderNext = true;
+            continue;
+        }
+        if (bHeaderNext) {
             Require(text.empty() || text.find(']') == text.size() - 1,
                     "a block header that is no time stamp", text);
             Require(text.find('\n') == std::string_view::npos, "a block header holds a line break",
@@ -185,6 +185,7 @@ SPaneCounts CheckPanes(const Calls& calls, std::string_view content, bool bClose
             Require(IsLogText(text, content), "a block header not from the log", text);
             ++counts.m_nBlocks;
             nextPlace = 1;
+            bHeaderNext = false;
             continue;
         }
         SRollLine roll;
@@ -198,7 +199,7 @@ SPaneCounts CheckPanes(const Calls& calls, std::string_view content, bool bClose
         ++nextPlace;
         ++counts.m_nRolls;
     }
-    Require(nextPlace != 1 || bClosed, "a roll block without rolls");
+    Require(nextPlace != 1 && !bHeaderNext, "a roll block without rolls");
     return counts;
 }
 
@@ -241,7 +242,7 @@ void CheckScan(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::strin
     CheckProtocol(host, outcome);
     CheckProgress(host, fuzzCase, region, outcome);
     const SPaneCounts panes =
-        CheckPanes(host.m_calls, fuzzCase.m_content, outcome.m_nClosedAtCall != 0);
+        CheckPanes(host.m_calls, fuzzCase.m_content);
     const SMarkerLines lines = CountMarkerLines(region);
     Require(panes.m_nLoot <= lines.m_nLoot, "more loot lines than lines with a loot message");
     Require(panes.m_nRolls <= lines.m_nRolls, "more rolls than lines with a roll result");

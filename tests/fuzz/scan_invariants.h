@@ -10,9 +10,9 @@
 #include <string_view>
 
 struct SScanOutcome {
-    bool m_bStopped = false; // the input's cancel or close took effect
-    std::size_t m_nClosedAtCall =
-        0; // how many calls were recorded when the window closed; 0: never
+    bool m_bStopped = false; // the input's cancel took effect
+    // How many calls were recorded when a cancel came from any operation; 0: none did.
+    std::size_t m_nCancelledAtCall = 0;
 };
 
 // region: the bytes that the reader hands on as lines (see ReadRegion).

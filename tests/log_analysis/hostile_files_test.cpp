@@ -29,11 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-const Calls kCompletion = {"caption", "progress 0", "enable 1"};
-
 // ThreadSanitizer shadows every byte the reader holds several times over: a
-// line of a gigabyte costs it 8 GB and minutes. What it checks, the worker's
-// sharing with its owner, is the same for a small file.
+// line of a gigabyte costs it 8 GB and minutes. What it checks, the scan's
+// sharing with the thread that cancels it, is the same for a small file.
 #ifdef __SANITIZE_THREAD__
 constexpr bool kThreadSanitizer = true;
 #else
@@ -46,18 +44,16 @@ void ScanOrAbort(CRecordingHost& host) {
     auto scan = std::async(std::launch::async, [&host] { host.Scan(); });
     if (scan.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
         std::fprintf(stderr, "the scan of '%s' has not ended after two minutes\n",
-                     host.m_strLogPath.string().c_str());
+                     host.m_request.m_logPath.string().c_str());
         std::abort();
     }
 }
 
-// What every scan that opened its file must show at the end.
+// What every scan that opened and read its file must show at the end.
 void ExpectCleanEnd(const CRecordingHost& host) {
-    ASSERT_GE(host.m_calls.size(), kCompletion.size() + 1);
+    ASSERT_FALSE(host.m_calls.empty());
     EXPECT_EQ(host.m_calls.front(), "clear");
-    EXPECT_EQ(Calls(host.m_calls.end() - 3, host.m_calls.end()), kCompletion);
     EXPECT_EQ(std::count(host.m_calls.begin(), host.m_calls.end(), "error"), 0);
-    EXPECT_EQ(host.m_pScanThread.load(), nullptr);
     EXPECT_TRUE(std::all_of(host.m_progress.begin(), host.m_progress.end(),
                             [](std::int32_t percent) { return percent > 0; }));
     EXPECT_EQ(
@@ -107,7 +103,7 @@ TEST(HostileFiles, GigabyteOfNulBytesBeforeRealLines) {
                "[Tue Mar 03 20:16:00 2009] **It could have been any number from 1 to 10, but this "
                "time it turned up a 7.\r\n");
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
+    host.m_request.m_logPath = log.Path();
     ScanOrAbort(host);
 
     ExpectCleanEnd(host);
@@ -129,7 +125,7 @@ TEST(HostileFiles, LineOfTwoHundredMegabytes) {
                    200'000'000);
     log.Append(" --Bbb has looted a Long.--\r\n" + kChatLine + "[T] --Ccc has looted a After.--");
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
+    host.m_request.m_logPath = log.Path();
     ScanOrAbort(host);
 
     ExpectCleanEnd(host);
@@ -158,7 +154,7 @@ TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
     }
     const CTempFile log(content);
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
+    host.m_request.m_logPath = log.Path();
     ScanOrAbort(host);
 
     ExpectCleanEnd(host);
@@ -193,9 +189,9 @@ TEST(HostileFiles, LastMegabyteOfFiveGigabytes) {
     AppendRepeated(log.Path(), kChatLine, 1'000'000 - 3); // ends inside a chat line
     log.Append("\r\n" + LootLine("Bbb", "Late"));
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
-    host.m_nReadAll = 0;
-    host.m_nReadSize = 1;
+    host.m_request.m_logPath = log.Path();
+    host.m_request.m_nReadAll = 0;
+    host.m_request.m_nReadSize = 1;
     ScanOrAbort(host);
 
     ExpectCleanEnd(host);
@@ -249,7 +245,7 @@ TEST(HostileFiles, TruncatedWhileScanned) {
     for (const SCase c : {SCase{"to nothing", 0}, SCase{"to a line start halfway", cut}}) {
         const CTempFile log(full.m_strContent);
         CRecordingHost host;
-        host.m_strLogPath = log.Path();
+        host.m_request.m_logPath = log.Path();
         host.m_onAppend = [&log, &c](int, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 fs::resize_file(log.Path(), c.newLength);
@@ -314,7 +310,7 @@ TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
     for (const SCase& c : cases) {
         const CTempFile log(full.m_strContent);
         CRecordingHost host;
-        host.m_strLogPath = log.Path();
+        host.m_request.m_logPath = log.Path();
         host.m_onAppend = [&log, &c](int, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 EXPECT_FALSE(c.change(log.Path())) << c.name;
@@ -344,10 +340,9 @@ TEST(HostileFiles, DevicesAndPipesAreNoLog) {
 #endif
     for (const fs::path& path : paths) {
         CRecordingHost host;
-        host.m_strLogPath = path;
+        host.m_request.m_logPath = path;
         ScanOrAbort(host);
-        EXPECT_EQ(host.m_calls, (Calls{"error", "caption", "progress 0", "enable 1"})) << path;
-        EXPECT_EQ(host.m_pScanThread.load(), nullptr) << path;
+        EXPECT_EQ(host.m_calls, Calls{"error"}) << path;
     }
 }
 

@@ -36,7 +36,7 @@ TEST(LineRecognition, DieAnnouncementFieldsWithMarkersMissing) {
     for (const SAnnouncementCase& c : cases) {
         CRecordingHost host;
         SParseState state;
-        ParseLogLine(host, c.line, state);
+        ParseLogLine(host, host.m_request.m_reports, c.line, state);
         EXPECT_EQ(state.m_strRollSetHeader, c.header) << c.line;
         EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
         EXPECT_TRUE(state.m_rollSet.empty());
@@ -74,7 +74,7 @@ TEST(LineRecognition, RollResultFieldsWithMarkersMissing) {
         CRecordingHost host;
         SParseState state;
         state.m_strCurrentRoller = "Riviro";
-        ParseLogLine(host, c.line, state);
+        ParseLogLine(host, host.m_request.m_reports, c.line, state);
         ASSERT_EQ(state.m_rollSet.size(), 1u) << c.line;
         const SRollRecord& roll = state.m_rollSet.front();
         EXPECT_EQ(roll.m_strName, "Riviro");
@@ -107,7 +107,7 @@ TEST(LineRecognition, LootFieldsWithMarkersMissing) {
     for (const SLootCase& c : cases) {
         CRecordingHost host;
         SParseState state;
-        ParseLogLine(host, c.line, state);
+        ParseLogLine(host, host.m_request.m_reports, c.line, state);
         EXPECT_EQ(host.m_strLootPane, c.paneLine + "\r\n") << c.line;
         EXPECT_TRUE(host.m_strRollPane.empty());
     }
@@ -135,7 +135,7 @@ TEST(LineRecognition, KindsAreTestedInOrderAndFoundAnywhere) {
         state.m_rollSet.push_back({"Old", 5, 1, 10});
         state.m_strRollSetHeader = "[old]";
         state.m_strCurrentRoller = "Before";
-        ParseLogLine(host, c.line, state);
+        ParseLogLine(host, host.m_request.m_reports, c.line, state);
         const std::string kind = c.kind;
         EXPECT_EQ(host.m_strRollPane.empty(), kind != "separator") << c.line;
         EXPECT_EQ(state.m_strCurrentRoller != "Before", kind == "announcement") << c.line;
@@ -151,22 +151,22 @@ TEST(LineRecognition, RollSetLifecycle) {
     const std::string result = Line("**It could have been any number from 1 to 100, but this time it turned up a 50.");
 
     // A result before any announcement has an empty name.
-    ParseLogLine(host, result, state);
+    ParseLogLine(host, host.m_request.m_reports, result, state);
     ASSERT_EQ(state.m_rollSet.size(), 1u);
     EXPECT_EQ(state.m_rollSet[0].m_strName, "");
     EXPECT_EQ(state.m_strRollSetHeader, "");
 
     // Two announcements then one result: the second name counts; the first
     // announcement set the header.
-    ParseLogLine(host, "[T1] **A Magic Die is rolled by Aaa.", state);
-    ParseLogLine(host, "[T2] **A Magic Die is rolled by Bbb.", state);
-    ParseLogLine(host, result, state);
+    ParseLogLine(host, host.m_request.m_reports, "[T1] **A Magic Die is rolled by Aaa.", state);
+    ParseLogLine(host, host.m_request.m_reports, "[T2] **A Magic Die is rolled by Bbb.", state);
+    ParseLogLine(host, host.m_request.m_reports, result, state);
     EXPECT_EQ(state.m_rollSet.back().m_strName, "Bbb");
     EXPECT_EQ(state.m_strRollSetHeader, "[T1]");
 
     // Two separators report once; the roller name survives.
-    ParseLogLine(host, "[T3] ----------------", state);
-    ParseLogLine(host, "[T4] ----------------", state);
+    ParseLogLine(host, host.m_request.m_reports, "[T3] ----------------", state);
+    ParseLogLine(host, host.m_request.m_reports, "[T4] ----------------", state);
     EXPECT_EQ(host.m_strRollPane,
               "\r\n[T1]\r\n1) Bbb rolled 50 (1 - 100).\r\n2)  rolled 50 (1 - 100).\r\n");
     EXPECT_TRUE(state.m_rollSet.empty());
@@ -175,12 +175,12 @@ TEST(LineRecognition, RollSetLifecycle) {
 
     // An announcement whose result never came: a separator on the empty set
     // keeps its time stamp, which heads the next set reported.
-    ParseLogLine(host, "[T5] **A Magic Die is rolled by Ccc.", state);
-    ParseLogLine(host, "[T6] ----------------", state);
+    ParseLogLine(host, host.m_request.m_reports, "[T5] **A Magic Die is rolled by Ccc.", state);
+    ParseLogLine(host, host.m_request.m_reports, "[T6] ----------------", state);
     EXPECT_EQ(state.m_strRollSetHeader, "[T5]");
-    ParseLogLine(host, "[T7] **A Magic Die is rolled by Ddd.", state);
-    ParseLogLine(host, result, state);
-    FlushRollSet(host, state);
+    ParseLogLine(host, host.m_request.m_reports, "[T7] **A Magic Die is rolled by Ddd.", state);
+    ParseLogLine(host, host.m_request.m_reports, result, state);
+    FlushRollSet(host, host.m_request.m_reports, state);
     EXPECT_TRUE(host.m_strRollPane.ends_with("\r\n[T5]\r\n1) Ddd rolled 50 (1 - 100).\r\n"));
 }
 

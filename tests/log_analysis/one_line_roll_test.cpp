@@ -56,9 +56,9 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
     };
     for (const SOneLineCase& c : cases) {
         CRecordingHost host;
-        host.m_bOneLineRolls = true;
+        host.m_request.m_reports.m_bOneLineRolls = true;
         SParseState state;
-        ParseLogLine(host, c.line, state);
+        ParseLogLine(host, host.m_request.m_reports, c.line, state);
         EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
         EXPECT_EQ(state.m_strRollSetHeader, kStamp) << c.line;
         ASSERT_EQ(state.m_rollSet.size(), c.roll ? 1u : 0u) << c.line;
@@ -77,7 +77,7 @@ TEST(OneLineRoll, WithoutTheOptionItIsADieAnnouncementOnly) {
     CRecordingHost host;
     SParseState state;
     state.m_strRollSetHeader = "[earlier]";
-    ParseLogLine(host, kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.",
+    ParseLogLine(host, host.m_request.m_reports, kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.",
                  state);
     EXPECT_TRUE(state.m_rollSet.empty());
     EXPECT_EQ(state.m_strCurrentRoller, "Zudada");
@@ -96,7 +96,7 @@ TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {
         "[T5] ----------------\r\n"
         "[T6] **A Magic Die is rolled by Elyssa. It could have been any number from 1 to 1000, but "
         "this time it turned up a 9.\r\n";
-    const auto live = ScanContent(log, [](CRecordingHost& host) { host.m_bOneLineRolls = true; });
+    const auto live = ScanContent(log, [](CRecordingHost& host) { host.m_request.m_reports.m_bOneLineRolls = true; });
     EXPECT_EQ(live->m_strRollPane, "\r\n[T2]\r\n"
                                    "1) Tashen rolled 87 (1 - 100).\r\n"
                                    "2) Brogar rolled 42 (1 - 100).\r\n"

@@ -44,7 +44,7 @@ TEST(Reports, RankingHighestFirstLaterTiesFirst) {
     for (const SRankCase& c : cases) {
         CRecordingHost host;
         const CRollSet before = c.rolls;
-        ReportRollSet(host, "[h]", c.rolls);
+        ReportRollSet(host, host.m_request.m_reports, "[h]", c.rolls);
 
         std::string expected = "\r\n[h]\r\n";
         const CRollSet ranked = RankByInsertion(c.rolls);
@@ -70,20 +70,21 @@ TEST(Reports, LargeSetRanksLikeOrderedInsertion) {
         rolls.push_back({name, (i * 7919) % 37 - 5, 1, 100});
     }
     CRecordingHost host;
-    ReportRollSet(host, "", rolls);
+    ReportRollSet(host, host.m_request.m_reports, "", rolls);
     const CRollSet ranked = RankByInsertion(rolls);
-    ASSERT_EQ(host.m_calls.size(), 1 + ranked.size());
+    // The empty line and the header, then the rolls.
+    ASSERT_EQ(host.m_calls.size(), 2 + ranked.size());
     for (std::size_t k = 0; k < ranked.size(); ++k) {
         std::string prefix = "append 1004 ";
         prefix += std::to_string(k + 1) + ") " + ranked[k].m_strName + " ";
-        ASSERT_EQ(host.m_calls[k + 1].rfind(prefix, 0), 0u) << host.m_calls[k + 1];
+        ASSERT_EQ(host.m_calls[k + 2].rfind(prefix, 0), 0u) << host.m_calls[k + 2];
     }
 }
 
 TEST(Reports, BlockFormatEdges) {
     CRecordingHost host;
-    ReportRollSet(host, "", {{"A", 1, 1, 2}}); // an empty header still gets its line
-    ReportRollSet(host, "[h]", {});             // no rolls: just the two lines
+    ReportRollSet(host, host.m_request.m_reports, "", {{"A", 1, 1, 2}}); // an empty header still gets its line
+    ReportRollSet(host, host.m_request.m_reports, "[h]", {});             // no rolls: just the two lines
     EXPECT_EQ(host.m_strRollPane, "\r\n\r\n1) A rolled 1 (1 - 2).\r\n\r\n[h]\r\n");
 }
 

@@ -18,15 +18,15 @@ namespace {
 // each line recognise it, count it, move the figure and test for cancel.
 void ScanLineByLine(CRecordingHost& host, std::string_view file) {
     std::uint64_t window = file.size(); // the file's whole length, Ctrl-Z or not
-    if (host.m_nReadAll == 0) {
-        const std::uint64_t tail = std::uint64_t{host.m_nReadSize} * 1'000'000u;
+    if (host.m_request.m_nReadAll == 0) {
+        const std::uint64_t tail = std::uint64_t{host.m_request.m_nReadSize} * 1'000'000u;
         if (tail != 0 && tail < file.size()) {
             window = tail;
             file = file.substr(file.size() - tail);
         }
     }
     file = file.substr(0, file.find('\x1a'));
-    host.ClearPanes();
+    host.OnLogOpened();
     SParseState state;
     std::uint64_t consumed = 0;
     std::int32_t last = 0;
@@ -38,23 +38,20 @@ void ScanLineByLine(CRecordingHost& host, std::string_view file) {
             line.remove_suffix(1);
         }
         consumed += line.size() + 2;
-        ParseLogLine(host, line, state);
+        ParseLogLine(host, host.m_request.m_reports, line, state);
         if (window != 0) {
             const auto percent = static_cast<std::int32_t>(
                 static_cast<double>(consumed) / static_cast<double>(window) * 100.0);
             if (percent > last) {
                 last = percent;
-                host.SetProgressPos(percent);
+                host.OnProgress(percent);
             }
         }
         if (host.m_bCancel == 1) {
             break;
         }
     }
-    FlushRollSet(host, state);
-    host.RestoreReadCaption();
-    host.SetProgressPos(0);
-    host.EnableInputs(1);
+    FlushRollSet(host, host.m_request.m_reports, state);
 }
 
 class CLogMaker {
@@ -134,8 +131,8 @@ private:
 void ExpectSameScan(const std::string& log, std::int32_t readAll, std::uint32_t readSize,
                     int cancelAtAppend, const std::string& what) {
     const auto configure = [&](CRecordingHost& host) {
-        host.m_nReadAll = readAll;
-        host.m_nReadSize = readSize;
+        host.m_request.m_nReadAll = readAll;
+        host.m_request.m_nReadSize = readSize;
         if (cancelAtAppend >= 0) {
             host.m_onAppend = [&host, count = 0, cancelAtAppend](int, const std::string&) mutable {
                 if (count++ == cancelAtAppend) {
@@ -150,7 +147,7 @@ void ExpectSameScan(const std::string& log, std::int32_t readAll, std::uint32_t 
 
     const CTempFile file(log);
     CRecordingHost scanned;
-    scanned.m_strLogPath = file.Path();
+    scanned.m_request.m_logPath = file.Path();
     configure(scanned);
     scanned.Scan();
 

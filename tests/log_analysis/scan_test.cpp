@@ -42,16 +42,13 @@ TEST(Scan, WorkedExampleByteForByte) {
         "progress 77",
         "append 1003 Bone Chips - You",
         "progress 89",
-        "append 1004 \r\n[Mon Feb 16 21:34:50 2009]",
+        "append 1004 ",
+        "append 1004 [Mon Feb 16 21:34:50 2009]",
         "append 1004 1) Riviro rolled 91 (1 - 100).",
         "append 1004 2) Zudada rolled 64 (1 - 100).",
         "progress 100",
-        "caption",
-        "progress 0",
-        "enable 1",
     };
     EXPECT_EQ(host->m_calls, expected);
-    EXPECT_EQ(host->m_pScanThread.load(), nullptr);
 }
 
 TEST(Scan, ReportExampleTiesAndOpenSetAtTheEnd) {
@@ -93,27 +90,23 @@ TEST(Scan, ReaderLineRules) {
     }
 }
 
-TEST(Scan, EmptyFileClearsAndCompletes) {
+TEST(Scan, EmptyFileClearsThePanesOnly) {
     const auto host = ScanContent("");
-    const Calls expected = {"clear", "caption", "progress 0", "enable 1"};
-    EXPECT_EQ(host->m_calls, expected);
+    EXPECT_EQ(host->m_calls, Calls{"clear"});
 }
 
-TEST(Scan, MissingFileLeavesThePanesAndCompletes) {
+TEST(Scan, MissingFileLeavesThePanesAndReportsTheError) {
     CRecordingHost host;
-    host.m_strLogPath = std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "eqlog.txt";
+    host.m_request.m_logPath = std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "eqlog.txt";
     host.Scan();
-    const Calls expected = {"error", "caption", "progress 0", "enable 1"};
-    EXPECT_EQ(host.m_calls, expected);
-    EXPECT_EQ(host.m_pScanThread.load(), nullptr);
+    EXPECT_EQ(host.m_calls, Calls{"error"});
 }
 
 TEST(Scan, DirectoryIsNotALog) {
     CRecordingHost host;
-    host.m_strLogPath = std::filesystem::temp_directory_path();
+    host.m_request.m_logPath = std::filesystem::temp_directory_path();
     host.Scan();
-    const Calls expected = {"error", "caption", "progress 0", "enable 1"};
-    EXPECT_EQ(host.m_calls, expected);
+    EXPECT_EQ(host.m_calls, Calls{"error"});
 }
 
 struct SWindowCase {
@@ -157,8 +150,8 @@ TEST(Scan, TailWindowStartsInsideALine) {
     trailer.resize(1'000'000 - (lootLine.size() - cutAt) - 2);
     trailer += "\r\n";
     const auto host = ScanContent(filler + filler + lootLine + trailer, [](CRecordingHost& h) {
-        h.m_nReadAll = 0;
-        h.m_nReadSize = 1;
+        h.m_request.m_nReadAll = 0;
+        h.m_request.m_nReadSize = 1;
     });
     EXPECT_EQ(host->m_strLootPane, "Ring - \r\n"); // no " --" left: the looter is empty
     // Exactly the window was read, in CR LF lines: the figure ends at 100.
@@ -177,13 +170,12 @@ TEST(Scan, ProgressGrowsStrictlyAndMayPassOneHundred) {
         EXPECT_GT(host->m_progress[i], host->m_progress[i - 1]);
     }
     EXPECT_GT(host->m_progress.back(), 100);
-    EXPECT_EQ(host->m_calls.back(), "enable 1");
 }
 
 TEST(Scan, LinesAppendedWhileReadingAreRead) {
     const CTempFile log(CrLf({"[T] --A has looted a First.--"}));
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
+    host.m_request.m_logPath = log.Path();
     host.m_onAppend = [&log](int, const std::string& line) {
         if (line == "First - A") {
             log.Append(CrLf({"[T] --B has looted a Second.--"}));
@@ -197,7 +189,7 @@ TEST(Scan, ReadWindowOfZeroSendsNoProgress) {
     // Empty when its length is taken; it grows once the panes are cleared.
     const CTempFile log;
     CRecordingHost host;
-    host.m_strLogPath = log.Path();
+    host.m_request.m_logPath = log.Path();
     host.m_onClear = [&log] { log.Append(CrLf({"[T] --A has looted a Cap.--", "[T] chat"})); };
     host.Scan();
     EXPECT_EQ(host.m_strLootPane, "Cap - A\r\n");
@@ -222,31 +214,13 @@ TEST(Scan, CancelStopsAfterTheCurrentLineAndReportsTheOpenSet) {
     });
     EXPECT_EQ(host->m_strLootPane, "Cap - Aaa\r\n");
     EXPECT_EQ(host->m_strRollPane, "\r\n[T1]\r\n1) Aaa rolled 5 (1 - 100).\r\n");
-    const Calls tail(host->m_calls.end() - 3, host->m_calls.end());
-    EXPECT_EQ(tail, (Calls{"caption", "progress 0", "enable 1"}));
+    EXPECT_EQ(host->m_calls.back(), "append 1004 1) Aaa rolled 5 (1 - 100).")
+        << "the open set is the last report";
 }
 
-TEST(Scan, ClosingMakesNoWindowOperationAtAll) {
-    const auto closedBefore = ScanContent(kWorkedExample, [](CRecordingHost& h) { h.m_bClosing = 1; });
-    EXPECT_TRUE(closedBefore->m_calls.empty());
-    EXPECT_EQ(closedBefore->m_pScanThread.load(), nullptr);
-
-    const auto closedMissing = std::make_unique<CRecordingHost>();
-    closedMissing->m_bClosing = 1;
-    closedMissing->m_strLogPath = std::filesystem::temp_directory_path() / "brindle-no-such.log";
-    closedMissing->Scan();
-    EXPECT_EQ(closedMissing->m_calls, Calls{"error"});
-    EXPECT_EQ(closedMissing->m_pScanThread.load(), nullptr);
-
-    // Closed part-way, as the window does: closing first, then cancel.
-    const auto closedDuring = ScanContent(kWorkedExample, [](CRecordingHost& h) {
-        h.m_onAppend = [&h](int, const std::string&) {
-            h.m_bClosing = 1;
-            h.m_bCancel = 1;
-        };
-    });
-    EXPECT_EQ(closedDuring->m_calls.back(), "append 1003 Bone Chips - Riviro");
-    EXPECT_EQ(closedDuring->m_pScanThread.load(), nullptr);
+TEST(Scan, CancelledBeforeItStartsReadsNoLine) {
+    const auto host = ScanContent(kWorkedExample, [](CRecordingHost& h) { h.m_bCancel = 1; });
+    EXPECT_EQ(host->m_calls, Calls{"clear"});
 }
 
 } // namespace

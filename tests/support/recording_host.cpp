@@ -1,8 +1,6 @@
 #include "recording_host.h"
 
-#include <thread>
-
-void CRecordingHost::ClearPanes() {
+void CRecordingHost::OnLogOpened() {
     m_calls.push_back("clear");
     m_strRollPane.clear();
     m_strLootPane.clear();
@@ -11,7 +9,7 @@ void CRecordingHost::ClearPanes() {
     }
 }
 
-void CRecordingHost::SetProgressPos(std::int32_t nPercent) {
+void CRecordingHost::OnProgress(std::int32_t nPercent) {
     m_calls.push_back("progress " + std::to_string(nPercent));
     if (nPercent != 0) {
         m_progress.push_back(nPercent);
@@ -21,18 +19,19 @@ void CRecordingHost::SetProgressPos(std::int32_t nPercent) {
     }
 }
 
-void CRecordingHost::RestoreReadCaption() {
-    m_calls.push_back("caption");
-}
-
-void CRecordingHost::EnableInputs(std::int32_t bEnable) {
-    m_calls.push_back("enable " + std::to_string(bEnable));
-}
-
-void CRecordingHost::AppendToPane(int nID, std::string strLine) {
-    if (m_bClosing != 0) {
-        return;
+void CRecordingHost::OnRollSet(const SRollSetReport& report) {
+    m_rollSets.push_back(report);
+    for (const std::string& line : report.m_lines) {
+        Append(kRollPaneId, line);
     }
+}
+
+void CRecordingHost::OnLoot(const SLootReport& report) {
+    m_loot.push_back(report.m_record);
+    Append(kLootPaneId, report.m_strLine);
+}
+
+void CRecordingHost::Append(int nID, const std::string& strLine) {
     m_calls.push_back("append " + std::to_string(nID) + " " + strLine);
     (nID == kRollPaneId ? m_strRollPane : m_strLootPane) += strLine + "\r\n";
     if (m_onAppend) {
@@ -45,8 +44,5 @@ void CRecordingHost::OnReadError(const std::error_code&) {
 }
 
 void CRecordingHost::Scan() {
-    std::thread worker;
-    m_pScanThread = &worker;
-    worker = std::thread([this] { ScanLogThread(*this); });
-    worker.join();
+    ScanLog(m_request, *this, m_bCancel);
 }

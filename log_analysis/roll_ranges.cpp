@@ -1,8 +1,8 @@
 #include "roll_ranges.h"
 
-#include "reports.h"
-
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -20,7 +20,30 @@ struct SRangeRolls {
 
 } // namespace
 
-std::vector<SRangeBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnly) {
+// Sorting the reversed positions stably by result gives the order that
+// inserting each roll, in log order, ahead of the first ranked roll whose
+// result it equals or beats gives, reached in n log n so that a long set
+// without a /who separator stays fast.
+std::vector<std::size_t> RankedOrder(const CRollSet& rollSet) {
+    std::vector<std::size_t> order(rollSet.size());
+    std::iota(order.rbegin(), order.rend(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&rollSet](std::size_t a, std::size_t b) {
+        return rollSet[a].m_nResult > rollSet[b].m_nResult;
+    });
+    return order;
+}
+
+SRollBlock RankWholeSet(const CRollSet& rollSet) {
+    SRollBlock block;
+    const std::vector<std::size_t> order = RankedOrder(rollSet);
+    block.m_rolls.reserve(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        block.m_rolls.push_back({static_cast<std::int32_t>(k + 1), rollSet[order[k]]});
+    }
+    return block;
+}
+
+std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnly) {
     std::vector<SRangeRolls> ranges;
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> rangeIndex;
     for (const SRollRecord& roll : rollSet) {
@@ -37,10 +60,11 @@ std::vector<SRangeBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOn
         range.m_repeats.push_back(repeat);
     }
 
-    std::vector<SRangeBlock> blocks;
+    std::vector<SRollBlock> blocks;
     blocks.reserve(ranges.size());
     for (SRangeRolls& range : ranges) {
-        SRangeBlock& block = blocks.emplace_back();
+        SRollBlock& block = blocks.emplace_back();
+        block.m_bRange = true;
         block.m_nLow = range.m_nLow;
         block.m_nHigh = range.m_nHigh;
         const std::vector<std::size_t> order = RankedOrder(range.m_rolls);

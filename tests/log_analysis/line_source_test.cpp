@@ -1,7 +1,9 @@
 // Lines cut from bytes as the game appends them: a line is handed on only when
 // its LF has come, by the same rules as the reader's, whatever the pieces.
-#include "line_feeder.h"
+#include "line_source.h"
+#include "log_file.h"
 #include "recording_host.h"
+#include "temp_file.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,8 @@ namespace {
 const std::vector<std::string> kWorkedExampleCalls = {
     "append 1003 Bone Chips - Riviro",
     "append 1003 Bone Chips - You",
-    "append 1004 \r\n[Mon Feb 16 21:34:50 2009]",
+    "append 1004 ",
+    "append 1004 [Mon Feb 16 21:34:50 2009]",
     "append 1004 1) Riviro rolled 91 (1 - 100).",
     "append 1004 2) Zudada rolled 64 (1 - 100).",
 };
@@ -23,15 +26,25 @@ std::string Loot(const std::string& looter, const std::string& item) {
     return "[T] --" + looter + " has looted a " + item + ".--";
 }
 
+// A log that the game appends to piece by piece, read after each piece.
 struct SFeeding {
+    SFeeding() { EXPECT_FALSE(m_file.Open(m_log.Path())); }
+
+    void Feed(std::string_view bytes) {
+        m_log.Append(bytes);
+        std::uint64_t bytesRead = 0;
+        EXPECT_FALSE(m_source.ReadAvailable(m_file, bytesRead));
+        EXPECT_EQ(bytesRead, bytes.size());
+    }
+
+    CTempFile m_log;
+    CLogFile m_file;
     CRecordingHost m_host;
     SParseState m_state;
-    CLineFeeder m_feeder{m_host, m_state};
-
-    void Feed(std::string_view bytes) { EXPECT_FALSE(m_feeder.Feed(bytes)); }
+    CLineSource m_source{m_host, m_host.m_request.m_reports, m_state, m_host.m_bCancel};
 };
 
-TEST(LineFeeder, AnySplitGivesTheWholeLogsReports) {
+TEST(LineSource, AnySplitGivesTheWholeLogsReports) {
     for (std::size_t split = 0; split <= kWorkedExample.size(); ++split) {
         SFeeding feeding;
         feeding.Feed(std::string_view(kWorkedExample).substr(0, split));
@@ -51,7 +64,7 @@ struct SPiecesCase {
     std::vector<std::string> paneAfterEach; // the loot pane after each piece
 };
 
-TEST(LineFeeder, LineIsHandedOnOnlyWhenItsLineFeedHasCome) {
+TEST(LineSource, LineIsHandedOnOnlyWhenItsLineFeedHasCome) {
     const SPiecesCase cases[] = {
         {"CR LF in the next piece", {Loot("A", "Cap"), "\r\n"}, {"", "Cap - A\r\n"}},
         {"CR and LF in two pieces", {Loot("A", "Cap") + "\r", "\n"}, {"", "Cap - A\r\n"}},
@@ -71,28 +84,32 @@ TEST(LineFeeder, LineIsHandedOnOnlyWhenItsLineFeedHasCome) {
     }
 }
 
-TEST(LineFeeder, EndOfFileHandsOnTheUnfinishedLineAndTheStateCarriesOn) {
+TEST(LineSource, EndOfFileHandsOnTheUnfinishedLineAndTheStateCarriesOn) {
     SFeeding feeding;
     feeding.Feed(
         "[T1] **A Magic Die is rolled by Zudada.\n"
         "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\n" +
         Loot("A", "Cap"));
     EXPECT_EQ(feeding.m_host.m_strLootPane, "");
-    feeding.m_feeder.EndOfFile();
-    feeding.m_feeder.EndOfFile(); // nothing held: nothing more
+    feeding.m_source.EndOfFile();
+    feeding.m_source.EndOfFile(); // nothing held: nothing more
     EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
 
     feeding.Feed("[T2] ----------------\n"); // the new file closes the old file's set
     EXPECT_EQ(feeding.m_host.m_strRollPane, "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
 }
 
-TEST(LineFeeder, CtrlZEndsTheFileUntilTheNextOne) {
+TEST(LineSource, CtrlZEndsTheFileUntilTheNextOne) {
     SFeeding feeding;
-    feeding.Feed(Loot("A", "Cap") + "\x1a" + Loot("B", "Hat") + "\n");
-    feeding.Feed(Loot("C", "Ring") + "\n");
+    const std::string ended = Loot("A", "Cap") + "\x1a" + Loot("B", "Hat") + "\n";
+    feeding.m_log.Append(ended);
+    std::uint64_t bytesRead = 0;
+    EXPECT_FALSE(feeding.m_source.ReadAvailable(feeding.m_file, bytesRead));
+    EXPECT_EQ(bytesRead, ended.size()) << "the read that met the Ctrl-Z";
+    feeding.Feed(Loot("C", "Ring") + "\n"); // read, but not looked at
     EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
 
-    feeding.m_feeder.EndOfFile();
+    feeding.m_source.EndOfFile();
     feeding.Feed(Loot("D", "Boots") + "\n");
     EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\nBoots - D\r\n");
 }

@@ -9,9 +9,9 @@
 namespace {
 
 // "place name result repeat?" for each roll of a block.
-std::vector<std::string> Describe(const SRangeBlock& block) {
+std::vector<std::string> Describe(const SRollBlock& block) {
     std::vector<std::string> rolls;
-    for (const SRangedRoll& ranked : block.m_rolls) {
+    for (const SRankedRoll& ranked : block.m_rolls) {
         rolls.push_back(std::to_string(ranked.m_nPlace) + " " + ranked.m_roll.m_strName + " " +
                         std::to_string(ranked.m_roll.m_nResult) +
                         (ranked.m_bRepeat ? " repeat" : ""));
@@ -26,7 +26,7 @@ TEST(RollRanges, RangesByBothBoundsNamesByExactBytes) {
         {"", 7, 1, 100},        {"", 7, 1, 100},
     };
     const CRollSet before = set;
-    const std::vector<SRangeBlock> blocks = SplitByRange(set, false);
+    const std::vector<SRollBlock> blocks = SplitByRange(set, false);
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(blocks[0].m_nLow, 1);
     EXPECT_EQ(blocks[0].m_nHigh, 100);
@@ -39,7 +39,7 @@ TEST(RollRanges, RangesByBothBoundsNamesByExactBytes) {
     EXPECT_EQ(Describe(blocks[2]), (std::vector<std::string>{"1 Tashen 50"}));
 
     // Leaving the repeats out numbers the places anew.
-    const std::vector<SRangeBlock> firsts = SplitByRange(set, true);
+    const std::vector<SRollBlock> firsts = SplitByRange(set, true);
     ASSERT_EQ(firsts.size(), 3u);
     EXPECT_EQ(Describe(firsts[0]),
               (std::vector<std::string>{"1 Tashen  30", "2 tashen 20", "3 Tashen 10", "4  7"}));
@@ -55,7 +55,7 @@ TEST(RollRanges, EveryBlockKeepsItsFirstRoll) {
     // Every range's first roll is kept, so no block is empty; an empty set
     // gives no block at all.
     EXPECT_TRUE(SplitByRange({}, true).empty());
-    const std::vector<SRangeBlock> blocks = SplitByRange({{"A", 1, 1, 2}, {"A", 2, 1, 2}}, true);
+    const std::vector<SRollBlock> blocks = SplitByRange({{"A", 1, 1, 2}, {"A", 2, 1, 2}}, true);
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(Describe(blocks[0]), (std::vector<std::string>{"1 A 1"}));
 }

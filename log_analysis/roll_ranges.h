@@ -1,0 +1,36 @@
+// A roll set ranked into report blocks: the whole set as one block, or split
+// by the range its rolls were made over. Loot councils roll several items at
+// once, one range per item, and most count only a player's first roll for
+// each.
+#pragma once
+
+#include "log_analysis.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct SRankedRoll {
+    std::int32_t m_nPlace = 0; // counted from 1 within the block
+    SRollRecord m_roll;
+    bool m_bRepeat = false; // by range: the same name rolled earlier over this range
+};
+
+struct SRollBlock {
+    bool m_bRange = false; // a block of one range, headed by it
+    std::int32_t m_nLow = 0;
+    std::int32_t m_nHigh = 0;
+    std::vector<SRankedRoll> m_rolls;
+};
+
+// The positions of rollSet's rolls in report order: highest result first, and
+// among equal results the later roll first.
+std::vector<std::size_t> RankedOrder(const CRollSet& rollSet);
+
+// The whole set as one ranked block.
+SRollBlock RankWholeSet(const CRollSet& rollSet);
+
+// One block per distinct low and high, in the order in which each range first
+// appears in the set, each ranked as a whole set is. Names are compared byte
+// for byte. With bFirstRollOnly the repeats are left out before ranking.
+std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnly);

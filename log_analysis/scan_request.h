@@ -1,0 +1,29 @@
+// What a scan needs: the log, the stretch of it to read, whether to follow it,
+// and the report options. One request serves the console's options, the
+// window's settings and the scan itself.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+// Which report the scan makes and which line forms it reads. All off is the
+// classic report: one ranked block per roll set, the two-line roll only.
+struct SReportOptions {
+    bool m_bByRange = false;       // one ranked block per roll range in each set
+    bool m_bFirstRollOnly = false; // with m_bByRange: repeat rolls left out before ranking
+    // Also take the one-line roll of current servers, announcement and result
+    // in one line, as a roll; otherwise it is a die announcement only.
+    bool m_bOneLineRolls = false;
+
+    bool operator==(const SReportOptions&) const = default;
+};
+
+struct SScanRequest {
+    std::filesystem::path m_logPath;
+    std::uint32_t m_nReadSize = 0; // megabytes of 1,000,000 bytes
+    std::int32_t m_nReadAll = 1;   // 0: read only the last m_nReadSize megabytes
+    bool m_bFollow = false;        // after the end, go on with what the game appends
+    SReportOptions m_reports;
+
+    bool operator==(const SScanRequest&) const = default;
+};
