@@ -19,7 +19,9 @@ CJsonObject RollJson(const SRollBlock& block, const SRankedRoll& ranked) {
     if (block.m_bRange) {
         CJsonObject range;
         range.Add("low", block.m_nLow).Add("high", block.m_nHigh);
-        object.Add("range", range).AddFlag("repeat", ranked.m_bRepeat);
+        object.Add("range", range)
+            .AddFlag("repeat", ranked.m_bRepeat)
+            .AddFlag("tie", ranked.m_bTie);
     }
     return object;
 }

@@ -2,7 +2,8 @@
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
 // Split by range, a roll set is one object per range block, and each roll also
-// carries "range":{"low":...,"high":...} and "repeat":true|false.
+// carries "range":{"low":...,"high":...}, "repeat":true|false and
+// "tie":true|false.
 #pragma once
 
 #include "reports.h"

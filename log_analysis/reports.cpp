@@ -49,6 +49,9 @@ std::string FormatRollLine(const SRankedRoll& ranked) {
     if (ranked.m_bRepeat) {
         line += " (repeat)";
     }
+    if (ranked.m_bTie) {
+        line += " (tie)";
+    }
     return line;
 }
 

@@ -18,6 +18,21 @@ struct SRangeRolls {
     std::unordered_set<std::string_view> m_names; // views into the caller's set
 };
 
+// Marks the rolls at the top of a ranked block when more than one has the
+// highest result: the item is not settled by the ranking alone.
+void MarkTies(SRollBlock& block) {
+    const auto endOfTop = std::find_if(
+        block.m_rolls.begin(), block.m_rolls.end(), [&block](const SRankedRoll& ranked) {
+            return ranked.m_roll.m_nResult != block.m_rolls.front().m_roll.m_nResult;
+        });
+    if (endOfTop - block.m_rolls.begin() < 2) {
+        return;
+    }
+    for (auto it = block.m_rolls.begin(); it != endOfTop; ++it) {
+        it->m_bTie = true;
+    }
+}
+
 } // namespace
 
 // Sorting the reversed positions stably by result gives the order that
@@ -74,6 +89,7 @@ std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnl
                                      std::move(range.m_rolls[order[k]]),
                                      range.m_repeats[order[k]]});
         }
+        MarkTies(block);
     }
     return blocks;
 }

@@ -14,6 +14,7 @@ struct SRankedRoll {
     std::int32_t m_nPlace = 0; // counted from 1 within the block
     SRollRecord m_roll;
     bool m_bRepeat = false; // by range: the same name rolled earlier over this range
+    bool m_bTie = false;    // by range: shares the block's highest result with another roll
 };
 
 struct SRollBlock {
@@ -32,5 +33,6 @@ SRollBlock RankWholeSet(const CRollSet& rollSet);
 
 // One block per distinct low and high, in the order in which each range first
 // appears in the set, each ranked as a whole set is. Names are compared byte
-// for byte. With bFirstRollOnly the repeats are left out before ranking.
+// for byte. With bFirstRollOnly the repeats are left out before ranking. The
+// rolls that share a block's highest result, two or more, are its ties.
 std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnly);

@@ -47,8 +47,8 @@ TEST(ByRange, InterleavedRangesSplitInOrderOfFirstAppearance) {
         Roll("[T5]", "Morwen", 0, 321, 290) + "[T6] --Elyssa has looted a Cloak.--\r\n" + kWho +
         Roll("[T7]", "Kallix", 1, 100, 5);
     EXPECT_EQ(RollPane(log, "--by-range"), "\r\n[T1] range 0 - 321\r\n"
-                                           "1) Morwen rolled 290 (0 - 321).\r\n"
-                                           "2) Quillan rolled 290 (0 - 321).\r\n"
+                                           "1) Morwen rolled 290 (0 - 321). (tie)\r\n"
+                                           "2) Quillan rolled 290 (0 - 321). (tie)\r\n"
                                            "3) Brogar rolled 187 (0 - 321).\r\n"
                                            "\r\n[T1] range 0 - 333\r\n"
                                            "1) Elyssa rolled 301 (0 - 333).\r\n"
@@ -155,18 +155,18 @@ TEST(ByRange, FirstRollOnlyWithoutByRangeIsAUsageError) {
     EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos);
 }
 
-TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeAndRepeatFlag) {
+TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeRepeatAndTieFlags) {
     const std::string log = Roll("[T1]", "Tashen", 0, 333, 100) +
                             LiveRoll("[T2]", "Brogar", 0, 321, 187) +
                             Roll("[T3]", "Tashen", 0, 333, 250) + kWho;
     const std::string first =
         R"({"type":"rollset","header":"[T1]","rolls":[)"
-        R"({"place":1,"name":"Tashen","result":250,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":true},)"
-        R"({"place":2,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false}]})"
+        R"({"place":1,"name":"Tashen","result":250,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":true,"tie":false},)"
+        R"({"place":2,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false,"tie":false}]})"
         "\n";
     const std::string second =
         R"({"type":"rollset","header":"[T1]","rolls":[)"
-        R"({"place":1,"name":"Brogar","result":187,"low":0,"high":321,"range":{"low":0,"high":321},"repeat":false}]})"
+        R"({"place":1,"name":"Brogar","result":187,"low":0,"high":321,"range":{"low":0,"high":321},"repeat":false,"tie":false}]})"
         "\n";
     const SScanRun run = ScanLog(log, "--json --by-range --live-rolls");
     EXPECT_EQ(run.m_nStatus, 0) << run.m_strErr;
@@ -180,7 +180,7 @@ TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeAndRepeatFlag) 
     // counts once the repeat is left out.
     EXPECT_EQ(ScanLog(log, "--json --by-range --first-roll-only").m_strOut,
               R"({"type":"rollset","header":"[T1]","rolls":[)"
-              R"({"place":1,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false}]})"
+              R"({"place":1,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false,"tie":false}]})"
               "\n");
 }
 

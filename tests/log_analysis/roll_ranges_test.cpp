@@ -1,4 +1,5 @@
 // The range model that the range reports render.
+#include "reports.h"
 #include "roll_ranges.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,13 @@
 
 namespace {
 
-// "place name result repeat?" for each roll of a block.
+// "place name result repeat? tie?" for each roll of a block.
 std::vector<std::string> Describe(const SRollBlock& block) {
     std::vector<std::string> rolls;
     for (const SRankedRoll& ranked : block.m_rolls) {
         rolls.push_back(std::to_string(ranked.m_nPlace) + " " + ranked.m_roll.m_strName + " " +
                         std::to_string(ranked.m_roll.m_nResult) +
-                        (ranked.m_bRepeat ? " repeat" : ""));
+                        (ranked.m_bRepeat ? " repeat" : "") + (ranked.m_bTie ? " tie" : ""));
     }
     return rolls;
 }
@@ -58,6 +59,45 @@ TEST(RollRanges, EveryBlockKeepsItsFirstRoll) {
     const std::vector<SRollBlock> blocks = SplitByRange({{"A", 1, 1, 2}, {"A", 2, 1, 2}}, true);
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(Describe(blocks[0]), (std::vector<std::string>{"1 A 1"}));
+}
+
+struct STieCase {
+    const char* name;
+    CRollSet rolls; // one range
+    bool bFirstRollOnly;
+    std::vector<std::string> block;
+};
+
+TEST(RollRanges, TiesAreTheRollsThatShareTheTopResult) {
+    const STieCase cases[] = {
+        {"two at the top", {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 90, 1, 100}}, false,
+         {"1 C 90 tie", "2 A 90 tie", "3 B 40"}},
+        {"one at the top, two below it", {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 40, 1, 100}},
+         false, {"1 A 90", "2 C 40", "3 B 40"}},
+        {"all three", {{"A", 7, 1, 10}, {"B", 7, 1, 10}, {"C", 7, 1, 10}}, false,
+         {"1 C 7 tie", "2 B 7 tie", "3 A 7 tie"}},
+        {"a repeat that ties", {{"A", 50, 1, 100}, {"A", 50, 1, 100}}, false,
+         {"1 A 50 repeat tie", "2 A 50 tie"}},
+        {"the repeat left out: no tie", {{"A", 50, 1, 100}, {"A", 50, 1, 100}}, true, {"1 A 50"}},
+    };
+    for (const STieCase& c : cases) {
+        const std::vector<SRollBlock> blocks = SplitByRange(c.rolls, c.bFirstRollOnly);
+        ASSERT_EQ(blocks.size(), 1u) << c.name;
+        EXPECT_EQ(Describe(blocks[0]), c.block) << c.name;
+    }
+    // A whole set, as the plain pane ranks it, marks nothing.
+    for (const SRankedRoll& ranked : RankWholeSet(cases[0].rolls).m_rolls) {
+        EXPECT_FALSE(ranked.m_bTie || ranked.m_bRepeat);
+    }
+}
+
+TEST(RollRanges, MarksFollowTheRollLineRepeatFirst) {
+    const std::vector<SRollBlock> blocks =
+        SplitByRange({{"Tashen", 322, 0, 333}, {"Tashen", 322, 0, 333}}, false);
+    EXPECT_EQ(RollSetLines("[T1]", blocks),
+              (std::vector<std::string>{"", "[T1] range 0 - 333",
+                                        "1) Tashen rolled 322 (0 - 333). (repeat) (tie)",
+                                        "2) Tashen rolled 322 (0 - 333). (tie)"}));
 }
 
 } // namespace
