@@ -16,6 +16,11 @@ inline constexpr std::string_view kLoot = " looted a ";
 inline constexpr std::string_view kOneLineRollResult = "It could have been any number from";
 static_assert(kRollResult.ends_with(kOneLineRollResult));
 
+// The marker search looks for this shorter loot text: every loot form holds
+// it, so the search finds a superset of the loot lines and recognition decides.
+inline constexpr std::string_view kLootSearch = " looted ";
+static_assert(kLoot.starts_with(kLootSearch));
+
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;
 
