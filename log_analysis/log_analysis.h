@@ -34,6 +34,11 @@ struct SLootRecord {
     std::string m_strItem;
     double m_dExtra = 0.0;
     std::int32_t m_nExtra = 0;
+    // Read from current servers' loot lines only (CScanHost::m_bCurrentForms):
+    // how many were looted, which m_strItem then begins with, and what from.
+    // Both have initialisers, so that {looter, item} still sets a whole record.
+    std::int32_t m_nCount = 1;
+    std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
 };
 
 // What the recogniser carries from one line to the next during a scan.
@@ -57,6 +62,10 @@ public:
     // Also take the one-line roll of current servers, announcement and result
     // in one line, as a roll; otherwise it is a die announcement only.
     bool m_bOneLineRolls = false;
+    // Read current servers' lines: one-line rolls as above, loot with "an", a
+    // count or no article and a source; and a roll, loot or separator text
+    // counts only right after the line's time stamp, never inside chat.
+    bool m_bCurrentForms = false;
 
     // Written by the owner's thread, read by the worker.
     std::atomic<std::int32_t> m_bCancel{0};

@@ -37,4 +37,21 @@ inline constexpr std::string_view kOthersLoot = " has looted a ";
 inline constexpr std::string_view kOwnLoot = " have looted a ";
 inline constexpr std::string_view kItemEnd = ".--";
 
+// Current servers' lines (the host's m_bCurrentForms). A line's text begins
+// after its time stamp, "[...]" and one blank, and a marker counts only there:
+// a roll, loot or /who text typed into chat follows the speaker's words.
+inline constexpr std::string_view kTimeStampStart = "[";
+inline constexpr std::string_view kTextStart = " ";
+inline constexpr std::string_view kLootStart = "--";
+// The loot text: "--LOOTER has looted [a |an |COUNT ]ITEM[ from SOURCE].--".
+inline constexpr std::string_view kOthersLootVerb = " has looted ";
+inline constexpr std::string_view kOwnLootVerb = " have looted ";
+inline constexpr std::string_view kLootSourceStart = " from ";
+inline constexpr std::string_view kArticleA = "a ";
+inline constexpr std::string_view kArticleAn = "an ";
+inline constexpr std::string_view kCountEnd = " ";
+inline constexpr char kTrailingBlank = ' '; // before ".--", as in "a frozen chest .--"
+static_assert(kOthersLootVerb.find(kLootSearch) != std::string_view::npos &&
+              kOwnLootVerb.find(kLootSearch) != std::string_view::npos);
+
 } // namespace log_markers
