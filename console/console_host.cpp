@@ -16,6 +16,7 @@ CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FIL
     m_nReadAll = options.m_nReadAll;
     m_nReadSize = options.m_nReadSize;
     m_bOneLineRolls = options.m_bLiveRolls;
+    m_bCurrentForms = options.m_bCurrentForms;
 }
 
 void CConsoleHost::ClearPanes() {
@@ -82,7 +83,7 @@ void CConsoleHost::OnLoot(SLootRecord record) {
     if (!m_options.m_bJson) {
         CScanHost::OnLoot(std::move(record));
     } else if (m_options.m_output != EOutput::RollPane) {
-        Print(LootJson(record) + "\n");
+        Print(LootJson(record, m_options.m_bCurrentForms) + "\n");
     }
     FlushIfFollowing();
 }

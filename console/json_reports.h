@@ -1,6 +1,8 @@
 // The scan's reports as JSON records, one object per report:
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
+// Read with the current servers' forms, a loot object also carries
+// "count":... and "source":... ("" when the line names none).
 // Split by range, a roll set is one object per range block, and each roll also
 // carries "range":{"low":...,"high":...} and "repeat":true|false.
 #pragma once
@@ -16,4 +18,4 @@
 std::string RollSetJson(std::string_view header, const CRollSet& rollSet);
 // One line, ending in a line feed, per block.
 std::string RangeBlocksJson(std::string_view header, const std::vector<SRangeBlock>& blocks);
-std::string LootJson(const SLootRecord& record);
+std::string LootJson(const SLootRecord& record, bool bWithCountAndSource);

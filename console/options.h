@@ -17,6 +17,7 @@ struct SScanOptions {
     bool m_bByRange = false;       // one block per roll range in each set
     bool m_bFirstRollOnly = false; // only with m_bByRange
     bool m_bLiveRolls = false;     // also read the one-line roll form
+    bool m_bCurrentForms = false;  // read current servers' lines (JSON loot: count, source)
     bool m_bFollow = false; // go on reading what the game appends
     bool m_bJson = false;   // one JSON object per report instead of pane text
     bool m_bHelp = false;
