@@ -52,7 +52,7 @@ void CConsoleHost::OnLoot(const SLootReport& report) {
         return;
     }
     if (m_options.m_bJson) {
-        Print(LootJson(report.m_record));
+        Print(LootJson(report.m_record, m_options.m_request.m_reports.m_bCurrentForms));
     } else if (m_bRollTitleShown) {
         m_lootPane.Append(PaneLine(report.m_strLine));
     } else {

@@ -43,8 +43,11 @@ std::string RollSetJson(const SRollSetReport& report) {
     return lines;
 }
 
-std::string LootJson(const SLootRecord& record) {
+std::string LootJson(const SLootRecord& record, bool bWithCountAndSource) {
     CJsonObject object;
     object.Add("type", "loot").Add("looter", record.m_strLooter).Add("item", record.m_strItem);
+    if (bWithCountAndSource) {
+        object.Add("count", record.m_nCount).Add("source", record.m_strSource);
+    }
     return object.Text() + "\n";
 }

@@ -1,6 +1,8 @@
 // The scan's reports as JSON records, one object per line:
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
+// Read with the current servers' forms, a loot object also carries
+// "count":... and "source":... ("" when the line names none).
 // Split by range, a roll set is one object per range block, and each roll also
 // carries "range":{"low":...,"high":...}, "repeat":true|false and
 // "tie":true|false.
@@ -13,5 +15,7 @@
 // One line, ending in a line feed, per block of the report; the rolls come
 // ranked as the roll block lists them, each with its place.
 std::string RollSetJson(const SRollSetReport& report);
-// One line, ending in a line feed.
-std::string LootJson(const SLootRecord& record);
+// One line, ending in a line feed. Read with the current servers' forms, a
+// loot object also carries "count":... and "source":... ("" when the line
+// names none).
+std::string LootJson(const SLootRecord& record, bool bWithCountAndSource);

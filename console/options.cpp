@@ -42,6 +42,8 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
             reports.m_bFirstRollOnly = true;
         } else if (arg == "--live-rolls") {
             reports.m_bOneLineRolls = true;
+        } else if (arg == "--current-forms") {
+            reports.m_bCurrentForms = true;
         } else if (arg == "--follow") {
             request.m_bFollow = true;
         } else if (arg == "--json") {
@@ -118,6 +120,13 @@ std::string UsageText() {
            "                    (\"**A Magic Die is rolled by Name. It could have been\n"
            "                    any number from 1 to 1000, but this time it turned up\n"
            "                    a 11.\")\n"
+           "  --current-forms   read current servers' lines: one-line rolls; loot with\n"
+           "                    \"an\", a count or no article and \" from SOURCE\"\n"
+           "                    (\"--You have looted 2 Gnome Spring from a corpse.--\"\n"
+           "                    gives \"2 Gnome Spring - You\"); a roll, loot or /who\n"
+           "                    line counts only with its text right after the time\n"
+           "                    stamp, never typed into chat. --json loot objects\n"
+           "                    also get \"count\" and \"source\"\n"
            "  -h, --help        show this help\n"
            "  --version         show the version\n"
            "\n"

@@ -1,9 +1,13 @@
 // Classifies each log line by the first marker text it contains and cuts its
 // fields out between further markers. A marker a line lacks has position -1;
 // the field arithmetic runs on with it and Cut's clamping decides the field.
+// Current servers' lines are classified by the text right after the time stamp.
+#include "current_loot.h"
 #include "log_analysis.h"
 #include "log_markers.h"
 #include "text_ops.h"
+
+#include <optional>
 
 namespace lm = log_markers;
 
@@ -27,20 +31,22 @@ void OnRollResult(std::string_view line, SParseState& state) {
     state.m_rollSet.push_back(std::move(record));
 }
 
-void OnDieAnnouncement(const SReportOptions& options, std::string_view line,
+// The time stamp heads the roll set; the name and a one-line roll's fields are
+// cut from text, which is the whole line or the text after the stamp.
+void OnDieAnnouncement(bool bOneLineRolls, std::string_view stamp, std::string_view text,
                        SParseState& state) {
     if (state.m_strRollSetHeader.empty()) {
-        state.m_strRollSetHeader = Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1);
+        state.m_strRollSetHeader = stamp;
     }
-    const std::ptrdiff_t nameStart = Pos(line, lm::kRollerStart) + Len(lm::kRollerStart);
-    const std::ptrdiff_t nameEnd = Pos(line, lm::kFieldEnd);
-    state.m_strCurrentRoller = Cut(line, nameStart, nameEnd - nameStart);
-    if (!options.m_bOneLineRolls || nameEnd == -1) {
+    const std::ptrdiff_t nameStart = Pos(text, lm::kRollerStart) + Len(lm::kRollerStart);
+    const std::ptrdiff_t nameEnd = Pos(text, lm::kFieldEnd);
+    state.m_strCurrentRoller = Cut(text, nameStart, nameEnd - nameStart);
+    if (!bOneLineRolls || nameEnd == -1) {
         return;
     }
-    // The result fields are cut from the result's own words: the whole line
-    // holds the name's "." and " by " ahead of them.
-    const std::string_view afterName = line.substr(static_cast<std::size_t>(nameEnd) + 1);
+    // The result fields are cut from the result's own words: the text holds
+    // the name's "." and " by " ahead of them.
+    const std::string_view afterName = text.substr(static_cast<std::size_t>(nameEnd) + 1);
     const std::ptrdiff_t result = Pos(afterName, lm::kOneLineRollResult);
     if (result != -1) {
         OnRollResult(afterName.substr(static_cast<std::size_t>(result)), state);
@@ -61,14 +67,41 @@ void OnLoot(CScanSink& sink, std::string_view line) {
     ReportLoot(sink, std::move(record));
 }
 
+// Current servers' lines: "[...] " and then a marker at the text's start.
+void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
+                          SParseState& state) {
+    const std::ptrdiff_t stampEnd = Pos(line, lm::kTimeStampEnd);
+    if (!line.starts_with(lm::kTimeStampStart) || stampEnd == -1) {
+        return;
+    }
+    const std::string_view stamp = line.substr(0, static_cast<std::size_t>(stampEnd) + 1);
+    std::string_view text = line.substr(stamp.size());
+    if (!text.starts_with(lm::kTextStart)) {
+        return;
+    }
+    text.remove_prefix(lm::kTextStart.size());
+    if (text.starts_with(lm::kSeparator)) {
+        FlushRollSet(sink, options, state);
+    } else if (text.starts_with(lm::kDieAnnouncement)) {
+        OnDieAnnouncement(true, stamp, text, state);
+    } else if (text.starts_with(lm::kRollResult)) {
+        OnRollResult(text, state);
+    } else if (std::optional<SLootRecord> loot = CutCurrentLoot(text)) {
+        ReportLoot(sink, std::move(*loot));
+    }
+}
+
 } // namespace
 
 void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
                   SParseState& state) {
-    if (Pos(line, lm::kSeparator) != -1) {
+    if (options.m_bCurrentForms) {
+        ParseCurrentFormLine(sink, options, line, state);
+    } else if (Pos(line, lm::kSeparator) != -1) {
         FlushRollSet(sink, options, state);
     } else if (Pos(line, lm::kDieAnnouncement) != -1) {
-        OnDieAnnouncement(options, line, state);
+        OnDieAnnouncement(options.m_bOneLineRolls, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1),
+                          line, state);
     } else if (Pos(line, lm::kRollResult) != -1) {
         OnRollResult(line, state);
     } else if (Pos(line, lm::kLoot) != -1) {

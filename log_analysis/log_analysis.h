@@ -38,6 +38,11 @@ struct SLootRecord {
     std::string m_strItem;
     double m_dExtra = 0.0;
     std::int32_t m_nExtra = 0;
+    // Read from current servers' loot lines only (SReportOptions::m_bCurrentForms):
+    // how many were looted, which m_strItem then begins with, and what from.
+    // Both have initialisers, so that {looter, item} still sets a whole record.
+    std::int32_t m_nCount = 1;
+    std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
 };
 
 // What the recogniser carries from one line to the next during a scan.

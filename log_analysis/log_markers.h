@@ -16,6 +16,11 @@ inline constexpr std::string_view kLoot = " looted a ";
 inline constexpr std::string_view kOneLineRollResult = "It could have been any number from";
 static_assert(kRollResult.ends_with(kOneLineRollResult));
 
+// The marker search looks for this shorter loot text: every loot form holds
+// it, so the search finds a superset of the loot lines and recognition decides.
+inline constexpr std::string_view kLootSearch = " looted ";
+static_assert(kLoot.starts_with(kLootSearch));
+
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;
 
@@ -31,5 +36,22 @@ inline constexpr std::string_view kLooterStart = " --";
 inline constexpr std::string_view kOthersLoot = " has looted a ";
 inline constexpr std::string_view kOwnLoot = " have looted a ";
 inline constexpr std::string_view kItemEnd = ".--";
+
+// Current servers' lines (SReportOptions::m_bCurrentForms). A line's text begins
+// after its time stamp, "[...]" and one blank, and a marker counts only there:
+// a roll, loot or /who text typed into chat follows the speaker's words.
+inline constexpr std::string_view kTimeStampStart = "[";
+inline constexpr std::string_view kTextStart = " ";
+inline constexpr std::string_view kLootStart = "--";
+// The loot text: "--LOOTER has looted [a |an |COUNT ]ITEM[ from SOURCE].--".
+inline constexpr std::string_view kOthersLootVerb = " has looted ";
+inline constexpr std::string_view kOwnLootVerb = " have looted ";
+inline constexpr std::string_view kLootSourceStart = " from ";
+inline constexpr std::string_view kArticleA = "a ";
+inline constexpr std::string_view kArticleAn = "an ";
+inline constexpr std::string_view kCountEnd = " ";
+inline constexpr char kTrailingBlank = ' '; // before ".--", as in "a frozen chest .--"
+static_assert(kOthersLootVerb.find(kLootSearch) != std::string_view::npos &&
+              kOwnLootVerb.find(kLootSearch) != std::string_view::npos);
 
 } // namespace log_markers

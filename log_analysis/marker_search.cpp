@@ -18,9 +18,9 @@ namespace lm = log_markers;
 namespace {
 
 // Every marker holds a byte or pair that chat lines seldom do: the die texts
-// begin with '*', the separator is made of '-', and " looted a " holds "oo".
-constexpr std::ptrdiff_t kLootKeyOffset = 2; // where "oo" sits in " looted a "
-static_assert(lm::kLoot.substr(kLootKeyOffset, 2) == "oo");
+// begin with '*', the separator is made of '-', and " looted " holds "oo".
+constexpr std::ptrdiff_t kLootKeyOffset = 2; // where "oo" sits in " looted "
+static_assert(lm::kLootSearch.substr(kLootKeyOffset, 2) == "oo");
 static_assert(lm::kDieAnnouncement[0] == '*' && lm::kRollResult[0] == '*');
 
 constexpr std::ptrdiff_t kChunk = 64;
@@ -84,7 +84,7 @@ bool MarkerAtKey(const char* p, const char* from, const char* end, const char** 
         return false;
     }
     *markerStart = p - kLootKeyOffset;
-    return TextAt(*markerStart, from, end, lm::kLoot);
+    return TextAt(*markerStart, from, end, lm::kLootSearch);
 }
 
 } // namespace

@@ -14,6 +14,10 @@ struct SReportOptions {
     // Also take the one-line roll of current servers, announcement and result
     // in one line, as a roll; otherwise it is a die announcement only.
     bool m_bOneLineRolls = false;
+    // Read current servers' lines: one-line rolls as above, loot with "an", a
+    // count or no article and a source; and a roll, loot or separator text
+    // counts only right after the line's time stamp, never inside chat.
+    bool m_bCurrentForms = false;
 
     bool operator==(const SReportOptions&) const = default;
 };

@@ -18,7 +18,7 @@ const char* FirstMarkerOneByOne(const char* from, const char* end) {
     const std::string_view text(from, static_cast<std::size_t>(end - from));
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::string_view marker :
-             {lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot}) {
+             {lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLootSearch}) {
             if (text.substr(i).starts_with(marker)) {
                 return from + i;
             }
@@ -40,10 +40,10 @@ SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarr
 
 // Ctrl-Z only when asked: the marker search never sees one.
 std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
-    const std::array<std::string_view, 14> pieces = {
-        lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot,
-        "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted ",
-        "oo", "*", "-", "\r\n", "\n"};
+    const std::array<std::string_view, 16> pieces = {
+        lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot, lm::kLootSearch,
+        "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted",
+        "looted ", "oo", "*", "-", "\r\n", "\n"};
     std::string buffer;
     const std::size_t size = random() % 400;
     while (buffer.size() < size) {
@@ -68,6 +68,32 @@ TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
         ASSERT_EQ(FindMarker(begin + from, begin + end) - begin,
                   FirstMarkerOneByOne(begin + from, begin + end) - begin)
             << "round " << round << " in [" << from << ", " << end << ") of \"" << buffer << '"';
+    }
+}
+
+struct SLootLineCase {
+    std::string_view line;
+    std::ptrdiff_t found; // where " looted " begins, or the line's length
+};
+
+TEST(MarkerSearch, FindsEveryLootFormByItsLootedText) {
+    const SLootLineCase cases[] = {
+        {"[T] --Kizant has looted a Lesser Engraved Velium Rune.--", 16},
+        {"[T] --Vinkledoo has looted Blue Throne.--", 19}, // no article
+        {"[T] --You have looted 2 Clockwork Gnome Spring from a corpse.--", 14},
+        {"[T] --Kizant has looted an Ornate Chest.--", 16},
+        // Chat that says " looted " is found too: recognition turns it down.
+        {"[T] Bob says, 'Kizant looted it'", 21},
+        {"[T] Bob says, 'Kizant has lootedBlue Throne'", 44},
+        {"[T] Bob says, 'who lootd Blue Throne'", 37},
+    };
+    for (const SLootLineCase& c : cases) {
+        // Alone, and behind a run of plain bytes that the chunked search covers.
+        const std::string buffer = std::string(150, 'x') + std::string(c.line);
+        const char* line = buffer.data() + 150;
+        const char* end = buffer.data() + buffer.size();
+        EXPECT_EQ(FindMarker(line, end) - line, c.found) << c.line;
+        EXPECT_EQ(FindMarker(buffer.data(), end) - line, c.found) << c.line;
     }
 }
 
