@@ -8,9 +8,7 @@
 
 CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
-    : m_options(options),
-      m_pOut(out),
-      m_pWatcher(pWatcher),
+    : m_options(options), m_pOut(out), m_pWatcher(pWatcher),
       m_progressBar(err, options.m_bProgress),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
 

@@ -52,8 +52,7 @@ std::error_code CLineSource::ReadAvailable(CLogFile& file, std::uint64_t& bytesR
         if (m_bFileEnded) {
             continue;
         }
-        const SReadBytes read =
-            ScanReadBytes(fresh, fresh + got, m_nFill > 0 && fresh[-1] == '\r');
+        const SReadBytes read = ScanReadBytes(fresh, fresh + got, m_nFill > 0 && fresh[-1] == '\r');
         const bool endMark = read.m_pFileEnd != fresh + got;
         m_nFill += static_cast<std::size_t>(read.m_pFileEnd - fresh);
 

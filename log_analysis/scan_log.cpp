@@ -1,7 +1,7 @@
 // One scan, start to end: open the log at its read window, read every line,
 // follow what the game appends when asked to, and report what is still open.
-#include "log_analysis.h"
 #include "line_source.h"
+#include "log_analysis.h"
 #include "log_follower.h"
 
 #include <chrono>

@@ -70,13 +70,21 @@ struct STieCase {
 
 TEST(RollRanges, TiesAreTheRollsThatShareTheTopResult) {
     const STieCase cases[] = {
-        {"two at the top", {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 90, 1, 100}}, false,
+        {"two at the top",
+         {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 90, 1, 100}},
+         false,
          {"1 C 90 tie", "2 A 90 tie", "3 B 40"}},
-        {"one at the top, two below it", {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 40, 1, 100}},
-         false, {"1 A 90", "2 C 40", "3 B 40"}},
-        {"all three", {{"A", 7, 1, 10}, {"B", 7, 1, 10}, {"C", 7, 1, 10}}, false,
+        {"one at the top, two below it",
+         {{"A", 90, 1, 100}, {"B", 40, 1, 100}, {"C", 40, 1, 100}},
+         false,
+         {"1 A 90", "2 C 40", "3 B 40"}},
+        {"all three",
+         {{"A", 7, 1, 10}, {"B", 7, 1, 10}, {"C", 7, 1, 10}},
+         false,
          {"1 C 7 tie", "2 B 7 tie", "3 A 7 tie"}},
-        {"a repeat that ties", {{"A", 50, 1, 100}, {"A", 50, 1, 100}}, false,
+        {"a repeat that ties",
+         {{"A", 50, 1, 100}, {"A", 50, 1, 100}},
+         false,
          {"1 A 50 repeat tie", "2 A 50 tie"}},
         {"the repeat left out: no tie", {{"A", 50, 1, 100}, {"A", 50, 1, 100}}, true, {"1 A 50"}},
     };
