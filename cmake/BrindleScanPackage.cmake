@@ -2,6 +2,7 @@
 # and its manual page), the copyright file that Debian asks for, and the
 # dependencies that dpkg-shlibdeps finds. scripts/package runs CPack on the
 # native build:   cpack --config build/native/CPackConfig.cmake
+include(GNUInstallDirs)
 
 # The copyright file in Debian's machine-readable form, from LICENSE: the
 # holders from its copyright line, the terms (MIT, which Debian calls Expat) as
