@@ -3,9 +3,12 @@
 // byte's value, held in std::string.
 #pragma once
 
+#include "time_stamp.h"
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -54,6 +57,9 @@ public:
     std::filesystem::path m_strLogPath;
     std::int32_t m_nReadAll = 1;    // 0: read only the last m_nReadSize megabytes
     std::uint32_t m_nReadSize = 0;  // megabytes of 1,000,000 bytes
+    // When set, reading starts at the first line stamped at this time or later
+    // (see since_search.h), and the two inputs above are not used.
+    std::optional<SSinceTime> m_since;
     // Also take the one-line roll of current servers, announcement and result
     // in one line, as a roll; otherwise it is a die announcement only.
     bool m_bOneLineRolls = false;
