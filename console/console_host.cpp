@@ -15,6 +15,7 @@ CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FIL
     m_strLogPath = options.m_logPath;
     m_nReadAll = options.m_nReadAll;
     m_nReadSize = options.m_nReadSize;
+    m_since = options.m_since;
     m_bOneLineRolls = options.m_bLiveRolls;
 }
 

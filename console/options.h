@@ -1,8 +1,11 @@
 // The command line of brindle-scan.
 #pragma once
 
+#include "time_stamp.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@ struct SScanOptions {
     std::filesystem::path m_logPath;
     std::int32_t m_nReadAll = 1;
     std::uint32_t m_nReadSize = 0;
+    std::optional<SSinceTime> m_since; // start at a time; not with --last
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
     bool m_bByRange = false;       // one block per roll range in each set
