@@ -1,9 +1,10 @@
 // The scan's hot paths one by one: the block-wide marker search and the pass
 // over each read (Ctrl-Z and line-feed count) that the whole log goes through,
-// the recogniser on each marker line, and the whole scan of a log file with a
-// host that drops its output.
+// each on every instruction set, the recogniser on each marker line, and the
+// whole scan of a log file with a host that drops its output.
 #include "log_analysis.h"
 #include "marker_search.h"
+#include "marker_search_paths.h"
 #include "reports.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +19,13 @@ namespace {
 const char* const kNoise[] = {
     "[Mon Feb 16 21:34:50 2009] You hit a decaying skeleton for 61 points of damage.\r\n",
     "[Mon Feb 16 21:34:51 2009] A gnoll guard hits YOU for 12 points of damage.\r\n",
-    "[Mon Feb 16 21:34:52 2009] Kallix tells the guild, 'anyone up for Lord Nagafen tonight? bring Fire Emerald'\r\n",
+    "[Mon Feb 16 21:34:52 2009] Kallix tells the guild, 'anyone up for Lord Nagafen tonight? bring "
+    "Fire Emerald'\r\n",
 };
 const char* const kMarkers[] = {
     "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n",
-    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it turned up a 91.\r\n",
+    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it "
+    "turned up a 91.\r\n",
     "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Bone Chips.--\r\n",
     "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n",
 };
@@ -47,26 +50,45 @@ public:
     void OnReadError(const std::error_code&) override {}
 };
 
+// The block searches on each instruction set by its ESearchPath number:
+// 0 portable, 1 SSE2, 2 AVX2.
+bool SkipUnavailablePath(benchmark::State& state) {
+    if (!SearchPathAvailable(static_cast<ESearchPath>(state.range(0)))) {
+        state.SkipWithError("not in this build or on this processor");
+        return true;
+    }
+    return false;
+}
+
 void BM_FindMarkerInNoise(benchmark::State& state) {
+    if (SkipUnavailablePath(state)) {
+        return;
+    }
+    const auto path = static_cast<ESearchPath>(state.range(0));
     std::string block;
     while (block.size() < 256 * 1024) {
         block += kNoise[block.size() % 3];
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindMarker(block.data(), block.data() + block.size()));
+        benchmark::DoNotOptimize(FindMarkerOn(path, block.data(), block.data() + block.size()));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
-BENCHMARK(BM_FindMarkerInNoise);
+BENCHMARK(BM_FindMarkerInNoise)->DenseRange(0, 2);
 
 void BM_ScanReadBytes(benchmark::State& state) {
+    if (SkipUnavailablePath(state)) {
+        return;
+    }
+    const auto path = static_cast<ESearchPath>(state.range(0));
     const std::string block = MakeLog(256 * 1024);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ScanReadBytes(block.data(), block.data() + block.size(), false));
+        benchmark::DoNotOptimize(
+            ScanReadBytesOn(path, block.data(), block.data() + block.size(), false));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
-BENCHMARK(BM_ScanReadBytes);
+BENCHMARK(BM_ScanReadBytes)->DenseRange(0, 2);
 
 void BM_ParseMarkerLine(benchmark::State& state) {
     std::string line = kMarkers[state.range(0)];
@@ -86,7 +108,8 @@ BENCHMARK(BM_ParseMarkerLine)->DenseRange(0, 3);
 void BM_WholeScan(benchmark::State& state) {
     const auto path = std::filesystem::temp_directory_path() / "brindle-hot-paths.log";
     const std::string log = MakeLog(64 * 1000 * 1000);
-    std::ofstream(path, std::ios::binary).write(log.data(), static_cast<std::streamsize>(log.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(log.data(), static_cast<std::streamsize>(log.size()));
     for (auto _ : state) {
         CNullHost host;
         const CCancelFlag bCancel{0};

@@ -54,6 +54,19 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
                 return false;
             }
             request.m_nReadAll = 0;
+        } else if (arg == "--since") {
+            SSinceTime since;
+            std::string reason;
+            if (!hasValue) {
+                error = "--since needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from the "
+                        "log's last time stamp such as 90m, 2h or 1d";
+                return false;
+            }
+            if (!ParseSinceTime(Utf8(args[++i]), since, reason)) {
+                error = "--since: " + reason;
+                return false;
+            }
+            request.m_since = since;
         } else if (arg == "--pane") {
             const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
             if (pane == "random") {
@@ -76,6 +89,10 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
+    if (request.m_since && request.m_nReadAll == 0) {
+        error = "--since and --last both choose where reading starts: give only one";
+        return false;
+    }
     if (logPaths.size() != 1) {
         error = logPaths.empty() ? "no log file given" : "give only one log file";
         return false;
@@ -93,6 +110,11 @@ std::string UsageText() {
            "options:\n"
            "  --last N          read only the last N megabytes (1,000,000 bytes each);\n"
            "                    0 reads the whole file\n"
+           "  --since TIME      start at the first line stamped at TIME or later, found\n"
+           "                    by a binary search over the log's time stamps; TIME is\n"
+           "                    local time as the log writes it, YYYY-MM-DD HH:MM[:SS],\n"
+           "                    or a span back from the log's last time stamp: 45s, 90m,\n"
+           "                    2h, 1d. Not with --last\n"
            "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
            "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
            "  --follow          after the end, keep reading what the game appends: each\n"

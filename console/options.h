@@ -4,6 +4,7 @@
 #include "scan_request.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 

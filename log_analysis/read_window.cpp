@@ -2,6 +2,7 @@
 
 #include "log_file.h"
 #include "scan_request.h"
+#include "since_search.h"
 
 SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize) {
@@ -21,6 +22,14 @@ std::error_code OpenReadWindow(CLogFile& file, const SScanRequest& request, SRea
     std::uint64_t length = 0;
     if (std::error_code error = file.Length(length)) {
         return error;
+    }
+    if (request.m_since) {
+        std::uint64_t start = 0;
+        if (std::error_code error = FindSinceStart(file, length, *request.m_since, start)) {
+            return error;
+        }
+        window = {length - start, start};
+        return file.Seek(start);
     }
     window = ChooseReadWindow(length, request.m_nReadAll, request.m_nReadSize);
     return window.m_nOffset != 0 ? file.Seek(window.m_nOffset) : std::error_code{};

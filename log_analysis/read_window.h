@@ -1,5 +1,5 @@
-// Which stretch of the log a scan reads: the whole file, or its last N
-// megabytes of 1,000,000 bytes.
+// Which stretch of the log a scan reads: the whole file, its last N megabytes
+// of 1,000,000 bytes, or all from a time on.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +17,5 @@ SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
                              std::uint32_t readSize);
 
 // Opens the request's log and positions it at the start of the window that the
-// request chooses.
+// request chooses: the tail, or from the request's since time to the end.
 std::error_code OpenReadWindow(CLogFile& file, const SScanRequest& request, SReadWindow& window);

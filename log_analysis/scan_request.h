@@ -1,10 +1,13 @@
-// What a scan needs: the log, the stretch of it to read, whether to follow it,
-// and the report options. One request serves the console's options, the
-// window's settings and the scan itself.
+// What a scan needs: the log, the stretch of it to read (whole, tail or from a
+// time on), whether to follow it, and the report options. One request serves
+// the console's options, the window's settings and the scan itself.
 #pragma once
+
+#include "time_stamp.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 // Which report the scan makes and which line forms it reads. All off is the
 // classic report: one ranked block per roll set, the two-line roll only.
@@ -26,6 +29,9 @@ struct SScanRequest {
     std::filesystem::path m_logPath;
     std::uint32_t m_nReadSize = 0; // megabytes of 1,000,000 bytes
     std::int32_t m_nReadAll = 1;   // 0: read only the last m_nReadSize megabytes
+    // When set, reading starts at the first line stamped at this time or later
+    // (see since_search.h), and the two inputs above are not used.
+    std::optional<SSinceTime> m_since;
     bool m_bFollow = false;        // after the end, go on with what the game appends
     SReportOptions m_reports;
 

@@ -1,14 +1,19 @@
 // The block searches against byte-by-byte references, on random buffers dense
-// in marker texts, their pieces and their key bytes, at every alignment.
+// in marker texts, their pieces and their key bytes, at every alignment: on
+// each instruction set this build and processor have, and as the scan calls
+// them. All agree with the references, and so with each other.
 #include "log_markers.h"
 #include "marker_search.h"
+#include "marker_search_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lm = log_markers;
 
@@ -58,16 +63,46 @@ std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
     return buffer;
 }
 
+struct SSearchPath {
+    const char* name;
+    std::function<const char*(const char*, const char*)> findMarker;
+    std::function<SReadBytes(const char*, const char*, bool)> scanReadBytes;
+};
+
+// Each path by name where it can run, and then the one the scan takes.
+std::vector<SSearchPath> SearchPaths() {
+    std::vector<SSearchPath> paths;
+    const std::pair<ESearchPath, const char*> named[] = {{ESearchPath::Portable, "portable"},
+                                                         {ESearchPath::Sse2, "SSE2"},
+                                                         {ESearchPath::Avx2, "AVX2"}};
+    for (const auto& [path, name] : named) {
+        if (SearchPathAvailable(path)) {
+            paths.push_back({name,
+                             [path](const char* from, const char* end) {
+                                 return FindMarkerOn(path, from, end);
+                             },
+                             [path](const char* begin, const char* end, bool bAfterCr) {
+                                 return ScanReadBytesOn(path, begin, end, bAfterCr);
+                             }});
+        }
+    }
+    paths.push_back({"as the scan calls them", FindMarker, ScanReadBytes});
+    return paths;
+}
+
 TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
-    std::mt19937 random(20261214);
-    for (int round = 0; round < 20'000; ++round) {
-        const std::string buffer = RandomBuffer(random);
-        const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
-        const std::size_t end = from + random() % (buffer.size() - from + 1);
-        const char* begin = buffer.data();
-        ASSERT_EQ(FindMarker(begin + from, begin + end) - begin,
-                  FirstMarkerOneByOne(begin + from, begin + end) - begin)
-            << "round " << round << " in [" << from << ", " << end << ") of \"" << buffer << '"';
+    for (const SSearchPath& path : SearchPaths()) {
+        std::mt19937 random(20261214);
+        for (int round = 0; round < 20'000; ++round) {
+            const std::string buffer = RandomBuffer(random);
+            const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+            const std::size_t end = from + random() % (buffer.size() - from + 1);
+            const char* begin = buffer.data();
+            ASSERT_EQ(path.findMarker(begin + from, begin + end) - begin,
+                      FirstMarkerOneByOne(begin + from, begin + end) - begin)
+                << path.name << ", round " << round << " in [" << from << ", " << end << ") of \""
+                << buffer << '"';
+        }
     }
 }
 
@@ -98,20 +133,23 @@ TEST(MarkerSearch, FindsEveryLootFormByItsLootedText) {
 }
 
 TEST(MarkerSearch, ReadBytesEndAtCtrlZAndCountBareLineFeedsAsAByteByByteScanDoes) {
-    std::mt19937 random(7);
-    for (int round = 0; round < 20'000; ++round) {
-        const std::string buffer = RandomBuffer(random, true);
-        const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
-        const bool bAfterCarriageReturn = random() % 2 == 0;
-        const char* begin = buffer.data();
-        const char* end = begin + buffer.size();
-        const SReadBytes fast = ScanReadBytes(begin + from, end, bAfterCarriageReturn);
-        const SReadBytes slow = ReadBytesOneByOne(begin + from, end, bAfterCarriageReturn);
-        ASSERT_EQ(fast.m_pFileEnd - begin, slow.m_pFileEnd - begin)
-            << "round " << round << " from " << from << " of \"" << buffer << '"';
-        ASSERT_EQ(fast.m_nBareLineFeeds, slow.m_nBareLineFeeds)
-            << "round " << round << " from " << from << " after CR " << bAfterCarriageReturn
-            << " of \"" << buffer << '"';
+    for (const SSearchPath& path : SearchPaths()) {
+        std::mt19937 random(7);
+        for (int round = 0; round < 20'000; ++round) {
+            const std::string buffer = RandomBuffer(random, true);
+            const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+            const bool bAfterCarriageReturn = random() % 2 == 0;
+            const char* begin = buffer.data();
+            const char* end = begin + buffer.size();
+            const SReadBytes fast = path.scanReadBytes(begin + from, end, bAfterCarriageReturn);
+            const SReadBytes slow = ReadBytesOneByOne(begin + from, end, bAfterCarriageReturn);
+            ASSERT_EQ(fast.m_pFileEnd - begin, slow.m_pFileEnd - begin)
+                << path.name << ", round " << round << " from " << from << " of \"" << buffer
+                << '"';
+            ASSERT_EQ(fast.m_nBareLineFeeds, slow.m_nBareLineFeeds)
+                << path.name << ", round " << round << " from " << from << " after CR "
+                << bAfterCarriageReturn << " of \"" << buffer << '"';
+        }
     }
 }
 
