@@ -163,8 +163,9 @@ void CLineSource::SkipPlainLines(const char* begin, const char* end) {
         return;
     }
     // The figure grows somewhere in here: walk the lines to send it exactly
-    // where a line-by-line loop would.
-    for (const char* p = begin; p < end;) {
+    // where a line-by-line loop would, which also stops at a cancel that came
+    // while the figure was shown.
+    for (const char* p = begin; p < end && !Cancelled();) {
         const SLine line = NextLine(p, end);
         CountLine(line.m_text.size());
         p = line.m_pNext;

@@ -128,14 +128,23 @@ private:
     std::mt19937 m_random;
 };
 
+// cancelAtAppend and cancelAtProgress: the pane line or progress step, counted
+// from 0, at which Cancel is pressed; -1 for none.
 void ExpectSameScan(const std::string& log, std::int32_t readAll, std::uint32_t readSize,
-                    int cancelAtAppend, const std::string& what) {
+                    int cancelAtAppend, const std::string& what, int cancelAtProgress = -1) {
     const auto configure = [&](CRecordingHost& host) {
         host.m_request.m_nReadAll = readAll;
         host.m_request.m_nReadSize = readSize;
         if (cancelAtAppend >= 0) {
             host.m_onAppend = [&host, count = 0, cancelAtAppend](int, const std::string&) mutable {
                 if (count++ == cancelAtAppend) {
+                    host.m_bCancel = 1;
+                }
+            };
+        }
+        if (cancelAtProgress >= 0) {
+            host.m_onProgress = [&host, count = 0, cancelAtProgress](std::int32_t) mutable {
+                if (count++ == cancelAtProgress) {
                     host.m_bCancel = 1;
                 }
             };
@@ -159,7 +168,8 @@ TEST(ScanDifferential, SmallRandomLogs) {
         CLogMaker maker(seed);
         const std::string log = maker.Log(static_cast<std::size_t>(maker.Pick(0, 3000)));
         const int cancelAt = maker.Pick(0, 4) == 0 ? maker.Pick(0, 10) : -1;
-        ExpectSameScan(log, 1, 0, cancelAt, "seed " + std::to_string(seed));
+        const int cancelAtProgress = maker.Pick(0, 4) == 0 ? maker.Pick(0, 60) : -1;
+        ExpectSameScan(log, 1, 0, cancelAt, "seed " + std::to_string(seed), cancelAtProgress);
     }
 }
 
