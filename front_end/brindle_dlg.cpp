@@ -59,6 +59,7 @@ SScanRequest CBrindleDlg::ScanRequest() const {
     request.m_logPath = m_strLogPath;
     request.m_nReadSize = m_nReadSize;
     request.m_nReadAll = m_nReadAll;
+    ApplyOptions(m_options, request);
     return request;
 }
 
@@ -70,6 +71,9 @@ void CBrindleDlg::LoadSettings() {
         m_nReadAll = settings.m_nReadAll;
         UpdateData(false);
     }
+    // The options stand on their own, with or without a saved path.
+    m_options = m_settings.LoadOptions();
+    ShowOptions();
 }
 
 void CBrindleDlg::EnableInputs(std::int32_t bEnable) {

@@ -61,6 +61,13 @@ private:
     void OnHelpAbout();
     void OnFileExit() { EndDialog(0); }
 
+    // The Options menu (brindle_dlg_options.cpp).
+    // Toggles the option of the menu item nID; false when nID is no option.
+    bool OnOptionCommand(int nID);
+    // Brings the menu's checks and the window's topmost state in line with
+    // m_options.
+    void ShowOptions();
+
     // The scan.
     void StartScan();
     // Carries out one of the worker's requests, unless the window is closing.
@@ -78,6 +85,7 @@ private:
     void StoreReadAll(std::uint32_t nReadAll) const { m_settings.StoreReadAll(nReadAll); }
 
     CSettingsStore m_settings;
+    COptionSwitches m_options{};
     CHandle m_hScanThread;
     CPaneView m_rollPane;
     CPaneView m_lootPane;

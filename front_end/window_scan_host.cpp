@@ -44,6 +44,11 @@ void CWindowScanHost::OnLoot(const SLootReport& report) {
     AppendToPane(IDC_LOOTED, report.m_strLine);
 }
 
+void CWindowScanHost::WaitForLogChange() {
+    HandOverPanes();
+    CScanSink::WaitForLogChange();
+}
+
 void CWindowScanHost::RunCompletion() {
     // Every line reaches its pane before the window looks idle again.
     HandOverPanes();

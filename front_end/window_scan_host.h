@@ -76,6 +76,9 @@ public:
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& /*error*/) override {} // passes in silence
+    // A follow between two looks: what was gathered goes to the panes first,
+    // as the log may not grow again for a long while.
+    void WaitForLogChange() override;
 
     // Gathers the line into the batch of the pane nID (see CPaneBatch); the
     // window shows it with CR LF.
