@@ -1,9 +1,18 @@
 #include "brindle_dlg.h"
 
 #include "resource.h"
+#include "win/app_name.h"
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
+
+namespace {
+
+// Posted by the window to itself: the read error's box waits for the worker's
+// completion and never holds the worker.
+constexpr UINT kMsgShowReadError = WM_APP + 20;
+
+} // namespace
 
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
@@ -126,7 +135,15 @@ void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lPar
         SetEvent(pHandOver->m_hInserted.Get());
         break;
     }
+    case kMsgReadFailed:
+        m_strReadError = *reinterpret_cast<const std::wstring*>(lParam);
+        PostMessageW(m_hWnd, kMsgShowReadError, 0, 0);
+        break;
     }
+}
+
+void CBrindleDlg::OnShowReadError() {
+    MessageBoxW(m_hWnd, m_strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
@@ -143,6 +160,9 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
+    case kMsgShowReadError:
+        OnShowReadError();
+        return true;
     case WM_DESTROY:
         OnDestroy();
         return false; // the base's destroy handling follows
@@ -151,6 +171,7 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case kMsgRestoreReadCaption:
     case kMsgEnableInputs:
     case kMsgAppendToPane:
+    case kMsgReadFailed:
         OnScanRequest(static_cast<EScanRequest>(nMsg), wParam, lParam);
         return true;
     default:

@@ -73,6 +73,8 @@ private:
     // Carries out one of the worker's requests, unless the window is closing.
     void OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam);
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
+    // Shows the message of a scan that could not read its log.
+    void OnShowReadError();
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 
@@ -89,4 +91,5 @@ private:
     CHandle m_hScanThread;
     CPaneView m_rollPane;
     CPaneView m_lootPane;
+    std::wstring m_strReadError; // the message that kMsgShowReadError shows
 };
