@@ -5,6 +5,7 @@
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
+#include "win/window_centre.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
 
 BOOL CBrindleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    CentreWindow(m_hWnd, WorkArea());
     m_pScan = std::make_shared<CWindowScanHost>(m_hWnd);
     AddAboutToSystemMenu();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));

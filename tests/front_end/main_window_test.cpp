@@ -224,3 +224,40 @@ TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
 }
 
 } // namespace
+
+namespace {
+
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ExpectCentredOver(HWND hWnd, const RECT& area) {
+    RECT window{};
+    ASSERT_TRUE(GetWindowRect(hWnd, &window));
+    const POINT windowCentre = Centre(window);
+    const POINT areaCentre = Centre(area);
+    EXPECT_NEAR(windowCentre.x, areaCentre.x, 2);
+    EXPECT_NEAR(windowCentre.y, areaCentre.y, 2);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, OpensCentredOnTheWorkAreaAndTheAboutBoxOverIt) {
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+    ExpectCentredOver(m_window.Window(), workArea);
+    // Moved away first, so that the About box cannot pass by being centred on
+    // the screen too.
+    SetWindowPos(m_window.Window(), nullptr, workArea.left + 3, workArea.top + 5, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT mainWindow{};
+    ASSERT_TRUE(GetWindowRect(m_window.Window(), &mainWindow));
+    bool bSeen = false;
+    m_window.RunOnUiWithDialog(
+        [](CProbeDlg& dialog) { SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, ID_HELP_ABOUT, 0); },
+        [&](HWND hAbout) {
+            bSeen = true;
+            ExpectCentredOver(hAbout, mainWindow);
+        });
+    EXPECT_TRUE(bSeen);
+}
