@@ -1,5 +1,6 @@
 // The About box: the icon, the name and version, the credits and an OK button.
-// Modal to its parent; OK, Esc and the close box end it.
+// Modal to its parent, over whose middle it opens; OK, Esc and the close box
+// end it.
 #pragma once
 
 #include "win/dialog.h"
@@ -7,4 +8,7 @@
 class CAboutDlg : public CDialog {
 public:
     explicit CAboutDlg(HWND hParent);
+
+protected:
+    BOOL OnInitDialog() override;
 };

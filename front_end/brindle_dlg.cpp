@@ -1,9 +1,19 @@
 #include "brindle_dlg.h"
 
 #include "resource.h"
+#include "win/app_name.h"
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
+#include "win/window_centre.h"
+
+namespace {
+
+// Posted by the window to itself: the read error's box waits for the worker's
+// completion and never holds the worker.
+constexpr UINT kMsgShowReadError = WM_APP + 20;
+
+} // namespace
 
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
@@ -21,6 +31,7 @@ void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
 
 BOOL CBrindleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    CentreWindow(m_hWnd, WorkArea());
     m_pScan = std::make_shared<CWindowScanHost>(m_hWnd);
     AddAboutToSystemMenu();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -59,6 +70,7 @@ SScanRequest CBrindleDlg::ScanRequest() const {
     request.m_logPath = m_strLogPath;
     request.m_nReadSize = m_nReadSize;
     request.m_nReadAll = m_nReadAll;
+    ApplyOptions(m_options, request);
     return request;
 }
 
@@ -70,6 +82,9 @@ void CBrindleDlg::LoadSettings() {
         m_nReadAll = settings.m_nReadAll;
         UpdateData(false);
     }
+    // The options stand on their own, with or without a saved path.
+    m_options = m_settings.LoadOptions();
+    ShowOptions();
 }
 
 void CBrindleDlg::EnableInputs(std::int32_t bEnable) {
@@ -122,7 +137,15 @@ void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lPar
         SetEvent(pHandOver->m_hInserted.Get());
         break;
     }
+    case kMsgReadFailed:
+        m_strReadError = *reinterpret_cast<const std::wstring*>(lParam);
+        PostMessageW(m_hWnd, kMsgShowReadError, 0, 0);
+        break;
     }
+}
+
+void CBrindleDlg::OnShowReadError() {
+    MessageBoxW(m_hWnd, m_strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
@@ -139,6 +162,9 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
+    case kMsgShowReadError:
+        OnShowReadError();
+        return true;
     case WM_DESTROY:
         OnDestroy();
         return false; // the base's destroy handling follows
@@ -147,6 +173,7 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case kMsgRestoreReadCaption:
     case kMsgEnableInputs:
     case kMsgAppendToPane:
+    case kMsgReadFailed:
         OnScanRequest(static_cast<EScanRequest>(nMsg), wParam, lParam);
         return true;
     default:

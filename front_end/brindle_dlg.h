@@ -61,11 +61,20 @@ private:
     void OnHelpAbout();
     void OnFileExit() { EndDialog(0); }
 
+    // The Options menu (brindle_dlg_options.cpp).
+    // Toggles the option of the menu item nID; false when nID is no option.
+    bool OnOptionCommand(int nID);
+    // Brings the menu's checks and the window's topmost state in line with
+    // m_options.
+    void ShowOptions();
+
     // The scan.
     void StartScan();
     // Carries out one of the worker's requests, unless the window is closing.
     void OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam);
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
+    // Shows the message of a scan that could not read its log.
+    void OnShowReadError();
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 
@@ -78,7 +87,9 @@ private:
     void StoreReadAll(std::uint32_t nReadAll) const { m_settings.StoreReadAll(nReadAll); }
 
     CSettingsStore m_settings;
+    COptionSwitches m_options{};
     CHandle m_hScanThread;
     CPaneView m_rollPane;
     CPaneView m_lootPane;
+    std::wstring m_strReadError; // the message that kMsgShowReadError shows
 };

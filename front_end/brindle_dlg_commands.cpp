@@ -42,7 +42,8 @@ bool CBrindleDlg::OnCommand(int nID) {
         OnFileExit();
         return true;
     default:
-        return false; // IDCANCEL (Exit, Esc, the close box): the base ends the dialog
+        // IDCANCEL (Exit, Esc, the close box) is no option: the base ends the dialog.
+        return OnOptionCommand(nID);
     }
 }
 

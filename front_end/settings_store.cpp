@@ -47,6 +47,13 @@ template <typename TValue> void ReadDword(HKEY hKey, const wchar_t* pszName, TVa
 
 } // namespace
 
+void ApplyOptions(const COptionSwitches& options, SScanRequest& request) {
+    request.m_bFollow = options[kOptionFollow];
+    request.m_reports.m_bByRange = options[kOptionByRange];
+    request.m_reports.m_bFirstRollOnly = options[kOptionByRange] && options[kOptionFirstRollOnly];
+    request.m_reports.m_bCurrentForms = options[kOptionCurrentForms];
+}
+
 CSettingsStore::CSettingsStore(HKEY hRoot, std::wstring strKeyPath)
     : m_hRoot(hRoot), m_strKeyPath(std::move(strKeyPath)) {}
 
@@ -89,6 +96,24 @@ void CSettingsStore::StoreReadSize(std::uint32_t nReadSize) const {
 
 void CSettingsStore::StoreReadAll(std::uint32_t nReadAll) const {
     StoreDword(kReadAllName, nReadAll);
+}
+
+COptionSwitches CSettingsStore::LoadOptions() const {
+    COptionSwitches options{};
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
+    if (!key) {
+        return options;
+    }
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        DWORD nValue = 0;
+        ReadDword(key.Get(), kOptionValueNames[i], nValue);
+        options[i] = nValue == 1;
+    }
+    return options;
+}
+
+void CSettingsStore::StoreOption(EOption option, bool bOn) const {
+    StoreDword(kOptionValueNames[option], bOn ? 1 : 0);
 }
 
 void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {

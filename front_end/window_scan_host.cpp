@@ -1,5 +1,6 @@
 #include "window_scan_host.h"
 
+#include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
 
@@ -44,12 +45,25 @@ void CWindowScanHost::OnLoot(const SLootReport& report) {
     AppendToPane(IDC_LOOTED, report.m_strLine);
 }
 
+void CWindowScanHost::OnReadError(const std::error_code& error) {
+    m_strReadError = ReadErrorText(m_request.m_logPath, error);
+}
+
+void CWindowScanHost::WaitForLogChange() {
+    HandOverPanes();
+    CScanSink::WaitForLogChange();
+}
+
 void CWindowScanHost::RunCompletion() {
     // Every line reaches its pane before the window looks idle again.
     HandOverPanes();
     Request(kMsgRestoreReadCaption);
     Request(kMsgSetProgressPos, 0);
     Request(kMsgEnableInputs, TRUE);
+    if (!m_strReadError.empty()) {
+        Request(kMsgReadFailed, 0, reinterpret_cast<LPARAM>(&m_strReadError));
+        m_strReadError.clear(); // the next scan starts without it
+    }
 }
 
 void CWindowScanHost::AppendToPane(int nID, std::string_view strLine) {

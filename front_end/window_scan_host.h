@@ -18,7 +18,10 @@
 //   - Scan ended (worker, ScanLogThread): unless the window is closing, every
 //     gathered pane line is handed over and inserted, the Read button gets its
 //     idle caption back (kMsgRestoreReadCaption), the progress bar goes to 0
-//     and the inputs are enabled; then, as the worker's very last access,
+//     and the inputs are enabled; a scan that could not open or read its log
+//     then hands the window the reason (kMsgReadFailed), which the window
+//     shows later from its own queue, so that its box does not hold the
+//     worker; then, as the worker's very last access,
 //     m_pScanThread is set to null, which makes the dialog idle.
 //   - Close (UI thread, WM_DESTROY): m_bClosing = 1 and m_bCancel = 1, then
 //     the dialog waits a bounded time for m_pScanThread to become null,
@@ -44,6 +47,7 @@ enum EScanRequest : UINT {
     kMsgRestoreReadCaption,
     kMsgEnableInputs, // wParam: the flag
     kMsgAppendToPane, // wParam: the pane's id; lParam: SPaneHandOver*
+    kMsgReadFailed,   // lParam: const std::wstring*, the message for the user
 };
 
 // A batch of one pane's lines on its way to the window. The worker writes the
@@ -75,7 +79,11 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
-    void OnReadError(const std::error_code& /*error*/) override {} // passes in silence
+    // Keeps the reason for the completion to hand to the window.
+    void OnReadError(const std::error_code& error) override;
+    // A follow between two looks: what was gathered goes to the panes first,
+    // as the log may not grow again for a long while.
+    void WaitForLogChange() override;
 
     // Gathers the line into the batch of the pane nID (see CPaneBatch); the
     // window shows it with CR LF.
@@ -97,6 +105,7 @@ private:
     void WaitForInsert();
 
     const HWND m_hDialog;
+    std::wstring m_strReadError; // worker only; empty while the scan has read all
     SPaneHandOver m_handOver;
     bool m_bInsertPending = false; // worker only
     // Touched by the worker only.

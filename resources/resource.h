@@ -18,6 +18,11 @@
 
 #define ID_FILE_EXIT 32772
 #define ID_HELP_ABOUT 32774
+#define ID_OPTIONS_FOLLOW 32780
+#define ID_OPTIONS_BYRANGE 32781
+#define ID_OPTIONS_FIRSTROLLONLY 32782
+#define ID_OPTIONS_CURRENTFORMS 32783
+#define ID_OPTIONS_TOPMOST 32784
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

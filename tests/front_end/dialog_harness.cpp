@@ -65,9 +65,12 @@ void PrintTo(const SScanState& state, std::ostream* pOut) {
           << state.m_nClosing;
 }
 
-CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog) : m_pDialog(std::move(pDialog)) {
+CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog, bool bForgetSettings)
+    : m_pDialog(std::move(pDialog)) {
     RegisterCommonControls();
-    ForgetSavedSettings();
+    if (bForgetSettings) {
+        ForgetSavedSettings();
+    }
     std::future<HWND> window = m_pDialog->m_windowReady.get_future();
     m_uiThread = std::thread([pDialog = m_pDialog.get()] { pDialog->DoModal(); });
     if (window.wait_for(10s) == std::future_status::ready) {

@@ -61,7 +61,8 @@ class CDialogHarness {
 public:
     // Clears the saved settings (a first run) unless told not to, then opens
     // the window.
-    explicit CDialogHarness(std::unique_ptr<CProbeDlg> pDialog = std::make_unique<CProbeDlg>());
+    explicit CDialogHarness(std::unique_ptr<CProbeDlg> pDialog = std::make_unique<CProbeDlg>(),
+                            bool bForgetSettings = true);
     // Ends the dialog as the Exit button does, if it is still open, and waits
     // for the UI thread and for the worker's release of the host.
     ~CDialogHarness();

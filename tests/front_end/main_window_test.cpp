@@ -171,23 +171,39 @@ TEST_F(MainWindowTest, ShowsTheDefaultsOnAFirstRun) {
     EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
 }
 
-TEST_F(MainWindowTest, HasTheFileAndHelpMenus) {
+TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
     HMENU hMenu = GetMenu(m_window.Window());
     ASSERT_NE(hMenu, nullptr);
-    ASSERT_EQ(GetMenuItemCount(hMenu), 2);
+    ASSERT_EQ(GetMenuItemCount(hMenu), 3);
     struct SItem {
-        const wchar_t* pszPopup;
-        const wchar_t* pszItem;
+        const wchar_t* pszText;
         UINT nCommand;
     };
-    const SItem items[] = {{L"File", L"Exit", ID_FILE_EXIT}, {L"Help", L"About", ID_HELP_ABOUT}};
-    for (UINT i = 0; i < 2; ++i) {
-        EXPECT_EQ(MenuText(hMenu, i), items[i].pszPopup);
+    struct SPopup {
+        const wchar_t* pszText;
+        std::vector<SItem> items;
+    };
+    // The separator reads as an empty text with the id 0.
+    const SPopup popups[] = {
+        {L"File", {{L"Exit", ID_FILE_EXIT}}},
+        {L"Options",
+         {{L"Follow the Log", ID_OPTIONS_FOLLOW},
+          {L"Group Rolls by Range", ID_OPTIONS_BYRANGE},
+          {L"First Roll Counts", ID_OPTIONS_FIRSTROLLONLY},
+          {L"Current Servers' Log Lines", ID_OPTIONS_CURRENTFORMS},
+          {L"", 0},
+          {L"Always on Top", ID_OPTIONS_TOPMOST}}},
+        {L"Help", {{L"About", ID_HELP_ABOUT}}},
+    };
+    for (UINT i = 0; i < 3; ++i) {
+        EXPECT_EQ(MenuText(hMenu, i), popups[i].pszText);
         HMENU hPopup = GetSubMenu(hMenu, static_cast<int>(i));
         ASSERT_NE(hPopup, nullptr);
-        ASSERT_EQ(GetMenuItemCount(hPopup), 1);
-        EXPECT_EQ(MenuText(hPopup, 0), items[i].pszItem);
-        EXPECT_EQ(GetMenuItemID(hPopup, 0), items[i].nCommand);
+        ASSERT_EQ(GetMenuItemCount(hPopup), static_cast<int>(popups[i].items.size()));
+        for (UINT j = 0; j < popups[i].items.size(); ++j) {
+            EXPECT_EQ(MenuText(hPopup, j), popups[i].items[j].pszText);
+            EXPECT_EQ(GetMenuItemID(hPopup, static_cast<int>(j)), popups[i].items[j].nCommand);
+        }
     }
 }
 
@@ -208,3 +224,40 @@ TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
 }
 
 } // namespace
+
+namespace {
+
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ExpectCentredOver(HWND hWnd, const RECT& area) {
+    RECT window{};
+    ASSERT_TRUE(GetWindowRect(hWnd, &window));
+    const POINT windowCentre = Centre(window);
+    const POINT areaCentre = Centre(area);
+    EXPECT_NEAR(windowCentre.x, areaCentre.x, 2);
+    EXPECT_NEAR(windowCentre.y, areaCentre.y, 2);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, OpensCentredOnTheWorkAreaAndTheAboutBoxOverIt) {
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+    ExpectCentredOver(m_window.Window(), workArea);
+    // Moved away first, so that the About box cannot pass by being centred on
+    // the screen too.
+    SetWindowPos(m_window.Window(), nullptr, workArea.left + 3, workArea.top + 5, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT mainWindow{};
+    ASSERT_TRUE(GetWindowRect(m_window.Window(), &mainWindow));
+    bool bSeen = false;
+    m_window.RunOnUiWithDialog(
+        [](CProbeDlg& dialog) { SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, ID_HELP_ABOUT, 0); },
+        [&](HWND hAbout) {
+            bSeen = true;
+            ExpectCentredOver(hAbout, mainWindow);
+        });
+    EXPECT_TRUE(bSeen);
+}

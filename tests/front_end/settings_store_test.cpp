@@ -419,3 +419,89 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
 }
 
 } // namespace
+
+struct SOptionCase {
+    const char* pszName;
+    SRawValue stored;
+    bool bOn;
+};
+
+TEST(SettingsStore, AnOptionIsOnOnlyAsTheDwordOne) {
+    // clang-format off
+    const SOptionCase cases[] = {
+        {"1", {L"", REG_DWORD, DwordBytes(1)}, true},
+        {"0", {L"", REG_DWORD, DwordBytes(0)}, false},
+        {"2", {L"", REG_DWORD, DwordBytes(2)}, false},
+        {"all bits", {L"", REG_DWORD, DwordBytes(0xFFFFFFFF)}, false},
+        {"1 as text", {L"", REG_SZ, TerminatedText(L"1")}, false},
+        {"1 as REG_QWORD", {L"", REG_QWORD, QwordBytes(1)}, false},
+        {"1 as REG_BINARY", {L"", REG_BINARY, DwordBytes(1)}, false},
+    };
+    // clang-format on
+    for (std::size_t option = 0; option < kOptionCount; ++option) {
+        for (const SOptionCase& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(std::wstring(kOptionValueNames[option])) << " "
+                         << c.pszName);
+            const CScratchKey scratch;
+            scratch.Create();
+            SRawValue value = c.stored;
+            value.m_strName = kOptionValueNames[option];
+            scratch.Set(value);
+            // Without "LogPath": the options do not depend on it.
+            COptionSwitches expected{};
+            expected[option] = c.bOn;
+            EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadOptions(), expected);
+        }
+    }
+}
+
+TEST(SettingsStore, OptionsAreOffWithoutTheKey) {
+    const CScratchKey scratch;
+    EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadOptions(), COptionSwitches{});
+    EXPECT_FALSE(scratch.Exists());
+}
+
+TEST(SettingsStore, StoreOptionWritesItsDwordAndLoadsBack) {
+    const CScratchKey scratch;
+    scratch.Create();
+    scratch.Set(ReadAllDword(0));
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    store.StoreOption(kOptionByRange, true);
+    store.StoreOption(kOptionTopMost, true);
+    store.StoreOption(kOptionFollow, false);
+    EXPECT_EQ(scratch.Values(), SortedByName({{L"ByRange", REG_DWORD, DwordBytes(1)},
+                                              {L"Follow", REG_DWORD, DwordBytes(0)},
+                                              ReadAllDword(0),
+                                              {L"TopMost", REG_DWORD, DwordBytes(1)}}));
+    COptionSwitches expected{};
+    expected[kOptionByRange] = true;
+    expected[kOptionTopMost] = true;
+    EXPECT_EQ(store.LoadOptions(), expected);
+    store.StoreOption(kOptionByRange, false);
+    EXPECT_EQ(store.LoadOptions()[kOptionByRange], false);
+}
+
+TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
+    const auto applied = [](std::initializer_list<EOption> on) {
+        COptionSwitches options{};
+        for (const EOption option : on) {
+            options[option] = true;
+        }
+        SScanRequest request = kBefore;
+        ApplyOptions(options, request);
+        return request;
+    };
+    EXPECT_EQ(applied({}), kBefore);
+    EXPECT_EQ(applied({kOptionTopMost}), kBefore); // the window's, not the scan's
+    SScanRequest expected = kBefore;
+    expected.m_bFollow = true;
+    expected.m_reports.m_bCurrentForms = true;
+    EXPECT_EQ(applied({kOptionFollow, kOptionCurrentForms}), expected);
+    // First Roll Counts counts only with Group Rolls by Range.
+    EXPECT_EQ(applied({kOptionFirstRollOnly}), kBefore);
+    expected = kBefore;
+    expected.m_reports.m_bByRange = true;
+    expected.m_reports.m_bFirstRollOnly = true;
+    EXPECT_EQ(applied({kOptionByRange, kOptionFirstRollOnly}), expected);
+}
