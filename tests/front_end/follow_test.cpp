@@ -152,12 +152,18 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
     const CTempFile log(kFirstLog);
     std::size_t rollBefore = 0, lootBefore = 0, rollAfter = 0, lootAfter = 0;
     auto pDialog = std::make_unique<CProbeDlg>();
-    std::atomic<bool> bClosing{false};
+    bool bRequestPending = false;
+    std::chrono::steady_clock::duration closeDown{};
     pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
-        bClosing = true;
+        // Not serving messages here, so the worker soon hands over the game's
+        // next lines and waits for this thread: the close must let it go
+        // without writing them.
+        bRequestPending = WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
         rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
         lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
+        const auto start = std::chrono::steady_clock::now();
         destroy();
+        closeDown = std::chrono::steady_clock::now() - start;
         rollAfter = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
         lootAfter = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
     };
@@ -173,16 +179,14 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
         }
     });
     const bool bLinesCame = LootShows(window, L"Item3 - Bb");
-    const auto start = std::chrono::steady_clock::now();
     PostMessageW(window.Window(), WM_CLOSE, 0, 0);
     window.Close();
-    const auto closed = std::chrono::steady_clock::now() - start;
     bStop = true;
     game.join();
 
     EXPECT_TRUE(bLinesCame);
-    EXPECT_TRUE(bClosing);
-    EXPECT_LT(closed, 5s) << "the close waited for the follow";
+    EXPECT_TRUE(bRequestPending) << "the worker never waited for the window";
+    EXPECT_LT(closeDown, 5s) << "the close waited for the follow";
     EXPECT_EQ(rollAfter, rollBefore);
     EXPECT_EQ(lootAfter, lootBefore);
     EXPECT_TRUE(window.DestroyDialog());
