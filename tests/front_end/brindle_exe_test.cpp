@@ -285,7 +285,8 @@ TEST_F(BrindleExeTest, FiftyPressesOfCancelInARowNeitherCrashNorHang) {
     const std::optional<std::string> expected =
         RunBrindleScan(L"--pane looted \"" + s_pDenseLog->Path().wstring() + L"\"");
     ASSERT_TRUE(expected.has_value());
-    EXPECT_TRUE(ReadText(brindle.Control(IDC_LOOTED)) == AsPaneText(*expected)) << "the loot pane differs";
+    EXPECT_TRUE(ReadText(brindle.Control(IDC_LOOTED)) == AsPaneText(*expected))
+        << "the loot pane differs";
     PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(brindle.WaitForExit(15s), 0u);
 }
@@ -342,6 +343,96 @@ TEST_F(BrindleExeTest, AboutBoxOpensFromBothMenusWhileTheScanGoesOnBehindIt) {
     EXPECT_EQ(brindle.WaitForExit(15s), 0u);
 }
 
+// Follow the Log, stored in the registry, is read at the start: the program
+// keeps reading what the game appends until it is closed.
+TEST_F(BrindleExeTest, FollowsALogWhenTheStoredOptionSaysSo) {
+    const CTempFile log(
+        RollLines("Zudada", 1, 100, 64) +
+        "[Sat Mar 14 20:01:00 2009] --Kallix has looted a Rusty Short Sword.--\r\n");
+    SaveNumber(L"Follow", 1);
+    CBrindleProcess brindle;
+    ASSERT_NE(brindle.Window(), nullptr);
+    TypePath(brindle, log.Path());
+    SendCommand(brindle.Window(), IDOK);
+    const auto lootShows = [&](const wchar_t* pszLine) {
+        return WaitFor([&] {
+            return ReadText(brindle.Control(IDC_LOOTED)).find(pszLine) != std::wstring::npos;
+        });
+    };
+    ASSERT_TRUE(lootShows(L"Rusty Short Sword - Kallix"));
+    log.Append("[Sat Mar 14 20:09:02 2009] --You have looted a Shiny Brass Idol.--\r\n");
+    EXPECT_TRUE(lootShows(L"Rusty Short Sword - Kallix\r\nShiny Brass Idol - You\r\n"));
+    EXPECT_EQ(ReadText(brindle.Control(IDOK)), L"Cancel");
+    PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(brindle.WaitForExit(10s), 0u);
+}
+
+// Each Options item clicked in one run is in force in the next, and so is
+// clearing it again. The menu of another process cannot be read here (Wine
+// answers its state with an error), so the restarted program shows each
+// option by what it does.
+TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
+    const std::string stamp = "[Mon Feb 16 21:34:50 2009] ";
+    const CTempFile log(RollLines("Aa", 1, 100, 50) + RollLines("Bb", 1, 100, 70) +
+                        RollLines("Aa", 1, 100, 70) + stamp +
+                        "**A Magic Die is rolled by Riviro. It could have been any number from 1 "
+                        "to 1000, but this time it turned up a 998.\r\n" +
+                        stamp + "---------------------------\r\n" + stamp +
+                        "--Zz has looted a Fire Emerald.--\r\n");
+    const int items[] = {ID_OPTIONS_FOLLOW, ID_OPTIONS_BYRANGE, ID_OPTIONS_FIRSTROLLONLY,
+                         ID_OPTIONS_CURRENTFORMS, ID_OPTIONS_TOPMOST};
+    const auto holds = [](const CBrindleProcess& brindle, int nID, const wchar_t* pszPart) {
+        return ReadText(brindle.Control(nID)).find(pszPart) != std::wstring::npos;
+    };
+    // Switched on in one run and off again in another, each looked at in the
+    // run after it: by range is clicked before First Roll Counts, which it
+    // greys, and cleared after it.
+    for (const bool bOn : {true, false}) {
+        SCOPED_TRACE(bOn);
+        {
+            CBrindleProcess brindle;
+            ASSERT_NE(brindle.Window(), nullptr);
+            if (bOn) {
+                std::for_each(std::begin(items), std::end(items),
+                              [&](int nID) { SendCommand(brindle.Window(), nID); });
+            } else {
+                std::for_each(std::rbegin(items), std::rend(items),
+                              [&](int nID) { SendCommand(brindle.Window(), nID); });
+            }
+            PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+            ASSERT_EQ(brindle.WaitForExit(10s), 0u);
+        }
+        for (const wchar_t* pszName :
+             {L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost"}) {
+            EXPECT_EQ(SavedNumber(pszName), bOn ? 1u : 0u) << pszName;
+        }
+        CBrindleProcess restarted;
+        ASSERT_NE(restarted.Window(), nullptr);
+        EXPECT_EQ((GetWindowLongPtrW(restarted.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, bOn);
+        TypePath(restarted, log.Path());
+        SendCommand(restarted.Window(), IDOK);
+        ASSERT_TRUE(WaitFor([&] { return holds(restarted, IDC_LOOTED, L"Fire Emerald - Zz"); }));
+        if (bOn) {
+            // Following: the follow reads on, and the rolls are grouped, with
+            // the repeat left out and the one-line roll read.
+            log.Append(stamp + "--Yy has looted a Cloth Cap.--\r\n");
+            EXPECT_TRUE(WaitFor([&] { return holds(restarted, IDC_LOOTED, L"Cloth Cap - Yy"); }));
+            EXPECT_EQ(ReadText(restarted.Control(IDOK)), L"Cancel");
+            EXPECT_TRUE(holds(restarted, IDC_RANDOM,
+                              L"range 1 - 100\r\n1) Bb rolled 70 (1 - 100).\r\n"
+                              L"2) Aa rolled 50 (1 - 100).\r\n"));
+            EXPECT_TRUE(holds(restarted, IDC_RANDOM, L"1) Riviro rolled 998 (1 - 1000)."));
+        } else {
+            EXPECT_TRUE(WaitFor([&] { return ReadText(restarted.Control(IDOK)) == kIdle; }));
+            EXPECT_TRUE(holds(restarted, IDC_RANDOM,
+                              L"]\r\n1) Aa rolled 70 (1 - 100).\r\n2) Bb rolled 70 (1 - 100).\r\n"
+                              L"3) Aa rolled 50 (1 - 100).\r\n"));
+            EXPECT_FALSE(holds(restarted, IDC_RANDOM, L"Riviro"));
+        }
+        PostMessageW(restarted.Window(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(restarted.WaitForExit(10s), 0u);
+    }
+}
 
 // A benchmark-style check: the figures go to the output, with those of the
 // idle window for comparison; the bound asserted is a generous one, as the

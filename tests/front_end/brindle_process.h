@@ -34,6 +34,8 @@ public:
     // The main window; null when it did not appear.
     HWND Window() const { return m_hWindow; }
     HWND Control(int nID) const { return GetDlgItem(m_hWindow, nID); }
+    // For its CPU times and memory.
+    HANDLE Process() const { return m_hProcess.Get(); }
 
     // The exit status, or nothing when the process is still running at the end.
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout);

@@ -65,6 +65,13 @@ void PrintTo(const SScanState& state, std::ostream* pOut) {
           << state.m_nClosing;
 }
 
+bool WorkerRequestPending(HWND hDialog) {
+    MSG insert{};
+    return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0 ||
+           PeekMessageW(&insert, hDialog, kMsgAppendToPane, kMsgAppendToPane,
+                        PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
+}
+
 CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog, bool bForgetSettings)
     : m_pDialog(std::move(pDialog)) {
     RegisterCommonControls();

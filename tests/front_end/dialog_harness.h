@@ -50,6 +50,10 @@ struct SScanState {
 SScanState ObserveScanState(CProbeDlg& dialog);
 void PrintTo(const SScanState& state, std::ostream* pOut);
 
+// On the dialog's own thread: whether the worker waits for it, in a sent
+// request or for a posted pane insert.
+bool WorkerRequestPending(HWND hDialog);
+
 // What a message box said before the test dismissed it.
 struct SMessageBoxSeen {
     bool m_bShown = false;

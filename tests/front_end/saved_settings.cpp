@@ -16,6 +16,11 @@ std::optional<DWORD> SavedNumber(const wchar_t* pszName) {
     return value;
 }
 
+void SaveNumber(const wchar_t* pszName, DWORD nValue) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKeyPath, pszName, REG_DWORD, &nValue,
+                    sizeof nValue);
+}
+
 std::optional<std::wstring> SavedText(const wchar_t* pszName) {
     DWORD size = 0;
     if (RegGetValueW(HKEY_CURRENT_USER, kSettingsKeyPath, pszName, RRF_RT_REG_SZ, nullptr, nullptr,

@@ -152,14 +152,7 @@ TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
     auto pDialog = std::make_unique<CProbeDlg>();
     pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
         // Not serving messages here, so the busy worker soon waits for this thread.
-        bRequestPending = WaitFor(
-            [&] {
-                MSG insert{};
-                return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0 ||
-                       PeekMessageW(&insert, dialog.GetSafeHwnd(), kMsgAppendToPane,
-                                    kMsgAppendToPane, PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
-            },
-            5s);
+        bRequestPending = WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
         rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
         lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
         const auto start = std::chrono::steady_clock::now();

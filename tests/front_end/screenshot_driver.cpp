@@ -2,7 +2,12 @@
 // to press its buttons under Xvfb.
 //   screenshot_driver.exe text ID TEXT   puts TEXT into the control ID
 //   screenshot_driver.exe command ID     sends the command ID, as a click does
-// Exit status 0 when the main window was found, 1 otherwise, 2 on bad usage.
+//   screenshot_driver.exe wait ID TEXT   waits until the control ID's text holds TEXT
+//   screenshot_driver.exe menu N         opens the menu bar's menu N (from 0), as a click does
+//   screenshot_driver.exe dismiss 0      closes the dialog the window opened (the About box)
+//   screenshot_driver.exe top ID         scrolls the pane ID to its top
+// Exit status 0 when the main window was found (and what was waited for came
+// within 10 s), 1 otherwise, 2 on bad usage.
 #include "brindle_process.h"
 
 #include <cstdlib>
@@ -10,7 +15,10 @@
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring action = argc > 2 ? argv[1] : L"";
-    if (!((action == L"text" && argc == 4) || (action == L"command" && argc == 3))) {
+    const bool bTwoArguments = action == L"text" || action == L"wait";
+    const bool bOneArgument =
+        action == L"command" || action == L"menu" || action == L"dismiss" || action == L"top";
+    if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3))) {
         return 2;
     }
     HWND hWindow = nullptr;
@@ -18,11 +26,35 @@ int wmain(int argc, wchar_t** argv) {
     if (hWindow == nullptr) {
         return 1;
     }
-    const int nID = static_cast<int>(std::wcstol(argv[2], nullptr, 10));
+    const int nNumber = static_cast<int>(std::wcstol(argv[2], nullptr, 10));
     if (action == L"text") {
-        WriteText(GetDlgItem(hWindow, nID), argv[3]);
+        WriteText(GetDlgItem(hWindow, nNumber), argv[3]);
+    } else if (action == L"wait") {
+        const std::wstring part = argv[3];
+        return WaitFor([&] {
+            return ReadText(GetDlgItem(hWindow, nNumber)).find(part) != std::wstring::npos;
+        })
+                   ? 0
+                   : 1;
+    } else if (action == L"menu") {
+        // Alt (the menu bar's first title), Right to title N, Down to open it:
+        // the menu of another process cannot be asked where its titles are.
+        PostMessageW(hWindow, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        for (int title = 0; title < nNumber; ++title) {
+            PostMessageW(hWindow, WM_KEYDOWN, VK_RIGHT, 0);
+        }
+        PostMessageW(hWindow, WM_KEYDOWN, VK_DOWN, 0);
+    } else if (action == L"top") {
+        PostMessageW(GetDlgItem(hWindow, nNumber), WM_VSCROLL, SB_TOP, 0);
+    } else if (action == L"dismiss") {
+        HWND hDialog = FindOwnedDialog(hWindow);
+        if (hDialog == nullptr) {
+            return 1;
+        }
+        PostMessageW(hDialog, WM_COMMAND, IDOK, 0);
+        return WaitFor([&] { return !IsWindow(hDialog); }) ? 0 : 1;
     } else {
-        PostCommand(hWindow, nID);
+        PostCommand(hWindow, nNumber);
     }
     return 0;
 }

@@ -1,0 +1,195 @@
+// The real window following a log (Options > Follow the Log): what the game
+// does to its log meanwhile (appends, cuts it short, replaces or deletes it),
+// and Cancel and close while the follow waits for the next line.
+#include "dialog_harness.h"
+#include "log_maker.h"
+#include "resource.h"
+#include "scan_fixture.h"
+#include "temp_file.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const wchar_t* kIdle = L"Read Log File";
+constexpr const char* kStamp = "[Mon Feb 16 21:34:50 2009] ";
+
+std::string LootLine(const std::string& strName, const std::string& strItem) {
+    return std::string(kStamp) + "--" + strName + " has looted a " + strItem + ".--\r\n";
+}
+
+bool Holds(const std::wstring& text, const wchar_t* pszPart) {
+    return text.find(pszPart) != std::wstring::npos;
+}
+
+std::size_t PaneLength(HWND hPane) {
+    return static_cast<std::size_t>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
+}
+
+// Rolls that stay open while the log is followed, and a first loot line that
+// tells when the follow has read the log so far.
+const std::string kOpenRolls = RollLines("Aa", 1, 100, 50) + RollLines("Bb", 1, 100, 77);
+const std::string kFirstLog = kOpenRolls + LootLine("Aa", "Rusty Dagger");
+
+class FollowTest : public ::testing::Test {
+protected:
+    // Switches Follow on, presses Read on the log and waits until the log's
+    // lines so far are in.
+    static void StartFollowing(const CDialogHarness& window, const std::filesystem::path& log) {
+        SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+        WriteText(window.Control(IDC_LOGPATH), log.wstring());
+        SendCommand(window.Window(), IDOK);
+        ASSERT_TRUE(WaitFor([&] { return Holds(Loot(window), L"Rusty Dagger - Aa"); }));
+        ASSERT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
+    }
+    static std::wstring Loot(const CDialogHarness& window) {
+        return ReadText(window.Control(IDC_LOOTED));
+    }
+    static bool LootShows(const CDialogHarness& window, const wchar_t* pszLine) {
+        return WaitFor([&] { return Holds(Loot(window), pszLine); });
+    }
+    // Cancel ends the follow well within a second, with the open rolls reported.
+    static void CancelAndExpectTheOpenRolls(const CDialogHarness& window) {
+        SendCommand(window.Window(), IDOK);
+        EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }, 1s))
+            << "Cancel did not end the follow promptly";
+        EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
+                  AsPaneText(ScanContent(kOpenRolls)->m_strRollPane));
+    }
+};
+
+TEST_F(FollowTest, ALogCutShortIsReadAnewFromItsStart) {
+    const CTempFile log(kFirstLog + LootLine("Aa", "Bone Chips") + LootLine("Aa", "Bone Chips"));
+    CDialogHarness window;
+    StartFollowing(window, log.Path());
+    // Shorter than what was read: the game started the log over.
+    log.Write(LootLine("Cc", "Cloth Cap"));
+    EXPECT_TRUE(LootShows(window, L"Cloth Cap - Cc"));
+    log.Append(LootLine("Dd", "Fire Emerald"));
+    EXPECT_TRUE(LootShows(window, L"Cloth Cap - Cc\r\nFire Emerald - Dd\r\n"));
+    EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
+    SendCommand(window.Window(), IDOK);
+    EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
+}
+
+TEST_F(FollowTest, AReplacedLogGivesTheOldLogsLastLinesThenTheNewLogs) {
+    const CTempFile log(kFirstLog);
+    const CTempFile aside; // where the old log goes, removed at the end
+    CDialogHarness window;
+    StartFollowing(window, log.Path());
+    // The game's last lines in the old log, then a new log at the same path.
+    log.Append(LootLine("Bb", "Words of Requisition"));
+    std::filesystem::rename(log.Path(), aside.Path());
+    log.Write(LootLine("Cc", "Cloth Cap") + LootLine("Dd", "Shiny Brass Idol"));
+    EXPECT_TRUE(LootShows(window, L"Rusty Dagger - Aa\r\nWords of Requisition - Bb\r\n"
+                                  L"Cloth Cap - Cc\r\nShiny Brass Idol - Dd\r\n"))
+        << testing::PrintToString(Loot(window));
+    // The follow stays on the new log.
+    log.Append(LootLine("Ee", "Mithril Greaves"));
+    EXPECT_TRUE(LootShows(window, L"Shiny Brass Idol - Dd\r\nMithril Greaves - Ee\r\n"));
+    aside.Append(LootLine("Zz", "Left Behind"));
+    CancelAndExpectTheOpenRolls(window);
+    EXPECT_FALSE(Holds(Loot(window), L"Left Behind"));
+}
+
+TEST_F(FollowTest, ALogDeletedWhileFollowedKeepsTheWindowAnsweringAndCancelEndsIt) {
+    const CTempFile log(kFirstLog);
+    CDialogHarness window;
+    StartFollowing(window, log.Path());
+    {
+        // The game keeps its log open, as a game does, and writes on after the
+        // name is gone.
+        const CHandle hGame(CreateFileW(log.Path().c_str(), FILE_APPEND_DATA,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(hGame.Get(), INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(DeleteFileW(log.Path().c_str()));
+        const std::string line = LootLine("Bb", "Fire Emerald");
+        DWORD nWritten = 0;
+        ASSERT_TRUE(WriteFile(hGame.Get(), line.data(), static_cast<DWORD>(line.size()), &nWritten,
+                              nullptr));
+        EXPECT_TRUE(LootShows(window, L"Fire Emerald - Bb"));
+    }
+    // Now the file is gone for good.
+    for (int probe = 0; probe < 20; ++probe) {
+        DWORD_PTR result = 0;
+        ASSERT_NE(SendMessageTimeoutW(window.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result),
+                  0)
+            << "the window stopped answering";
+        EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
+    }
+    CancelAndExpectTheOpenRolls(window);
+}
+
+TEST_F(FollowTest, CancelEndsEachFollowPromptlyWithTheOpenRollsReported) {
+    const CTempFile log(kFirstLog);
+    CDialogHarness window;
+    SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+    WriteText(window.Control(IDC_LOGPATH), log.Path().wstring());
+    // Cancel while the follow waits for a change, then right after a line came
+    // in; each new Read follows anew.
+    for (const bool bLineFirst : {false, true}) {
+        SCOPED_TRACE(bLineFirst);
+        WriteText(window.Control(IDC_LOOTED), L""); // so that the wait sees this follow's lines
+        SendCommand(window.Window(), IDOK);
+        ASSERT_TRUE(WaitFor([&] { return Holds(Loot(window), L"Rusty Dagger - Aa"); }));
+        if (bLineFirst) {
+            log.Append(LootLine("Cc", "Cloth Cap"));
+            ASSERT_TRUE(LootShows(window, L"Cloth Cap - Cc"));
+        }
+        CancelAndExpectTheOpenRolls(window);
+    }
+}
+
+TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwards) {
+    const CTempFile log(kFirstLog);
+    std::size_t rollBefore = 0, lootBefore = 0, rollAfter = 0, lootAfter = 0;
+    auto pDialog = std::make_unique<CProbeDlg>();
+    bool bRequestPending = false;
+    std::chrono::steady_clock::duration closeDown{};
+    pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
+        // Not serving messages here, so the worker soon hands over the game's
+        // next lines and waits for this thread: the close must let it go
+        // without writing them.
+        bRequestPending = WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
+        rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
+        lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
+        const auto start = std::chrono::steady_clock::now();
+        destroy();
+        closeDown = std::chrono::steady_clock::now() - start;
+        rollAfter = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
+        lootAfter = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
+    };
+    CDialogHarness window(std::move(pDialog));
+    StartFollowing(window, log.Path());
+
+    // The game goes on writing while the window closes.
+    std::atomic<bool> bStop{false};
+    std::thread game([&] {
+        for (int line = 0; !bStop; ++line) {
+            log.Append(LootLine("Bb", "Item" + std::to_string(line)));
+            Sleep(5);
+        }
+    });
+    const bool bLinesCame = LootShows(window, L"Item3 - Bb");
+    PostMessageW(window.Window(), WM_CLOSE, 0, 0);
+    window.Close();
+    bStop = true;
+    game.join();
+
+    EXPECT_TRUE(bLinesCame);
+    EXPECT_TRUE(bRequestPending) << "the worker never waited for the window";
+    EXPECT_LT(closeDown, 5s) << "the close waited for the follow";
+    EXPECT_EQ(rollAfter, rollBefore);
+    EXPECT_EQ(lootAfter, lootBefore);
+    EXPECT_TRUE(window.DestroyDialog());
+}
+
+} // namespace
