@@ -3,6 +3,7 @@
 #include "line_cuts.h"
 #include "log_file.h"
 #include "marker_search.h"
+#include "read_ahead.h"
 
 #include <cstring>
 #include <limits>
@@ -36,19 +37,46 @@ void CLineSource::StartProgress(std::uint64_t readWindow) {
 
 std::error_code CLineSource::ReadAvailable(CLogFile& file, std::uint64_t& bytesRead) {
     bytesRead = 0;
+    // The read ahead lives for this call at most: whenever the caller has the
+    // file, its read position is right after the bytes handed on.
+    std::optional<CReadAhead> readAhead;
+    const std::error_code error = ReadBlocks(file, readAhead, bytesRead);
+    const std::error_code stopError = readAhead ? readAhead->Stop() : std::error_code{};
+    return error ? error : stopError;
+}
+
+std::error_code CLineSource::ReadBlocks(CLogFile& file, std::optional<CReadAhead>& readAhead,
+                                        std::uint64_t& bytesRead) {
     while (!Cancelled()) {
         if (std::error_code error = MakeRoom()) {
             return error;
         }
         char* const fresh = m_pBuffer.get() + m_nFill;
+        const std::size_t room = m_nCapacity - m_nFill;
         std::size_t got = 0;
-        if (std::error_code error = file.Read(fresh, m_nCapacity - m_nFill, got)) {
+        if (std::error_code error =
+                readAhead ? readAhead->Read(fresh, room, got) : file.Read(fresh, room, got)) {
             return error;
         }
         if (got == 0) {
-            return {};
+            if (!readAhead) {
+                return {};
+            }
+            // The reader met the end while the scan was still behind it: read
+            // once more now, for lines appended meanwhile.
+            const std::error_code error = readAhead->Stop();
+            readAhead.reset();
+            if (error) {
+                return error;
+            }
+            continue;
         }
         bytesRead += got;
+        // A short read is most likely the end, as in a follow; a full one
+        // means the log goes on: read on ahead while this block is scanned.
+        // Not before it is scanned, so that the read position never runs
+        // ahead of the lines of a log that fits one read.
+        const bool goesOn = !readAhead && got == room;
         if (m_bFileEnded) {
             continue;
         }
@@ -69,6 +97,9 @@ std::error_code CLineSource::ReadAvailable(CLogFile& file, std::uint64_t& bytesR
         if (endMark) {
             m_bFileEnded = true;
             return {}; // a scan ends here; a follow passes over the rest
+        }
+        if (goesOn) {
+            readAhead.emplace(file);
         }
     }
     return {};

@@ -16,9 +16,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 class CLogFile;
+class CReadAhead;
 
 class CLineSource {
 public:
@@ -45,6 +47,10 @@ public:
     bool Cancelled() const { return m_bCancel == 1; }
 
 private:
+    // ReadAvailable's work; readAhead, once started, reads file on a block or
+    // more ahead of the scan.
+    std::error_code ReadBlocks(CLogFile& file, std::optional<CReadAhead>& readAhead,
+                               std::uint64_t& bytesRead);
     // Makes room for the next read; fails when the held line cannot grow.
     std::error_code MakeRoom();
     // Handles the complete lines of [begin, end), which hold bareLineFeeds

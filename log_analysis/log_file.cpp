@@ -81,6 +81,15 @@ std::error_code CLogFile::Seek(std::uint64_t offset) {
     return {};
 }
 
+std::error_code CLogFile::Rewind(std::uint64_t bytes) {
+    LARGE_INTEGER distance;
+    distance.QuadPart = -static_cast<LONGLONG>(bytes);
+    if (!SetFilePointerEx(m_hFile, distance, nullptr, FILE_CURRENT)) {
+        return LastError();
+    }
+    return {};
+}
+
 std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& bytesRead) {
     DWORD got = 0;
     const auto ask = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
@@ -151,6 +160,13 @@ std::error_code CLogFile::Length(std::uint64_t& length) const {
 
 std::error_code CLogFile::Seek(std::uint64_t offset) {
     if (lseek(m_nFd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        return Errno();
+    }
+    return {};
+}
+
+std::error_code CLogFile::Rewind(std::uint64_t bytes) {
+    if (lseek(m_nFd, -static_cast<off_t>(bytes), SEEK_CUR) < 0) {
         return Errno();
     }
     return {};

@@ -37,6 +37,9 @@ public:
     // Moves the read position to offset bytes from the start.
     std::error_code Seek(std::uint64_t offset);
 
+    // Moves the read position back by bytes read but not used.
+    std::error_code Rewind(std::uint64_t bytes);
+
     // Reads up to capacity bytes at the read position; 0 bytes read means the
     // end of the file as it is now.
     std::error_code Read(char* buffer, std::size_t capacity, std::size_t& bytesRead);
