@@ -1,5 +1,6 @@
 // brindle-scan --since: what it prints from a time or a span on, with the
 // other options, and the usage errors of its argument.
+#include "evening_log.h"
 #include "run_scan.h"
 #include "scan_process.h"
 #include "temp_file.h"
@@ -9,17 +10,6 @@
 #include <string>
 
 namespace {
-
-const std::string kEvening =
-    "[Mon Feb 16 21:00:00 2009] --Early has looted a Ring.--\r\n"
-    "[Mon Feb 16 21:00:05 2009] **A Magic Die is rolled by Zudada.\r\n"
-    "[Mon Feb 16 21:00:05 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 64.\r\n"
-    "[Mon Feb 16 21:30:00 2009] --Late has looted a Cap.--\r\n"
-    "[Mon Feb 16 21:30:02 2009] **A Magic Die is rolled by Riviro.\r\n"
-    "[Mon Feb 16 21:30:02 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 91.\r\n"
-    "[Mon Feb 16 21:30:09 2009] ---------------------------\r\n";
 
 const std::string kFromHalfPast = "/random\n"
                                   "\n[Mon Feb 16 21:30:02 2009]\n1) Riviro rolled 91 (1 - 100).\n"

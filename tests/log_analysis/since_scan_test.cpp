@@ -1,5 +1,6 @@
 // A scan and a follow that start at a time: only what the log says from then
 // on is reported, and the progress figure runs over that stretch alone.
+#include "evening_log.h"
 #include "log_follower.h"
 #include "recording_host.h"
 #include "scan_fixture.h"
@@ -13,17 +14,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-const std::string kEvening =
-    "[Mon Feb 16 21:00:00 2009] --Early has looted a Ring.--\r\n"
-    "[Mon Feb 16 21:00:05 2009] **A Magic Die is rolled by Zudada.\r\n"
-    "[Mon Feb 16 21:00:05 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 64.\r\n"
-    "[Mon Feb 16 21:30:00 2009] --Late has looted a Cap.--\r\n"
-    "[Mon Feb 16 21:30:02 2009] **A Magic Die is rolled by Riviro.\r\n"
-    "[Mon Feb 16 21:30:02 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 91.\r\n"
-    "[Mon Feb 16 21:30:09 2009] ---------------------------\r\n";
 
 const SSinceTime kHalfPast{false, CalendarSeconds(2009, 2, 16, 21, 30, 0)};
 
