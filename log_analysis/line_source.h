@@ -35,9 +35,9 @@ public:
     // Reads file from its read position to its end as it is now, handing on
     // every line that an LF completes and holding an unfinished last line.
     // Returns at a Ctrl-Z; a later call reads the rest of that file without
-    // looking at it. Returns early once cancelled; bytesRead is what was taken from the file. Fails
-    // on a read error, or when a line no longer fits in memory: that line is
-    // dropped.
+    // looking at it. Returns early once cancelled; bytesRead is what was taken
+    // from the file. Fails on a read error, or when a line no longer fits in
+    // memory: that line is dropped.
     std::error_code ReadAvailable(CLogFile& file, std::uint64_t& bytesRead);
 
     // The file is over: its unfinished last line, if any, counts as a line,
