@@ -30,8 +30,8 @@ std::string Heading(const std::string& strHeader, const SRollBlock& block) {
     return heading;
 }
 
-} // namespace
-
+// One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d).",
+// then its marks.
 std::string FormatRollLine(const SRankedRoll& ranked) {
     const SRollRecord& roll = ranked.m_roll;
     std::string line;
@@ -54,6 +54,8 @@ std::string FormatRollLine(const SRankedRoll& ranked) {
     }
     return line;
 }
+
+} // namespace
 
 std::vector<std::string> RollSetLines(const std::string& strHeader,
                                       const std::vector<SRollBlock>& blocks) {

@@ -21,9 +21,6 @@ struct SLootReport {
     std::string m_strLine; // the loot pane's line: "ITEM - LOOTER"
 };
 
-// One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d)."
-std::string FormatRollLine(const SRankedRoll& ranked);
-
 // The roll pane's lines for the blocks of one roll set.
 std::vector<std::string> RollSetLines(const std::string& strHeader,
                                       const std::vector<SRollBlock>& blocks);

@@ -18,6 +18,30 @@ struct SRangeRolls {
     std::unordered_set<std::string_view> m_names; // views into the caller's set
 };
 
+// Sorting the reversed positions stably by result gives the order that
+// inserting each roll, in log order, ahead of the first ranked roll whose
+// result it equals or beats gives, reached in n log n so that a long set
+// without a /who separator stays fast.
+std::vector<std::size_t> RankedOrder(const CRollSet& rollSet) {
+    std::vector<std::size_t> order(rollSet.size());
+    std::iota(order.rbegin(), order.rend(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&rollSet](std::size_t a, std::size_t b) {
+        return rollSet[a].m_nResult > rollSet[b].m_nResult;
+    });
+    return order;
+}
+
+// rolls in report order into block, each with its place counted from 1 and
+// its repeat flag.
+void AddRanked(SRollBlock& block, CRollSet rolls, const std::vector<bool>& repeats) {
+    const std::vector<std::size_t> order = RankedOrder(rolls);
+    block.m_rolls.reserve(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        block.m_rolls.push_back(
+            {static_cast<std::int32_t>(k + 1), std::move(rolls[order[k]]), repeats[order[k]]});
+    }
+}
+
 // Marks the rolls at the top of a ranked block when more than one has the
 // highest result: the item is not settled by the ranking alone.
 void MarkTies(SRollBlock& block) {
@@ -35,26 +59,9 @@ void MarkTies(SRollBlock& block) {
 
 } // namespace
 
-// Sorting the reversed positions stably by result gives the order that
-// inserting each roll, in log order, ahead of the first ranked roll whose
-// result it equals or beats gives, reached in n log n so that a long set
-// without a /who separator stays fast.
-std::vector<std::size_t> RankedOrder(const CRollSet& rollSet) {
-    std::vector<std::size_t> order(rollSet.size());
-    std::iota(order.rbegin(), order.rend(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&rollSet](std::size_t a, std::size_t b) {
-        return rollSet[a].m_nResult > rollSet[b].m_nResult;
-    });
-    return order;
-}
-
 SRollBlock RankWholeSet(const CRollSet& rollSet) {
     SRollBlock block;
-    const std::vector<std::size_t> order = RankedOrder(rollSet);
-    block.m_rolls.reserve(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        block.m_rolls.push_back({static_cast<std::int32_t>(k + 1), rollSet[order[k]]});
-    }
+    AddRanked(block, rollSet, std::vector<bool>(rollSet.size(), false));
     return block;
 }
 
@@ -82,13 +89,7 @@ std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnl
         block.m_bRange = true;
         block.m_nLow = range.m_nLow;
         block.m_nHigh = range.m_nHigh;
-        const std::vector<std::size_t> order = RankedOrder(range.m_rolls);
-        block.m_rolls.reserve(order.size());
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            block.m_rolls.push_back({static_cast<std::int32_t>(k + 1),
-                                     std::move(range.m_rolls[order[k]]),
-                                     range.m_repeats[order[k]]});
-        }
+        AddRanked(block, std::move(range.m_rolls), range.m_repeats);
         MarkTies(block);
     }
     return blocks;

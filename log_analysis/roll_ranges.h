@@ -24,11 +24,8 @@ struct SRollBlock {
     std::vector<SRankedRoll> m_rolls;
 };
 
-// The positions of rollSet's rolls in report order: highest result first, and
-// among equal results the later roll first.
-std::vector<std::size_t> RankedOrder(const CRollSet& rollSet);
-
-// The whole set as one ranked block.
+// The whole set as one ranked block: highest result first, and among equal
+// results the later roll first.
 SRollBlock RankWholeSet(const CRollSet& rollSet);
 
 // One block per distinct low and high, in the order in which each range first
