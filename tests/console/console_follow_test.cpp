@@ -90,7 +90,7 @@ TEST(BrindleScanFollow, LogCutShortOrReplacedIsReadFromItsStart) {
 TEST(BrindleScanFollow, CtrlCReportsTheOpenSetAndExitsZero) {
     const CTempFile log(kRoll);
     CScanProcess scan({"--follow", "--pane", "random", log.Path().string()});
-    ASSERT_TRUE(scan.WaitUntilRead(log.Path()));
+    ASSERT_TRUE(scan.WaitUntilFollowing(log.Path()));
     EXPECT_EQ(scan.Interrupt(), 0);
     EXPECT_EQ(scan.Out(), "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
     EXPECT_EQ(scan.Err(), "");

@@ -38,6 +38,14 @@ void Drain(int fd, std::string& text) {
 
 // The read position of the process's handle on the file that path names, or
 // -1 when it holds none.
+// The state letter of /proc/PID/stat: 'R' running, 'S' asleep in a wait, ...
+char ProcessState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = text.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : '?';
+}
+
 long long ReadPosition(pid_t pid, const fs::path& path) {
     const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
     std::error_code error;
@@ -120,6 +128,10 @@ bool CScanProcess::WaitUntilRead(const fs::path& log) {
     const fs::path path = fs::canonical(log);
     const auto size = static_cast<long long>(fs::file_size(path));
     return WaitFor([this, &path, size] { return ReadPosition(m_nPid, path) == size; });
+}
+
+bool CScanProcess::WaitUntilFollowing(const fs::path& log) {
+    return WaitUntilRead(log) && WaitFor([this] { return ProcessState(m_nPid) == 'S'; });
 }
 
 bool CScanProcess::WaitUntilReadPast(const fs::path& log, long long nBytes) {

@@ -20,6 +20,9 @@ public:
     bool WaitForOutputEnding(const std::string& text);
     // Waits until the process has read the log to its current end.
     bool WaitUntilRead(const std::filesystem::path& log);
+    // Read to its end and asleep in the wait for the game's next write: every
+    // line read has been handled (the scan runs on the process's one thread).
+    bool WaitUntilFollowing(const std::filesystem::path& log);
     // Waits until the process has read more than nBytes of the log.
     bool WaitUntilReadPast(const std::filesystem::path& log, long long nBytes);
     // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
