@@ -30,7 +30,7 @@ TEST(BrindleScanFollow, LineSplitAcrossWritesCountsOnceItsLineFeedHasCome) {
     log.Append("\n");
     ASSERT_TRUE(scan.WaitForOutputEnding("Sword - B\r\n")) << scan.Out();
     EXPECT_EQ(scan.Out(), "Cap - A\r\nSword - B\r\n");
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
 }
 
 TEST(BrindleScanFollow, SeparatorArrivingLaterClosesTheSetBothPanesMixed) {
@@ -43,7 +43,7 @@ TEST(BrindleScanFollow, SeparatorArrivingLaterClosesTheSetBothPanesMixed) {
     log.Append(kSeparator);
     ASSERT_TRUE(scan.WaitForOutputEnding(kBlock)) << scan.Out();
     EXPECT_EQ(scan.Out(), "Cap - A\n" + kBlock);
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
     EXPECT_EQ(scan.Err(), "");
 }
 
@@ -64,7 +64,7 @@ TEST(BrindleScanFollow, RangeBlocksOfOneLineRollsWhenTheSetCloses) {
                                "\r\n[T1] range 1 - 1000\r\n1) Riviro rolled 11 (1 - 1000).\r\n";
     ASSERT_TRUE(scan.WaitForOutputEnding(blocks)) << scan.Out();
     EXPECT_EQ(scan.Out(), blocks);
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
 }
 
 TEST(BrindleScanFollow, LogCutShortOrReplacedIsReadFromItsStart) {
@@ -83,7 +83,7 @@ TEST(BrindleScanFollow, LogCutShortOrReplacedIsReadFromItsStart) {
         }
         ASSERT_TRUE(scan.WaitForOutputEnding(kBlock)) << c.name << ": " << scan.Out();
         EXPECT_EQ(scan.Out(), "Cap - A\nHat - B\n" + kBlock) << c.name;
-        EXPECT_EQ(scan.Interrupt(), 0) << c.name;
+        EXPECT_EQ(scan.EndFollow(), 0) << c.name;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(BrindleScanFollow, CtrlCReportsTheOpenSetAndExitsZero) {
     const CTempFile log(kRoll);
     CScanProcess scan({"--follow", "--pane", "random", log.Path().string()});
     ASSERT_TRUE(scan.WaitUntilFollowing(log.Path()));
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
     EXPECT_EQ(scan.Out(), "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
     EXPECT_EQ(scan.Err(), "");
 }
@@ -129,7 +129,7 @@ TEST(BrindleScanFollow, LastMegabyteThenWhatIsAppendedAsJson) {
     const std::string next = "{\"type\":\"loot\",\"looter\":\"C\",\"item\":\"Next\"}\n";
     ASSERT_TRUE(scan.WaitForOutputEnding(next)) << scan.Out();
     EXPECT_EQ(scan.Out(), late + next);
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
 }
 
 TEST(BrindleScanFollow, ReadErrorAfterTheOpenExitsOne) {

@@ -63,7 +63,7 @@ TEST(BrindleScanSince, FollowStartsAtTheTimeAndGoesOn) {
     log.Append("[Mon Feb 16 21:31:00 2009] --Later has looted a Hat.--\r\n");
     ASSERT_TRUE(scan.WaitForOutputEnding("Hat - Later\r\n")) << scan.Out();
     EXPECT_EQ(scan.Out(), "Cap - Late\r\nHat - Later\r\n");
-    EXPECT_EQ(scan.Interrupt(), 0);
+    EXPECT_EQ(scan.EndFollow(), 0);
 }
 
 struct SUsageCase {

@@ -36,8 +36,6 @@ void Drain(int fd, std::string& text) {
     }
 }
 
-// The read position of the process's handle on the file that path names, or
-// -1 when it holds none.
 // The state letter of /proc/PID/stat: 'R' running, 'S' asleep in a wait, ...
 char ProcessState(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -46,6 +44,8 @@ char ProcessState(pid_t pid) {
     return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : '?';
 }
 
+// The read position of the process's handle on the file that path names, or
+// -1 when it holds none.
 long long ReadPosition(pid_t pid, const fs::path& path) {
     const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
     std::error_code error;
@@ -130,8 +130,12 @@ bool CScanProcess::WaitUntilRead(const fs::path& log) {
     return WaitFor([this, &path, size] { return ReadPosition(m_nPid, path) == size; });
 }
 
+bool CScanProcess::WaitUntilAsleep() {
+    return WaitFor([this] { return ProcessState(m_nPid) == 'S'; });
+}
+
 bool CScanProcess::WaitUntilFollowing(const fs::path& log) {
-    return WaitUntilRead(log) && WaitFor([this] { return ProcessState(m_nPid) == 'S'; });
+    return WaitUntilRead(log) && WaitUntilAsleep();
 }
 
 bool CScanProcess::WaitUntilReadPast(const fs::path& log, long long nBytes) {
@@ -152,4 +156,8 @@ int CScanProcess::Interrupt() {
     m_nPid = -1;
     Collect();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int CScanProcess::EndFollow() {
+    return WaitUntilAsleep() ? Interrupt() : -1;
 }

@@ -27,12 +27,17 @@ public:
     bool WaitUntilReadPast(const std::filesystem::path& log, long long nBytes);
     // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
     int Interrupt();
+    // Ends a follow with Ctrl-C once the process sleeps in its wait for the
+    // next write. Under ThreadSanitizer a signal that comes while the process
+    // runs is sometimes lost: its runtime holds it back and never delivers it.
+    int EndFollow();
 
     const std::string& Out() const { return m_strOut; }
     const std::string& Err() const { return m_strErr; }
 
 private:
     template <typename Condition> bool WaitFor(Condition condition);
+    bool WaitUntilAsleep();
     void Collect();
 
     pid_t m_nPid = -1;
