@@ -10,6 +10,7 @@
 #include "brindle_process.h"
 #include "resource.h"
 #include "saved_settings.h"
+#include "window_probe.h"
 
 #include <psapi.h>
 
@@ -60,17 +61,13 @@ void Append(const std::filesystem::path& path, const std::string& line) {
     std::ofstream(path, std::ios::binary | std::ios::app) << line;
 }
 
-std::size_t PaneLength(HWND hPane) {
-    return static_cast<std::size_t>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
-}
-
 // Polls the pane every millisecond until it ends with line; false when that
 // takes longer than timeout.
 bool WaitForPaneEnd(HWND hPane, const std::wstring& line,
                     std::chrono::seconds timeout = std::chrono::seconds(5)) {
     const auto deadline = CClock::now() + timeout;
     while (CClock::now() < deadline) {
-        if (PaneLength(hPane) >= line.size()) {
+        if (TextLength(hPane) >= line.size()) {
             const std::wstring text = ReadText(hPane);
             if (text.size() >= line.size() &&
                 text.compare(text.size() - line.size(), line.size(), line) == 0) {
@@ -127,7 +124,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("first read of the log: %.3f s, looted pane %zu characters\n",
-                Seconds(CClock::now() - start), PaneLength(hLoot));
+                Seconds(CClock::now() - start), TextLength(hLoot));
 
     // The window's answers, probed from a thread of their own: often while
     // lines come, seldom while idle, as each probe costs the window some CPU.

@@ -4,7 +4,6 @@
 #include "scan_request.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 

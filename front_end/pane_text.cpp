@@ -6,11 +6,15 @@ constexpr wchar_t kReplacementCharacter = L'\xFFFD';
 
 } // namespace
 
+void AppendWidened(std::wstring& text, std::string_view bytes) {
+    for (const char byte : bytes) {
+        const auto unit = static_cast<wchar_t>(static_cast<unsigned char>(byte));
+        text.push_back(unit == L'\0' ? kReplacementCharacter : unit);
+    }
+}
+
 void AppendPaneLine(std::wstring& paneText, std::string_view line) {
     paneText.reserve(paneText.size() + line.size() + 2);
-    for (const char byte : line) {
-        const auto unit = static_cast<wchar_t>(static_cast<unsigned char>(byte));
-        paneText.push_back(unit == L'\0' ? kReplacementCharacter : unit);
-    }
+    AppendWidened(paneText, line);
     paneText.append(L"\r\n");
 }

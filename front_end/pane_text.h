@@ -1,9 +1,12 @@
-// What a report line becomes in a pane: each byte widened to the UTF-16 unit of
-// the same value, then CR LF. A NUL byte becomes U+FFFD: inside the pane's text
-// a NUL would end it there.
+// Report text in the window: each byte widened to the UTF-16 unit of the same
+// value, as the log's bytes are shown everywhere in Brindle. A NUL byte becomes
+// U+FFFD: inside a control's text a NUL would end it there.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+void AppendWidened(std::wstring& text, std::string_view bytes);
+
+// What a report line becomes in a pane: the line widened, then CR LF.
 void AppendPaneLine(std::wstring& paneText, std::string_view line);

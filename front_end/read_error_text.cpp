@@ -1,5 +1,7 @@
 #include "read_error_text.h"
 
+#include "pane_text.h"
+
 #include <memory>
 
 #include <windows.h>
@@ -25,15 +27,6 @@ std::wstring SystemMessage(DWORD nCode) {
     return text;
 }
 
-// The portable message's bytes, each widened to the unit of the same value.
-std::wstring Widened(const std::string& bytes) {
-    std::wstring text;
-    for (const char c : bytes) {
-        text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    }
-    return text;
-}
-
 } // namespace
 
 std::wstring ReadErrorText(const std::filesystem::path& logPath, const std::error_code& error) {
@@ -42,7 +35,7 @@ std::wstring ReadErrorText(const std::filesystem::path& logPath, const std::erro
         reason = SystemMessage(static_cast<DWORD>(error.value()));
     }
     if (reason.empty()) {
-        reason = Widened(error.message());
+        AppendWidened(reason, error.message());
     }
     return L"Cannot read " + logPath.wstring() + L": " + reason;
 }

@@ -46,9 +46,6 @@ protected:
         SendCommand(brindle.Window(), IDOK);
         return WaitFor([&] { return ReadText(brindle.Control(IDOK)) == kIdle; }, 120s);
     }
-    static std::size_t PaneLength(HWND hPane) {
-        return static_cast<std::size_t>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
-    }
 
     static std::unique_ptr<CTempFile> s_pRealisticLog;
     static std::unique_ptr<CTempFile> s_pDenseLog;
@@ -248,14 +245,14 @@ TEST_F(BrindleExeTest, CancelDuringALongScanReportsTheOpenRollSetAndReturnsToIdl
     ASSERT_NE(brindle.Window(), nullptr);
     TypePath(brindle, pLog->Path());
     SendCommand(brindle.Window(), IDOK);
-    ASSERT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > 0; }));
     EXPECT_EQ(ReadText(brindle.Control(IDOK)), L"Cancel");
     EXPECT_FALSE(IsWindowEnabled(brindle.Control(IDC_BROWSE)));
 
     SendCommand(brindle.Window(), IDOK);
     ASSERT_TRUE(WaitFor([&] { return ReadText(brindle.Control(IDOK)) == kIdle; }));
     EXPECT_EQ(ReadText(brindle.Control(IDC_RANDOM)), expectedRolls);
-    EXPECT_LT(PaneLength(brindle.Control(IDC_LOOTED)), recipe.nBytes / 2) << "the scan went on";
+    EXPECT_LT(TextLength(brindle.Control(IDC_LOOTED)), recipe.nBytes / 2) << "the scan went on";
     EXPECT_EQ(SendMessageW(brindle.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
     for (const int nID : {IDC_READSIZE, IDC_LOGPATH, IDC_WHOLEFILE, IDC_LAST, IDC_BROWSE}) {
         EXPECT_TRUE(IsWindowEnabled(brindle.Control(nID))) << nID;
@@ -267,7 +264,7 @@ TEST_F(BrindleExeTest, FiftyPressesOfCancelInARowNeitherCrashNorHang) {
     ASSERT_NE(brindle.Window(), nullptr);
     TypePath(brindle, s_pDenseLog->Path());
     SendCommand(brindle.Window(), IDOK);
-    ASSERT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > 0; }));
     // Each press cancels the scan that runs, or starts the next one once the
     // last has ended: the window must keep up with both.
     for (int press = 0; press < 50; ++press) {
@@ -300,7 +297,7 @@ TEST_F(BrindleExeTest, ClosingDuringALongScanEndsTheProcessWithinAboutFiveSecond
         ASSERT_NE(brindle.Window(), nullptr);
         TypePath(brindle, s_pDenseLog->Path());
         SendCommand(brindle.Window(), IDOK);
-        ASSERT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > 0; }));
+        ASSERT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > 0; }));
         ASSERT_EQ(ReadText(brindle.Control(IDOK)), L"Cancel") << "the scan had already ended";
         const auto start = std::chrono::steady_clock::now();
         PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
@@ -321,7 +318,7 @@ TEST_F(BrindleExeTest, AboutBoxOpensFromBothMenusWhileTheScanGoesOnBehindIt) {
     ASSERT_NE(brindle.Window(), nullptr);
     TypePath(brindle, s_pDenseLog->Path());
     SendCommand(brindle.Window(), IDOK);
-    ASSERT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > 0; }));
 
     const std::function<void()> openers[] = {
         [&] { PostCommand(brindle.Window(), ID_HELP_ABOUT); },
@@ -332,8 +329,8 @@ TEST_F(BrindleExeTest, AboutBoxOpensFromBothMenusWhileTheScanGoesOnBehindIt) {
         HWND hAbout = WaitForOwnedDialog(brindle.Window());
         ASSERT_NE(hAbout, nullptr);
         EXPECT_EQ(ReadText(hAbout), L"About Brindle");
-        const std::size_t lootSoFar = PaneLength(brindle.Control(IDC_LOOTED));
-        EXPECT_TRUE(WaitFor([&] { return PaneLength(brindle.Control(IDC_LOOTED)) > lootSoFar; }))
+        const std::size_t lootSoFar = TextLength(brindle.Control(IDC_LOOTED));
+        EXPECT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > lootSoFar; }))
             << "the panes stopped filling behind the About box";
         PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hAbout); }));
@@ -464,7 +461,7 @@ TEST_F(BrindleExeTest, AnswersRightAwayWhileA300MegabyteLogIsScanned) {
     }
     std::printf("300 MB scan: %.1f s, panes /random %zu and looted %zu characters\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                PaneLength(brindle.Control(IDC_RANDOM)), PaneLength(brindle.Control(IDC_LOOTED)));
+                TextLength(brindle.Control(IDC_RANDOM)), TextLength(brindle.Control(IDC_LOOTED)));
     const double maxWhileScanning = scanning.Max();
     idle.Print("idle window");
     scanning.Print("during the scan");

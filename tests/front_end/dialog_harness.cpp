@@ -72,6 +72,23 @@ bool WorkerRequestPending(HWND hDialog) {
                         PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
 }
 
+std::function<void(CProbeDlg&, const std::function<void()>& destroy)>
+ObserveCloseDown(SCloseDown& seen) {
+    return [&seen](CProbeDlg& dialog, const std::function<void()>& destroy) {
+        seen.m_bRequestPending =
+            WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
+        seen.m_nRollBefore = TextLength(dialog.GetDlgItem(IDC_RANDOM));
+        seen.m_nLootBefore = TextLength(dialog.GetDlgItem(IDC_LOOTED));
+        const auto start = std::chrono::steady_clock::now();
+        destroy();
+        seen.m_took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        seen.m_nRollAfter = TextLength(dialog.GetDlgItem(IDC_RANDOM));
+        seen.m_nLootAfter = TextLength(dialog.GetDlgItem(IDC_LOOTED));
+        seen.m_after = ObserveScanState(dialog);
+    };
+}
+
 CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog, bool bForgetSettings)
     : m_pDialog(std::move(pDialog)) {
     RegisterCommonControls();

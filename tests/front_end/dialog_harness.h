@@ -7,6 +7,8 @@
 #include "window_probe.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -53,6 +55,24 @@ void PrintTo(const SScanState& state, std::ostream* pOut);
 // On the dialog's own thread: whether the worker waits for it, in a sent
 // request or for a posted pane insert.
 bool WorkerRequestPending(HWND hDialog);
+
+// What the window's close did while a worker ran: whether the worker was
+// waiting for the window when the close began, the panes' lengths before and
+// after it, how long the window's own destroy handling took, and the scan
+// state it left.
+struct SCloseDown {
+    bool m_bRequestPending = false;
+    std::size_t m_nRollBefore = 0;
+    std::size_t m_nLootBefore = 0;
+    std::size_t m_nRollAfter = 0;
+    std::size_t m_nLootAfter = 0;
+    std::chrono::milliseconds m_took{};
+    SScanState m_after;
+};
+// A CProbeDlg::m_aroundDestroy that first stops serving messages until the
+// worker waits for the window (at most 5 s), then records the close in seen.
+std::function<void(CProbeDlg&, const std::function<void()>& destroy)>
+ObserveCloseDown(SCloseDown& seen);
 
 // What a message box said before the test dismissed it.
 struct SMessageBoxSeen {

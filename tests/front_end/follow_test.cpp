@@ -29,10 +29,6 @@ bool Holds(const std::wstring& text, const wchar_t* pszPart) {
     return text.find(pszPart) != std::wstring::npos;
 }
 
-std::size_t PaneLength(HWND hPane) {
-    return static_cast<std::size_t>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
-}
-
 // Rolls that stay open while the log is followed, and a first loot line that
 // tells when the follow has read the log so far.
 const std::string kOpenRolls = RollLines("Aa", 1, 100, 50) + RollLines("Bb", 1, 100, 77);
@@ -150,23 +146,12 @@ TEST_F(FollowTest, CancelEndsEachFollowPromptlyWithTheOpenRollsReported) {
 
 TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwards) {
     const CTempFile log(kFirstLog);
-    std::size_t rollBefore = 0, lootBefore = 0, rollAfter = 0, lootAfter = 0;
+    // The window stops serving messages at its close, so the worker soon hands
+    // over the game's next lines and waits for it: the close must let it go
+    // without writing them.
+    SCloseDown closeDown;
     auto pDialog = std::make_unique<CProbeDlg>();
-    bool bRequestPending = false;
-    std::chrono::steady_clock::duration closeDown{};
-    pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
-        // Not serving messages here, so the worker soon hands over the game's
-        // next lines and waits for this thread: the close must let it go
-        // without writing them.
-        bRequestPending = WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
-        rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
-        lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
-        const auto start = std::chrono::steady_clock::now();
-        destroy();
-        closeDown = std::chrono::steady_clock::now() - start;
-        rollAfter = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
-        lootAfter = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
-    };
+    pDialog->m_aroundDestroy = ObserveCloseDown(closeDown);
     CDialogHarness window(std::move(pDialog));
     StartFollowing(window, log.Path());
 
@@ -185,10 +170,10 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
     game.join();
 
     EXPECT_TRUE(bLinesCame);
-    EXPECT_TRUE(bRequestPending) << "the worker never waited for the window";
-    EXPECT_LT(closeDown, 5s) << "the close waited for the follow";
-    EXPECT_EQ(rollAfter, rollBefore);
-    EXPECT_EQ(lootAfter, lootBefore);
+    EXPECT_TRUE(closeDown.m_bRequestPending) << "the worker never waited for the window";
+    EXPECT_LT(closeDown.m_took, 5s) << "the close waited for the follow";
+    EXPECT_EQ(closeDown.m_nRollAfter, closeDown.m_nRollBefore);
+    EXPECT_EQ(closeDown.m_nLootAfter, closeDown.m_nLootBefore);
     EXPECT_TRUE(window.DestroyDialog());
 }
 

@@ -40,9 +40,6 @@ protected:
         window.RunOnUi([&](CProbeDlg& dialog) { pHost = dialog.m_pScan; });
         return pHost;
     }
-    static std::size_t PaneLength(HWND hPane) {
-        return static_cast<std::size_t>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
-    }
 
     static std::unique_ptr<CTempFile> s_pDenseLog;
 };
@@ -145,34 +142,21 @@ TEST_F(ScanLifecycleTest, AThreadThatDoesNotStartLeavesTheWindowIdle) {
 // close begins: the close-down wait lets it go (the window writes nothing),
 // the worker ends, and the wait ends with it, long before its bound.
 TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
-    bool bRequestPending = false;
-    std::size_t rollBefore = 0, lootBefore = 0, rollAfter = 0, lootAfter = 0;
-    std::chrono::milliseconds waited{};
-    SScanState after;
+    // The window stops serving messages at its close, so the busy worker soon
+    // waits for it.
+    SCloseDown closeDown;
     auto pDialog = std::make_unique<CProbeDlg>();
-    pDialog->m_aroundDestroy = [&](CProbeDlg& dialog, const std::function<void()>& destroy) {
-        // Not serving messages here, so the busy worker soon waits for this thread.
-        bRequestPending = WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
-        rollBefore = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
-        lootBefore = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
-        const auto start = std::chrono::steady_clock::now();
-        destroy();
-        waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
-        rollAfter = PaneLength(dialog.GetDlgItem(IDC_RANDOM));
-        lootAfter = PaneLength(dialog.GetDlgItem(IDC_LOOTED));
-        after = ObserveScanState(dialog);
-    };
+    pDialog->m_aroundDestroy = ObserveCloseDown(closeDown);
     CDialogHarness window(std::move(pDialog));
     PressReadWithPath(window, s_pDenseLog->Path());
-    ASSERT_TRUE(WaitFor([&] { return PaneLength(window.Control(IDC_LOOTED)) > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return TextLength(window.Control(IDC_LOOTED)) > 0; }));
 
     window.Close();
-    EXPECT_TRUE(bRequestPending) << "the worker never waited for the window";
-    EXPECT_LT(waited, 2500ms) << "the wait did not let the worker go on";
-    EXPECT_EQ(rollAfter, rollBefore);
-    EXPECT_EQ(lootAfter, lootBefore);
-    EXPECT_EQ(after, (SScanState{L"Cancel", 0, false, 1, 1}));
+    EXPECT_TRUE(closeDown.m_bRequestPending) << "the worker never waited for the window";
+    EXPECT_LT(closeDown.m_took, 2500ms) << "the wait did not let the worker go on";
+    EXPECT_EQ(closeDown.m_nRollAfter, closeDown.m_nRollBefore);
+    EXPECT_EQ(closeDown.m_nLootAfter, closeDown.m_nLootBefore);
+    EXPECT_EQ(closeDown.m_after, (SScanState{L"Cancel", 0, false, 1, 1}));
     EXPECT_TRUE(window.DestroyDialog());
 }
 

@@ -17,8 +17,12 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     }
 }
 
+std::size_t TextLength(HWND hWnd) {
+    return static_cast<std::size_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
 std::wstring ReadText(HWND hWnd) {
-    const auto length = static_cast<std::size_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+    const std::size_t length = TextLength(hWnd);
     std::wstring text(length, L'\0');
     const auto copied = static_cast<std::size_t>(
         SendMessageW(hWnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data())));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 // The window's text through WM_GETTEXT, which also works across processes.
 std::wstring ReadText(HWND hWnd);
 void WriteText(HWND hWnd, const std::wstring& text);
+// The length of the window's text, in UTF-16 units, through WM_GETTEXTLENGTH.
+std::size_t TextLength(HWND hWnd);
 std::wstring ClassNameOf(HWND hWnd);
 bool IsChecked(HWND hButton);
 
