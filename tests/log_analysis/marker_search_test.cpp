@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -41,25 +42,30 @@ SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarr
     return {end, count};
 }
 
-// Every search text, each one byte short at either end, and hand-picked near
-// misses and key bytes.
+// Marker texts, near misses and key bytes; and every search text of the list,
+// whole and one byte short at either end.
 std::vector<std::string_view> BufferPieces() {
-    std::vector<std::string_view> pieces = {lm::kLoot,
-                                            "---------------",
-                                            "**A Magic Die is rolled",
-                                            "**It could",
-                                            " lootd a ",
-                                            " looted",
-                                            "looted ",
-                                            "oo",
-                                            "*",
-                                            "-",
-                                            "\r\n",
-                                            "\n"};
+    const std::array<std::string_view, 16> pieces = {lm::kSeparator,
+                                                     lm::kDieAnnouncement,
+                                                     lm::kRollResult,
+                                                     lm::kLoot,
+                                                     lm::kLootSearch,
+                                                     "---------------",
+                                                     "**A Magic Die is rolled",
+                                                     "**It could",
+                                                     " lootd a ",
+                                                     " looted",
+                                                     "looted ",
+                                                     "oo",
+                                                     "*",
+                                                     "-",
+                                                     "\r\n",
+                                                     "\n"};
+    std::vector<std::string_view> all(pieces.begin(), pieces.end());
     for (const std::string_view text : lm::kSearchTexts) {
-        pieces.insert(pieces.end(), {text, text.substr(1), text.substr(0, text.size() - 1)});
+        all.insert(all.end(), {text, text.substr(1), text.substr(0, text.size() - 1)});
     }
-    return pieces;
+    return all;
 }
 
 // Ctrl-Z only when asked: the marker search never sees one.
