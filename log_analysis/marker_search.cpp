@@ -13,14 +13,14 @@ namespace {
 
 // Byte by byte, left to the compiler to vectorise: every build has it.
 struct SPortableKernel {
-    std::uint64_t ChunkKeys(const char* p) const;
-    std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i, std::ptrdiff_t size,
-                               std::uint64_t& count) const;
+    static std::uint64_t ChunkKeys(const char* p);
+    static std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i,
+                                      std::ptrdiff_t size, std::uint64_t& count);
 };
 
 using CPortableSearch = CBlockSearch<SPortableKernel>;
 
-std::uint64_t SPortableKernel::ChunkKeys(const char* p) const {
+std::uint64_t SPortableKernel::ChunkKeys(const char* p) {
     std::uint64_t keys = 0;
     for (int k = 0; k < kSearchChunk; ++k) {
         keys |= static_cast<std::uint64_t>(CPortableSearch::KeyAt(p + k, true)) << k;
@@ -29,7 +29,7 @@ std::uint64_t SPortableKernel::ChunkKeys(const char* p) const {
 }
 
 std::ptrdiff_t SPortableKernel::CountChunks(const unsigned char* bytes, std::ptrdiff_t i,
-                                            std::ptrdiff_t size, std::uint64_t& count) const {
+                                            std::ptrdiff_t size, std::uint64_t& count) {
     // Byte-wide sums per chunk, which vectorise far better than wide ones.
     for (; size - i >= kSearchChunk; i += kSearchChunk) {
         unsigned char chunkCount = 0;

@@ -1,6 +1,5 @@
 // The block searches of marker_search.h over one instruction set's chunk
-// kernel, an object made once per search with two operations on kSearchChunk
-// bytes:
+// kernel, a type with two operations on kSearchChunk bytes:
 // ChunkKeys(p): bit k is set when a key of marker_search_keys.h begins at
 //   p[k]. Reads p[0] to p[kSearchChunk].
 // CountChunks(bytes, i, size, count): adds the bare line feeds of the whole
@@ -25,16 +24,17 @@ public:
     // The entry points of a path: all that they call is inlined into them, the
     // kernel included, so that they run on their instruction set alone.
     [[gnu::flatten]] static const char* FindMarker(const char* from, const char* end) {
-        const TKernel kernel;
         const char* p = from;
         // Whole chunks while a chunk and its one byte of look-ahead fit: only
         // the keys of each are looked at closer.
         while (end - p > kSearchChunk) {
-            std::uint64_t keys = kernel.ChunkKeys(p);
-            // Most chunks of a chat log hold no key: a loop of their own.
+            std::uint64_t keys = TKernel::ChunkKeys(p);
+            // Most chunks of a chat log hold no key. A tight loop of their own
+            // lets the compiler keep the kernel's constants in registers there
+            // (in one loop with the closer look, GCC remade them per chunk).
             while (keys == 0 && end - p > 2 * kSearchChunk) {
                 p += kSearchChunk;
-                keys = kernel.ChunkKeys(p);
+                keys = TKernel::ChunkKeys(p);
             }
             for (; keys != 0; keys &= keys - 1) {
                 if (const char* marker = MarkerAtKey(p + std::countr_zero(keys), from, end)) {
@@ -63,7 +63,7 @@ public:
         }
         std::uint64_t count = bytes[0] == '\n' && !bAfterCarriageReturn;
         // Whole chunks; one that holds a Ctrl-Z is left to the byte loop below.
-        std::ptrdiff_t i = TKernel().CountChunks(bytes, 1, size, count);
+        std::ptrdiff_t i = TKernel::CountChunks(bytes, 1, size, count);
         for (; i < size; ++i) {
             if (begin[i] == log_markers::kEndOfFile) {
                 return {begin + i, count};

@@ -11,7 +11,6 @@
 #include "marker_search_block.h"
 #include "marker_search_keys.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,26 +19,17 @@ template <class TVector> class CVectorKernel {
     static_assert(kParts * TVector::kWidth == kSearchChunk);
 
 public:
-    // Each key's bytes in every lane, made once per search rather than per
-    // chunk.
-    CVectorKernel() {
-        for (std::size_t k = 0; k < kSearchKeys.size(); ++k) {
-            m_firstBytes[k] = TVector::Splat(kSearchKeys[k].m_first);
-            m_secondBytes[k] = TVector::Splat(kSearchKeys[k].m_second);
-        }
-    }
-
-    std::uint64_t ChunkKeys(const char* p) const {
+    static std::uint64_t ChunkKeys(const char* p) {
         std::uint64_t keys = 0;
         for (std::ptrdiff_t part = 0; part < kParts; ++part) {
             const char* at = p + TVector::kWidth * part;
             const TVector here = TVector::Load(at);
             const TVector next = TVector::Load(at + 1);
             TVector partKeys = TVector::Zero();
-            for (std::size_t k = 0; k < kSearchKeys.size(); ++k) {
-                TVector hit = TVector::Equal(here, m_firstBytes[k]);
-                if (kSearchKeys[k].m_second != '\0') {
-                    hit = TVector::And(hit, TVector::Equal(next, m_secondBytes[k]));
+            for (const SSearchKey& key : kSearchKeys) {
+                TVector hit = TVector::Equal(here, TVector::Splat(key.m_first));
+                if (key.m_second != '\0') {
+                    hit = TVector::And(hit, TVector::Equal(next, TVector::Splat(key.m_second)));
                 }
                 partKeys = TVector::Or(partKeys, hit);
             }
@@ -48,14 +38,15 @@ public:
         return keys;
     }
 
-    std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i, std::ptrdiff_t size,
-                               std::uint64_t& count) const {
+    static std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i,
+                                      std::ptrdiff_t size, std::uint64_t& count) {
         const TVector lineFeed = TVector::Splat('\n');
         const TVector carriageReturn = TVector::Splat('\r');
         const TVector endOfFile = TVector::Splat(log_markers::kEndOfFile);
         TVector sums = TVector::Zero();
         for (; size - i >= kSearchChunk; i += kSearchChunk) {
-            TVector bare = TVector::Zero(); // per byte: its bare line feeds, less each -1 match
+            // Per byte: its bare line feeds, each match (all ones, -1) subtracted.
+            TVector bare = TVector::Zero();
             TVector stop = TVector::Zero();
             for (std::ptrdiff_t part = 0; part < kParts; ++part) {
                 const auto* at = reinterpret_cast<const char*>(bytes + i + TVector::kWidth * part);
@@ -73,8 +64,4 @@ public:
         count += TVector::Total(sums);
         return i;
     }
-
-private:
-    std::array<TVector, kSearchKeys.size()> m_firstBytes;
-    std::array<TVector, kSearchKeys.size()> m_secondBytes;
 };
