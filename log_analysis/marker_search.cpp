@@ -3,7 +3,6 @@
 #include "log_markers.h"
 #include "marker_search_block.h"
 #include "marker_search_kernels.h"
-#include "marker_search_keys.h"
 #include "marker_search_paths.h"
 
 #include <cstddef>
@@ -46,9 +45,6 @@ std::ptrdiff_t SPortableKernel::CountChunks(const unsigned char* bytes, std::ptr
     return i;
 }
 
-constexpr SSearchFunctions kPortableSearchFunctions = {CPortableSearch::FindMarker,
-                                                       CPortableSearch::ScanReadBytes};
-
 const SSearchFunctions& FunctionsOf(ESearchPath path) {
     switch (path) {
 #ifdef BRINDLE_AVX2_SEARCH
@@ -60,7 +56,7 @@ const SSearchFunctions& FunctionsOf(ESearchPath path) {
         return kSse2SearchFunctions;
 #endif
     default:
-        return kPortableSearchFunctions;
+        return kSearchFunctionsOn<SPortableKernel>;
     }
 }
 

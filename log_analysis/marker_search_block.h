@@ -5,11 +5,12 @@
 // CountChunks(bytes, i, size, count): adds the bare line feeds of the whole
 //   chunks from bytes[i] on to count, up to the first chunk that holds a
 //   Ctrl-Z; returns where it stopped. Reads from bytes[i - 1] on.
-// Each path's file instantiates this with a kernel type of its own, internal to
-// that file, so all of it is compiled there with that file's flags alone.
+// Each path's file instantiates this with a kernel type of its own that no
+// other file does, so all of it is compiled there with that file's flags alone.
 #pragma once
 
 #include "marker_search.h"
+#include "marker_search_kernels.h"
 #include "marker_search_keys.h"
 
 #include <bit>
@@ -101,3 +102,8 @@ private:
         return nullptr;
     }
 };
+
+// A path's entry points, for the table its file exports.
+template <class TKernel>
+inline constexpr SSearchFunctions kSearchFunctionsOn = {CBlockSearch<TKernel>::FindMarker,
+                                                        CBlockSearch<TKernel>::ScanReadBytes};
