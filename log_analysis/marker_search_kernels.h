@@ -11,8 +11,8 @@ struct SSearchFunctions {
     SReadBytes (*m_pScanReadBytes)(const char* begin, const char* end, bool bAfterCarriageReturn);
 };
 
-// SSE2: every x86-64 processor. AVX2: x86-64 outside Windows, where GCC does
-// not align the stack for spilled 32-byte registers.
+// SSE2: every x86-64 processor. AVX2: x86-64 but not Windows, as GCC there
+// does not align the stack for spilled 32-byte registers.
 #if defined(__x86_64__) && !defined(BRINDLE_PORTABLE_SEARCH)
 #define BRINDLE_SSE2_SEARCH
 extern const SSearchFunctions kSse2SearchFunctions;
