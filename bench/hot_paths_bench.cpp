@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -75,6 +76,26 @@ void BM_FindMarkerInNoise(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
 BENCHMARK(BM_FindMarkerInNoise)->DenseRange(0, 2);
+
+// Every marker line of a log, one search from each line's end as the scan does:
+// the closer look at each key byte and at each marker found.
+void BM_FindMarkersInLog(benchmark::State& state) {
+    if (SkipUnavailablePath(state)) {
+        return;
+    }
+    const auto path = static_cast<ESearchPath>(state.range(0));
+    const std::string block = MakeLog(256 * 1024);
+    const char* end = block.data() + block.size();
+    for (auto _ : state) {
+        for (const char* p = FindMarkerOn(path, block.data(), end); p != end;
+             p = FindMarkerOn(path, p, end)) {
+            p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            benchmark::DoNotOptimize(p++);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+BENCHMARK(BM_FindMarkersInLog)->DenseRange(0, 2);
 
 void BM_ScanReadBytes(benchmark::State& state) {
     if (SkipUnavailablePath(state)) {

@@ -1,6 +1,7 @@
 // The game's marker texts: the only place that knows how the log's lines read.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace log_markers {
@@ -20,6 +21,12 @@ static_assert(kRollResult.ends_with(kOneLineRollResult));
 // it, so the search finds a superset of the loot lines and recognition decides.
 inline constexpr std::string_view kLootSearch = " looted ";
 static_assert(kLoot.starts_with(kLootSearch));
+
+// What the block search looks for, one text per line kind: a line that holds
+// none of them never reaches recognition. The search checks at compile time
+// that each holds one of the bytes it looks for first.
+inline constexpr std::array<std::string_view, 4> kSearchTexts = {kSeparator, kDieAnnouncement,
+                                                                 kRollResult, kLootSearch};
 
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// The first position in [from, end) at which one of the four line-kind search
-// texts begins (the roll and separator markers, and the loot search text that
-// every loot form holds), or end. The text lies wholly inside [from, end).
+// The first position in [from, end) at which one of the line kinds' search
+// texts (log_markers::kSearchTexts) begins, or end. The text lies wholly inside
+// [from, end).
 const char* FindMarker(const char* from, const char* end);
 
 // One pass over bytes just read: where the first Ctrl-Z ends the file for the

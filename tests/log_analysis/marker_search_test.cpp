@@ -22,8 +22,7 @@ namespace {
 const char* FirstMarkerOneByOne(const char* from, const char* end) {
     const std::string_view text(from, static_cast<std::size_t>(end - from));
     for (std::size_t i = 0; i < text.size(); ++i) {
-        for (std::string_view marker :
-             {lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLootSearch}) {
+        for (std::string_view marker : lm::kSearchTexts) {
             if (text.substr(i).starts_with(marker)) {
                 return from + i;
             }
@@ -43,12 +42,35 @@ SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarr
     return {end, count};
 }
 
+// Marker texts, near misses and key bytes; and every search text of the list,
+// whole and one byte short at either end.
+std::vector<std::string_view> BufferPieces() {
+    const std::array<std::string_view, 16> pieces = {lm::kSeparator,
+                                                     lm::kDieAnnouncement,
+                                                     lm::kRollResult,
+                                                     lm::kLoot,
+                                                     lm::kLootSearch,
+                                                     "---------------",
+                                                     "**A Magic Die is rolled",
+                                                     "**It could",
+                                                     " lootd a ",
+                                                     " looted",
+                                                     "looted ",
+                                                     "oo",
+                                                     "*",
+                                                     "-",
+                                                     "\r\n",
+                                                     "\n"};
+    std::vector<std::string_view> all(pieces.begin(), pieces.end());
+    for (const std::string_view text : lm::kSearchTexts) {
+        all.insert(all.end(), {text, text.substr(1), text.substr(0, text.size() - 1)});
+    }
+    return all;
+}
+
 // Ctrl-Z only when asked: the marker search never sees one.
 std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
-    const std::array<std::string_view, 16> pieces = {
-        lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot, lm::kLootSearch,
-        "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted",
-        "looted ", "oo", "*", "-", "\r\n", "\n"};
+    static const std::vector<std::string_view> pieces = BufferPieces();
     std::string buffer;
     const std::size_t size = random() % 400;
     while (buffer.size() < size) {
@@ -102,6 +124,30 @@ TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
                       FirstMarkerOneByOne(begin + from, begin + end) - begin)
                 << path.name << ", round " << round << " in [" << from << ", " << end << ") of \""
                 << buffer << '"';
+        }
+    }
+}
+
+TEST(MarkerSearch, FindsEverySearchTextAtEveryPlaceOfABlock) {
+    // At each place in a chunk, in whole chunks and in the bytes after the last,
+    // with the text's last byte the block's last or not; and cut one byte short.
+    for (const SSearchPath& path : SearchPaths()) {
+        for (const std::string_view text : lm::kSearchTexts) {
+            for (std::ptrdiff_t at = 0; at < 160; ++at) {
+                for (const std::ptrdiff_t after : {0, 100}) {
+                    const std::string buffer = std::string(static_cast<std::size_t>(at), 'x') +
+                                               std::string(text) +
+                                               std::string(static_cast<std::size_t>(after), 'x');
+                    const char* begin = buffer.data();
+                    const char* end = begin + buffer.size();
+                    const char* cut = end - after - 1;
+                    ASSERT_EQ(path.findMarker(begin, end) - begin, at)
+                        << path.name << ": \"" << text << "\" at " << at << ", " << after
+                        << " bytes after";
+                    ASSERT_EQ(path.findMarker(begin, cut), FirstMarkerOneByOne(begin, cut))
+                        << path.name << ": \"" << text << "\" at " << at << " cut short";
+                }
+            }
         }
     }
 }

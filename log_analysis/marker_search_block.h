@@ -1,0 +1,109 @@
+// The block searches of marker_search.h over one instruction set's chunk
+// kernel, a type with two operations on kSearchChunk bytes:
+// ChunkKeys(p): bit k is set when a key of marker_search_keys.h begins at
+//   p[k]. Reads p[0] to p[kSearchChunk].
+// CountChunks(bytes, i, size, count): adds the bare line feeds of the whole
+//   chunks from bytes[i] on to count, up to the first chunk that holds a
+//   Ctrl-Z; returns where it stopped. Reads from bytes[i - 1] on.
+// Each path's file instantiates this with a kernel type of its own that no
+// other file does, so all of it is compiled there with that file's flags alone.
+#pragma once
+
+#include "marker_search.h"
+#include "marker_search_kernels.h"
+#include "marker_search_keys.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+inline constexpr std::ptrdiff_t kSearchChunk = 64;
+
+template <class TKernel> class CBlockSearch {
+public:
+    // The entry points of a path: all that they call is inlined into them, the
+    // kernel included, so that they run on their instruction set alone.
+    [[gnu::flatten]] static const char* FindMarker(const char* from, const char* end) {
+        const char* p = from;
+        // Whole chunks while a chunk and its one byte of look-ahead fit: only
+        // the keys of each are looked at closer.
+        while (end - p > kSearchChunk) {
+            std::uint64_t keys = TKernel::ChunkKeys(p);
+            // Most chunks of a chat log hold no key. A tight loop of their own
+            // lets the compiler keep the kernel's constants in registers there
+            // (in one loop with the closer look, GCC remade them per chunk).
+            while (keys == 0 && end - p > 2 * kSearchChunk) {
+                p += kSearchChunk;
+                keys = TKernel::ChunkKeys(p);
+            }
+            for (; keys != 0; keys &= keys - 1) {
+                if (const char* marker = MarkerAtKey(p + std::countr_zero(keys), from, end)) {
+                    return marker;
+                }
+            }
+            p += kSearchChunk;
+        }
+        // The last bytes one at a time; the very last has no look-ahead.
+        for (; p < end; ++p) {
+            if (KeyAt(p, end - p > 1)) {
+                if (const char* marker = MarkerAtKey(p, from, end)) {
+                    return marker;
+                }
+            }
+        }
+        return end;
+    }
+
+    [[gnu::flatten]] static SReadBytes ScanReadBytes(const char* begin, const char* end,
+                                                     bool bAfterCarriageReturn) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(begin);
+        const std::ptrdiff_t size = end - begin;
+        if (size <= 0 || begin[0] == log_markers::kEndOfFile) {
+            return {begin, 0};
+        }
+        std::uint64_t count = bytes[0] == '\n' && !bAfterCarriageReturn;
+        // Whole chunks; one that holds a Ctrl-Z is left to the byte loop below.
+        std::ptrdiff_t i = TKernel::CountChunks(bytes, 1, size, count);
+        for (; i < size; ++i) {
+            if (begin[i] == log_markers::kEndOfFile) {
+                return {begin + i, count};
+            }
+            count += (bytes[i] == '\n') & (bytes[i - 1] != '\r');
+        }
+        return {end, count};
+    }
+
+    // Whether a key begins at p; a pair's second byte is read only if
+    // bPairFits.
+    static bool KeyAt(const char* p, bool bPairFits) {
+        bool key = false;
+        for (const SSearchKey& candidate : kSearchKeys) {
+            key |= (*p == candidate.m_first) &
+                   (candidate.m_second == '\0' || (bPairFits && p[1] == candidate.m_second));
+        }
+        return key;
+    }
+
+private:
+    // Where the search text that holds its first key at p begins, if it lies
+    // wholly in [from, end); else nullptr. Texts that hold their keys at one
+    // place begin at one place too (marker_search_keys.h).
+    static const char* MarkerAtKey(const char* p, const char* from, const char* end) {
+        for (const SKeyedText& text : kKeyedSearchTexts) {
+            const auto offset = static_cast<std::ptrdiff_t>(text.m_nKeyOffset);
+            const auto size = static_cast<std::ptrdiff_t>(text.m_text.size());
+            if (*p == text.m_text[text.m_nKeyOffset] && p - from >= offset &&
+                end - p >= size - offset &&
+                std::memcmp(p - offset, text.m_text.data(), text.m_text.size()) == 0) {
+                return p - offset;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A path's entry points, for the table its file exports.
+template <class TKernel>
+inline constexpr SSearchFunctions kSearchFunctionsOn = {CBlockSearch<TKernel>::FindMarker,
+                                                        CBlockSearch<TKernel>::ScanReadBytes};
