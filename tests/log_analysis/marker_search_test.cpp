@@ -45,10 +45,22 @@ SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarr
 
 // Ctrl-Z only when asked: the marker search never sees one.
 std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
-    const std::array<std::string_view, 16> pieces = {
-        lm::kSeparator, lm::kDieAnnouncement, lm::kRollResult, lm::kLoot, lm::kLootSearch,
-        "---------------", "**A Magic Die is rolled", "**It could", " lootd a ", " looted",
-        "looted ", "oo", "*", "-", "\r\n", "\n"};
+    const std::array<std::string_view, 16> pieces = {lm::kSeparator,
+                                                     lm::kDieAnnouncement,
+                                                     lm::kRollResult,
+                                                     lm::kLoot,
+                                                     lm::kLootSearch,
+                                                     "---------------",
+                                                     "**A Magic Die is rolled",
+                                                     "**It could",
+                                                     " lootd a ",
+                                                     " looted",
+                                                     "looted ",
+                                                     "oo",
+                                                     "*",
+                                                     "-",
+                                                     "\r\n",
+                                                     "\n"};
     std::string buffer;
     const std::size_t size = random() % 400;
     while (buffer.size() < size) {
