@@ -1,7 +1,7 @@
 // The scan's hot paths one by one: the block-wide marker search and the pass
 // over each read (Ctrl-Z and line-feed count) that the whole log goes through,
 // each on every instruction set, the recogniser on each marker line, and the
-// whole scan of a log file with a host that drops its output.
+// whole scan of a log file with a sink that drops its output.
 #include "log_analysis.h"
 #include "marker_search.h"
 #include "marker_search_paths.h"

@@ -29,7 +29,8 @@ public:
     // complete to handleRun, in file order, until handleRun returns false.
     // bFileEndMet: these bytes hold the file's first Ctrl-Z; bytes after it,
     // now and later, are passed over until StartNewFile. Fails when the held
-    // line cannot grow in memory: that line is dropped.
+    // line cannot grow in memory: that line is dropped. After a stop (a
+    // cancel) only StartNewFile makes the buffer ready for bytes again.
     template <typename FHandleRun>
     std::error_code Take(std::string_view bytes, bool& bFileEndMet, FHandleRun&& handleRun);
 

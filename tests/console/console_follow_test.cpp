@@ -108,9 +108,9 @@ TEST(BrindleScanFollow, CtrlCWithoutFollowStillExits130) {
         }
     }
     CScanProcess scan({"--pane", "looted", log.Path().string()});
-    // A second block read means the lines of the first, the loot line among
+    // A second read means the lines of the first block, the loot line among
     // them, have been handled.
-    ASSERT_TRUE(scan.WaitUntilReadPast(256 * 1024));
+    ASSERT_TRUE(scan.WaitForLogReads(2));
     EXPECT_EQ(scan.Interrupt(), 130);
     EXPECT_EQ(scan.Out(), "Cap - A\r\n");
 }

@@ -45,20 +45,6 @@ char ProcessState(pid_t pid) {
     return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : '?';
 }
 
-// The bytes the process has read from any file so far (reads by position
-// included): its log, and a few kilobytes of its libraries as it starts.
-long long BytesRead(pid_t pid) {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    std::string field;
-    long long value = 0;
-    while (io >> field >> value) {
-        if (field == "rchar:") {
-            return value;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 CScanProcess::CScanProcess(const std::vector<std::string>& args)
@@ -125,19 +111,24 @@ bool CScanProcess::WaitForOutputEnding(const std::string& text) {
     return WaitFor([this, &text] { return m_strOut.ends_with(text); });
 }
 
+void CScanProcess::CollectLogNotices() {
+    // In the order they came: a write, then a read that found bytes. A read
+    // whose notice came after the write's began after the write: the scan
+    // reads all there is whenever it looks.
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(m_nLogNotices, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            m_bLogReadSinceWrite = (event->mask & IN_ACCESS) != 0;
+            m_nLogReads += (event->mask & IN_ACCESS) != 0 ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
 bool CScanProcess::WaitUntilRead() {
     return WaitFor([this] {
-        // In the order they came: a write, then a read that found bytes. A
-        // read that came after the write's notice began after the write: the
-        // scan reads all there is whenever it looks.
-        alignas(inotify_event) char events[4096];
-        for (ssize_t got; (got = read(m_nLogNotices, events, sizeof events)) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                m_bLogReadSinceWrite = (event->mask & IN_ACCESS) != 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
+        CollectLogNotices();
         return m_bLogReadSinceWrite;
     });
 }
@@ -150,10 +141,11 @@ bool CScanProcess::WaitUntilFollowing() {
     return WaitUntilRead() && WaitUntilAsleep();
 }
 
-bool CScanProcess::WaitUntilReadPast(long long nBytes) {
-    // What the process read as it started is far less than this margin.
-    constexpr long long kStartReads = 64 * 1024;
-    return WaitFor([this, nBytes] { return BytesRead(m_nPid) > nBytes + kStartReads; });
+bool CScanProcess::WaitForLogReads(int nReads) {
+    return WaitFor([this, nReads] {
+        CollectLogNotices();
+        return m_nLogReads >= nReads;
+    });
 }
 
 int CScanProcess::Interrupt() {

@@ -25,8 +25,9 @@ public:
     // Read to its end and asleep in the wait for the game's next write: every
     // line read has been handled (the scan runs on the process's one thread).
     bool WaitUntilFollowing();
-    // Waits until the process has read more than nBytes of the log.
-    bool WaitUntilReadPast(long long nBytes);
+    // Waits until the process has read from the log nReads times at least
+    // (reads close together may give one notice).
+    bool WaitForLogReads(int nReads);
     // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
     int Interrupt();
     // Ends a follow with Ctrl-C once the process sleeps in its wait for the
@@ -40,6 +41,7 @@ public:
 private:
     template <typename Condition> bool WaitFor(Condition condition);
     bool WaitUntilAsleep();
+    void CollectLogNotices();
     void Collect();
 
     pid_t m_nPid = -1;
@@ -47,6 +49,7 @@ private:
     int m_nErr = -1;
     int m_nLogNotices; // inotify on the log: its writes and reads
     bool m_bLogReadSinceWrite = false;
+    int m_nLogReads = 0;
     std::string m_strOut;
     std::string m_strErr;
 };
