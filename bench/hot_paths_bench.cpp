@@ -1,7 +1,7 @@
 // The scan's hot paths one by one: the block-wide marker search and the pass
 // over each read (Ctrl-Z and line-feed count) that the whole log goes through,
 // each on every instruction set, the recogniser on each marker line, and the
-// whole scan of a log file with a host that drops its output.
+// whole scan of a log file with a sink that drops its output.
 #include "log_analysis.h"
 #include "marker_search.h"
 #include "marker_search_paths.h"
@@ -42,7 +42,7 @@ std::string MakeLog(std::size_t size) {
     return log;
 }
 
-class CNullHost final : public CScanSink {
+class CNullSink final : public CScanSink {
 public:
     void OnLogOpened() override {}
     void OnProgress(std::int32_t) override {}
@@ -114,11 +114,11 @@ BENCHMARK(BM_ScanReadBytes)->DenseRange(0, 2);
 void BM_ParseMarkerLine(benchmark::State& state) {
     std::string line = kMarkers[state.range(0)];
     line.resize(line.size() - 2);
-    CNullHost host;
+    CNullSink sink;
     SParseState parse;
     parse.m_rollSet.reserve(1024);
     for (auto _ : state) {
-        ParseLogLine(host, SReportOptions{}, line, parse);
+        ParseLogLine(sink, SReportOptions{}, line, parse);
         if (parse.m_rollSet.size() == 1024) {
             parse.m_rollSet.clear();
         }
@@ -132,11 +132,11 @@ void BM_WholeScan(benchmark::State& state) {
     std::ofstream(path, std::ios::binary)
         .write(log.data(), static_cast<std::streamsize>(log.size()));
     for (auto _ : state) {
-        CNullHost host;
+        CNullSink sink;
         const CCancelFlag bCancel{0};
         SScanRequest request;
         request.m_logPath = path;
-        ScanLog(request, host, bCancel);
+        ScanLog(request, sink, bCancel);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size()));
     std::filesystem::remove(path);

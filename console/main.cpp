@@ -1,6 +1,6 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
-#include "console_host.h"
+#include "console_sink.h"
 #include "options.h"
 #include "terminal.h"
 
@@ -45,18 +45,18 @@ int Scan(const SScanOptions& options) {
     if (request.m_bFollow) {
         pWatcher = std::make_unique<CLogWatcher>(request.m_logPath);
     }
-    CConsoleHost host(options, stdout, stderr, pWatcher.get());
+    CConsoleSink sink(options, stdout, stderr, pWatcher.get());
     g_bScanning = true;
     std::signal(SIGINT, OnInterrupt);
     // On this thread, so that Ctrl-C also ends a follow's wait at once.
-    ScanLog(request, host, g_bCancel);
+    ScanLog(request, sink, g_bCancel);
     std::signal(SIGINT, SIG_DFL);
     g_bScanning = false;
 
-    const bool written = host.Finish();
-    if (host.ReadError()) {
+    const bool written = sink.Finish();
+    if (sink.ReadError()) {
         std::fprintf(stderr, "brindle-scan: cannot read '%s': %s\n",
-                     Utf8(request.m_logPath).c_str(), host.ReadError().message().c_str());
+                     Utf8(request.m_logPath).c_str(), sink.ReadError().message().c_str());
         return kExitReadError;
     }
     if (!written) {

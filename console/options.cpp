@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -22,6 +23,10 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     SScanRequest& request = options.m_request;
     SReportOptions& reports = request.m_reports;
     std::vector<std::filesystem::path> logPaths;
+    // Each of the two may be given again, the last one counting; only once
+    // the line is read is it known whether both were given.
+    std::optional<SLastMegabytes> lastMegabytes;
+    std::optional<SSinceTime> sinceTime;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string arg = Utf8(args[i]);
@@ -49,11 +54,12 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         } else if (arg == "--json") {
             options.m_bJson = true;
         } else if (arg == "--last") {
-            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), request.m_nReadSize)) {
+            SLastMegabytes last;
+            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), last.m_nMegabytes)) {
                 error = "--last needs a whole number of megabytes from 0 to 4294967295";
                 return false;
             }
-            request.m_nReadAll = 0;
+            lastMegabytes = last;
         } else if (arg == "--since") {
             SSinceTime since;
             std::string reason;
@@ -66,7 +72,7 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
                 error = "--since: " + reason;
                 return false;
             }
-            request.m_since = since;
+            sinceTime = since;
         } else if (arg == "--pane") {
             const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
             if (pane == "random") {
@@ -89,9 +95,14 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
-    if (request.m_since && request.m_nReadAll == 0) {
+    if (sinceTime && lastMegabytes) {
         error = "--since and --last both choose where reading starts: give only one";
         return false;
+    }
+    if (sinceTime) {
+        request.m_readWindow = *sinceTime;
+    } else if (lastMegabytes) {
+        request.m_readWindow = *lastMegabytes;
     }
     if (logPaths.size() != 1) {
         error = logPaths.empty() ? "no log file given" : "give only one log file";

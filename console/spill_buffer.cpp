@@ -16,8 +16,8 @@ void CSpillBuffer::Append(std::string_view text) {
     if (!m_pFile) {
         m_pFile.reset(std::tmpfile());
     }
-    if (m_pFile &&
-        std::fwrite(m_strMemory.data(), 1, m_strMemory.size(), m_pFile.get()) == m_strMemory.size()) {
+    if (m_pFile && std::fwrite(m_strMemory.data(), 1, m_strMemory.size(), m_pFile.get()) ==
+                       m_strMemory.size()) {
         m_nFileBytes += m_strMemory.size();
         m_strMemory.clear();
     } else {

@@ -1,4 +1,4 @@
-// The little the console host needs to know about its standard streams.
+// The little brindle-scan needs to know about its standard streams.
 #pragma once
 
 #include <cstdio>

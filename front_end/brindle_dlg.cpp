@@ -1,5 +1,6 @@
 #include "brindle_dlg.h"
 
+#include "read_window.h"
 #include "resource.h"
 #include "win/app_name.h"
 #include "win/data_exchange.h"
@@ -68,14 +69,13 @@ void CBrindleDlg::ShowReadMode() {
 SScanRequest CBrindleDlg::ScanRequest() const {
     SScanRequest request;
     request.m_logPath = m_strLogPath;
-    request.m_nReadSize = m_nReadSize;
-    request.m_nReadAll = m_nReadAll;
+    request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
     return request;
 }
 
 void CBrindleDlg::LoadSettings() {
-    SScanRequest settings = ScanRequest();
+    SStoredSettings settings{m_strLogPath, m_nReadSize, m_nReadAll};
     if (m_settings.LoadSettings(settings)) {
         m_strLogPath = settings.m_logPath.wstring();
         m_nReadSize = settings.m_nReadSize;

@@ -57,7 +57,7 @@ void ApplyOptions(const COptionSwitches& options, SScanRequest& request) {
 CSettingsStore::CSettingsStore(HKEY hRoot, std::wstring strKeyPath)
     : m_hRoot(hRoot), m_strKeyPath(std::move(strKeyPath)) {}
 
-bool CSettingsStore::LoadSettings(SScanRequest& settings) const {
+bool CSettingsStore::LoadSettings(SStoredSettings& settings) const {
     const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
     if (!key) {
         // First run: leave an empty key for the stores to write into. The

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include <windows.h>
@@ -48,6 +49,15 @@ using COptionSwitches = std::array<bool, kOptionCount>;
 inline constexpr std::array<const wchar_t*, kOptionCount> kOptionValueNames = {
     L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost"};
 
+// The three stored values, as the dialog's members hold them.
+struct SStoredSettings {
+    std::filesystem::path m_logPath;
+    std::uint32_t m_nReadSize = 0;
+    std::int32_t m_nReadAll = 1;
+
+    bool operator==(const SStoredSettings&) const = default;
+};
+
 // Sets the fields of request that the switches choose; First Roll Counts only
 // counts together with Group Rolls by Range.
 void ApplyOptions(const COptionSwitches& options, SScanRequest& request);
@@ -63,7 +73,7 @@ public:
     // key holds "LogPath" as text, whether or not its data was accepted: the
     // caller then refreshes its controls. A key that cannot be opened is
     // created empty and nothing is read.
-    bool LoadSettings(SScanRequest& settings) const;
+    bool LoadSettings(SStoredSettings& settings) const;
 
     // Each writes its one value into an existing key; none creates the key.
     void StoreLogPath(const std::wstring& strLogPath) const; // up to its first NUL

@@ -35,6 +35,10 @@ void CWindowScanHost::OnProgress(std::int32_t nPercent) {
     Request(kMsgSetProgressPos, static_cast<WPARAM>(nPercent));
 }
 
+void CWindowScanHost::OnCaughtUp() {
+    OnProgress(0); // the bar starts over for the follow
+}
+
 void CWindowScanHost::OnRollSet(const SRollSetReport& report) {
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);

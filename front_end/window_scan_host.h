@@ -77,6 +77,7 @@ public:
     // Also hands over the lines that have waited long enough, so that a sparse
     // report does not wait for the next line of its pane.
     void OnProgress(std::int32_t nPercent) override;
+    void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     // Keeps the reason for the completion to hand to the window.

@@ -3,11 +3,14 @@
 // cancel flag; the scan runs on the caller's thread. Text is bytes: each byte
 // of the log is one character with the byte's value, held in std::string.
 //
-// How a scan flows: the log file is read in blocks (log_file), cut into lines
-// by the reader's rules (line_source), each line that holds a marker text is
-// recognised (line_recognition), rolls gather in the open roll set until a
-// /who separator closes it, a closed set or a loot message becomes a report
-// (reports: records and the panes' lines), and the report goes to the sink.
+// How a scan flows: the log reader (log_reader) reads the log file by position
+// in blocks (byte_reader, with a thread reading ahead where it pays), the line
+// source cuts them into lines by the reader's rules (line_source, line_buffer)
+// and counts the progress figure, each line that holds a marker text is
+// recognised (recognizer, line_recognition), rolls gather in the open roll set
+// until a /who separator closes it, a closed set or a loot message becomes a
+// report (reports: records and the panes' lines), and the report goes to the
+// sink.
 #pragma once
 
 #include "scan_request.h"
@@ -64,8 +67,9 @@ public:
     // The log is open and its reading begins: the panes start empty.
     virtual void OnLogOpened() = 0;
     // The progress figure grew to nPercent while the read window was read.
-    // A follow sends 0 once the read window is read.
     virtual void OnProgress(std::int32_t nPercent) = 0;
+    // A follow has read its read window: from here on the log only grows.
+    virtual void OnCaughtUp() {}
     // A roll set has closed.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
     // A loot message was read.

@@ -48,10 +48,9 @@ CLogFile::~CLogFile() {
 std::error_code CLogFile::Open(const std::filesystem::path& path) {
     // Share read, write and delete: the game keeps the log open for writing
     // and may rotate it while we read.
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-                              nullptr);
+    HANDLE file = CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return LastError();
     }
@@ -72,29 +71,20 @@ std::error_code CLogFile::Length(std::uint64_t& length) const {
     return {};
 }
 
-std::error_code CLogFile::Seek(std::uint64_t offset) {
-    LARGE_INTEGER distance;
-    distance.QuadPart = static_cast<LONGLONG>(offset);
-    if (!SetFilePointerEx(m_hFile, distance, nullptr, FILE_BEGIN)) {
-        return LastError();
-    }
-    return {};
-}
-
-std::error_code CLogFile::Rewind(std::uint64_t bytes) {
-    LARGE_INTEGER distance;
-    distance.QuadPart = -static_cast<LONGLONG>(bytes);
-    if (!SetFilePointerEx(m_hFile, distance, nullptr, FILE_CURRENT)) {
-        return LastError();
-    }
-    return {};
-}
-
-std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& bytesRead) {
+std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+                                 std::size_t& bytesRead) const {
+    // The offset travels with the call; on a handle opened without
+    // FILE_FLAG_OVERLAPPED the read is still synchronous.
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD got = 0;
     const auto ask = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
-    if (!ReadFile(m_hFile, buffer, ask, &got, nullptr)) {
-        return LastError();
+    if (!ReadFile(m_hFile, buffer, ask, &got, &at)) {
+        if (GetLastError() != ERROR_HANDLE_EOF) {
+            return LastError();
+        }
+        got = 0; // at or past the end
     }
     bytesRead = got;
     return {};
@@ -141,10 +131,11 @@ std::error_code CLogFile::Open(const std::filesystem::path& path) {
     }
     if (!S_ISREG(info.st_mode)) {
         close(fd);
-        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                     : NotAFile();
+        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotAFile();
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Front to back: the system may read further ahead and drop pages sooner.
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_nFd = fd;
     return {};
 }
@@ -158,23 +149,11 @@ std::error_code CLogFile::Length(std::uint64_t& length) const {
     return {};
 }
 
-std::error_code CLogFile::Seek(std::uint64_t offset) {
-    if (lseek(m_nFd, static_cast<off_t>(offset), SEEK_SET) < 0) {
-        return Errno();
-    }
-    return {};
-}
-
-std::error_code CLogFile::Rewind(std::uint64_t bytes) {
-    if (lseek(m_nFd, -static_cast<off_t>(bytes), SEEK_CUR) < 0) {
-        return Errno();
-    }
-    return {};
-}
-
-std::error_code CLogFile::Read(char* buffer, std::size_t capacity, std::size_t& bytesRead) {
+std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+                                 std::size_t& bytesRead) const {
     for (;;) {
-        const ssize_t got = read(m_nFd, buffer, std::min<std::size_t>(capacity, SSIZE_MAX));
+        const ssize_t got = pread(m_nFd, buffer, std::min<std::size_t>(capacity, SSIZE_MAX),
+                                  static_cast<off_t>(offset));
         if (got >= 0) {
             bytesRead = static_cast<std::size_t>(got);
             return {};

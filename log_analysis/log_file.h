@@ -26,23 +26,19 @@ public:
     CLogFile(const CLogFile&) = delete;
     CLogFile& operator=(const CLogFile&) = delete;
 
-    // Opens a regular file for reading, denying nothing to other processes.
-    // Directories, devices and pipes are refused: a scan needs a length and an
-    // end.
+    // Opens a regular file for reading, denying nothing to other processes,
+    // and tells the system that it is read front to back. Directories, devices
+    // and pipes are refused: a scan needs a length and an end.
     std::error_code Open(const std::filesystem::path& path);
 
     // The file's current length in bytes.
     std::error_code Length(std::uint64_t& length) const;
 
-    // Moves the read position to offset bytes from the start.
-    std::error_code Seek(std::uint64_t offset);
-
-    // Moves the read position back by bytes read but not used.
-    std::error_code Rewind(std::uint64_t bytes);
-
-    // Reads up to capacity bytes at the read position; 0 bytes read means the
-    // end of the file as it is now.
-    std::error_code Read(char* buffer, std::size_t capacity, std::size_t& bytesRead);
+    // Reads up to capacity bytes from offset on; 0 bytes read means the end of
+    // the file as it is now. A positioned read: the handle keeps no read
+    // position of ours, so the reader thread and a probe never disturb it.
+    std::error_code ReadAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+                           std::size_t& bytesRead) const;
 
     std::error_code Identity(SFileIdentity& identity) const;
 

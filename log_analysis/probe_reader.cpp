@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-CProbeReader::CProbeReader(CLogFile& file, std::uint64_t length)
+CProbeReader::CProbeReader(const CLogFile& file, std::uint64_t length)
     : m_file(file), m_nLength(length),
       m_pBlock(std::make_unique_for_overwrite<char[]>(kProbeBlockSize)) {}
 
@@ -15,15 +15,13 @@ std::error_code CProbeReader::BytesAt(std::uint64_t offset, std::size_t count,
     if (!bHeld) {
         m_nBlockStart = offset;
         m_nBlockFill = 0;
-        if (std::error_code error = m_file.Seek(offset)) {
-            return error;
-        }
         const auto size =
             static_cast<std::size_t>(std::min<std::uint64_t>(kProbeBlockSize, m_nLength - offset));
         while (m_nBlockFill < size) {
             std::size_t got = 0;
             if (std::error_code error =
-                    m_file.Read(m_pBlock.get() + m_nBlockFill, size - m_nBlockFill, got)) {
+                    m_file.ReadAt(offset + m_nBlockFill, m_pBlock.get() + m_nBlockFill,
+                                  size - m_nBlockFill, got)) {
                 return error;
             }
             if (got == 0) {

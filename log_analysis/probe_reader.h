@@ -18,7 +18,7 @@ class CProbeReader {
 public:
     // Reads only the first length bytes of file: what the game appends meanwhile
     // is left to the scan.
-    CProbeReader(CLogFile& file, std::uint64_t length);
+    CProbeReader(const CLogFile& file, std::uint64_t length);
 
     std::uint64_t Length() const { return m_nLength; }
 
@@ -28,7 +28,7 @@ public:
     std::error_code BytesAt(std::uint64_t offset, std::size_t count, std::string_view& bytes);
 
 private:
-    CLogFile& m_file;
+    const CLogFile& m_file;
     std::uint64_t m_nLength;
     std::unique_ptr<char[]> m_pBlock;
     std::uint64_t m_nBlockStart = 0;

@@ -1,7 +1,7 @@
-// Reads a log file on a thread of its own, a few blocks ahead of the scan, so
-// that the kernel's copy of the next block runs while the scan looks at this
-// one. The scan takes the bytes in file order through Read, as it would from
-// the file itself.
+// Reads a log file on a thread of its own, block after block from a start
+// offset, a few blocks ahead of the scan, so that the kernel's copy of the
+// next block runs while the scan looks at this one. The scan takes the blocks
+// where they were read, in file order.
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -16,23 +17,21 @@ class CLogFile;
 
 class CReadAhead {
 public:
-    // Starts reading file from its read position. The file is the reader
-    // thread's until Stop.
-    explicit CReadAhead(CLogFile& file);
+    // Starts reading file at offset. The thread ends at the file's end, at a
+    // failed read, or with this object, which joins it.
+    CReadAhead(const CLogFile& file, std::uint64_t offset);
     ~CReadAhead();
     CReadAhead(const CReadAhead&) = delete;
     CReadAhead& operator=(const CReadAhead&) = delete;
 
-    // Takes up to capacity of the next bytes, waiting only when none are read
-    // yet; 0 bytes means the end of the file as the reader found it, maybe
-    // while the scan was still behind it, and then nothing more is read. Not
-    // after Stop.
-    std::error_code Read(char* buffer, std::size_t capacity, std::size_t& bytesRead);
+    // Where the block that NextBlock hands on starts.
+    std::uint64_t NextOffset() const { return m_nNext; }
 
-    // Ends the reading and leaves the file's read position right after the
-    // bytes taken, as if the file had been read directly. Fails only when the
-    // position cannot be moved back.
-    std::error_code Stop();
+    // Gives back the block handed on before and hands on the next one,
+    // waiting for it. Empty bytes: the end of the file as the reader found
+    // it, maybe while the scan was still behind it, or a failed read; the
+    // thread has ended then and nothing more may be asked.
+    std::error_code NextBlock(std::string_view& bytes);
 
 private:
     struct SBlock {
@@ -44,34 +43,26 @@ private:
     static constexpr std::size_t kBlocks = 4;
 
     // The reader thread: fills the free blocks in turn until the end, a
-    // failed read or Stop.
-    void ReadBlocks();
-    void JoinReader();
-    // Takes the next filled block, waiting for it when wait is set; false
-    // when none is ready.
-    bool TakeBlock(bool wait);
-    // Hands the block taken back to the reader.
-    void ReleaseBlock();
+    // failed read or the stop.
+    void ReadBlocks(std::uint64_t offset);
 
-    CLogFile& m_file;
+    const CLogFile& m_file;
     SBlock m_blocks[kBlocks];
 
-    // Guarded by m_mutex: how many blocks are filled, the bytes read so far,
-    // and the request to stop. The m_nFilled blocks from m_nBlock on are the
-    // scan's (the block it takes bytes from among them); every other block is
-    // the reader's, which fills them in ring order.
+    // Guarded by m_mutex: how many blocks are filled, and the request to
+    // stop. The m_nFilled blocks from m_nBlock on are the scan's (the one it
+    // holds among them); every other block is the reader's, which fills them
+    // in ring order.
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::size_t m_nFilled = 0;
-    std::uint64_t m_nRead = 0;
     bool m_bStop = false;
 
-    // The scan's own: the block it takes bytes from, whether it holds it, how
-    // far it has taken it, and how many bytes it has taken in all.
+    // The scan's own: the block it takes next or holds, whether it holds it,
+    // and the offset of the next block.
     std::size_t m_nBlock = 0;
     bool m_bHoldsBlock = false;
-    std::size_t m_nOffset = 0;
-    std::uint64_t m_nTaken = 0;
+    std::uint64_t m_nNext;
 
     std::thread m_reader; // last: it starts once everything above is set up
 };

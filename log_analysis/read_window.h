@@ -1,21 +1,28 @@
-// Which stretch of the log a scan reads: the whole file, its last N megabytes
-// of 1,000,000 bytes, or all from a time on.
+// Where in the log a scan's read window lies: the whole file, its last
+// megabytes, or all from a time on.
 #pragma once
+
+#include "scan_request.h"
 
 #include <cstdint>
 #include <system_error>
 
 class CLogFile;
-struct SScanRequest;
 
-struct SReadWindow {
+struct SReadSpan {
     std::uint64_t m_nSize = 0;   // bytes the scan expects to read; the progress base
     std::uint64_t m_nOffset = 0; // where reading starts
 };
 
-SReadWindow ChooseReadWindow(std::uint64_t fileLength, std::int32_t readAll,
-                             std::uint32_t readSize);
+// The window that the main window's two read inputs choose: readAll 0 reads
+// the last readSize megabytes, any other value the whole log.
+CReadWindow ReadWindowOfInputs(std::int32_t readAll, std::uint32_t readSize);
 
-// Opens the request's log and positions it at the start of the window that the
-// request chooses: the tail, or from the request's since time to the end.
-std::error_code OpenReadWindow(CLogFile& file, const SScanRequest& request, SReadWindow& window);
+// The span of a file of fileLength bytes that window covers; sinceStart is
+// where a window from a time starts (see since_search.h).
+SReadSpan ReadSpan(std::uint64_t fileLength, const CReadWindow& window, std::uint64_t sinceStart);
+
+// Opens the log at path and finds the span that window covers in it: a tail,
+// or from the window's time to the end.
+std::error_code OpenReadWindow(CLogFile& file, const std::filesystem::path& path,
+                               const CReadWindow& window, SReadSpan& span);

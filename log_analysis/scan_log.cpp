@@ -2,7 +2,8 @@
 // follow what the game appends when asked to, and report what is still open.
 #include "line_source.h"
 #include "log_analysis.h"
-#include "log_follower.h"
+#include "log_reader.h"
+#include "recognizer.h"
 
 #include <chrono>
 #include <thread>
@@ -13,9 +14,9 @@ void CScanSink::WaitForLogChange() {
 }
 
 void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel) {
-    SParseState state;
-    CLineSource source(sink, request.m_reports, state, bCancel);
-    CLogFollower log(source);
+    CRecognizer recognizer(sink, request.m_reports);
+    CLineSource source(sink, recognizer, bCancel);
+    CLogReader log(source);
     if (std::error_code error = log.Open(request)) {
         sink.OnReadError(error);
         return;
@@ -23,9 +24,8 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     sink.OnLogOpened();
     std::error_code error = log.ReadNew();
     if (request.m_bFollow && !error && !source.Cancelled()) {
-        // The read window is read: from here on the log only grows.
         source.StopProgress();
-        sink.OnProgress(0);
+        sink.OnCaughtUp();
         while (!error && !source.Cancelled()) {
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();
@@ -37,5 +37,5 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (error) {
         sink.OnReadError(error);
     }
-    FlushRollSet(sink, request.m_reports, state);
+    recognizer.FlushRollSet();
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <variant>
 
 // Which report the scan makes and which line forms it reads. All off is the
 // classic report: one ranked block per roll set, the two-line roll only.
@@ -25,14 +25,23 @@ struct SReportOptions {
     bool operator==(const SReportOptions&) const = default;
 };
 
+// The stretch of the log that a scan reads: the whole log, its last
+// megabytes, or from a time on. One of the three, so that no request can ask
+// for two starts at once.
+struct SWholeLog {
+    bool operator==(const SWholeLog&) const = default;
+};
+struct SLastMegabytes {
+    std::uint32_t m_nMegabytes = 0; // of 1,000,000 bytes; 0 reads the whole log
+    bool operator==(const SLastMegabytes&) const = default;
+};
+// From the first line stamped at the time or later (see since_search.h).
+using CReadWindow = std::variant<SWholeLog, SLastMegabytes, SSinceTime>;
+
 struct SScanRequest {
     std::filesystem::path m_logPath;
-    std::uint32_t m_nReadSize = 0; // megabytes of 1,000,000 bytes
-    std::int32_t m_nReadAll = 1;   // 0: read only the last m_nReadSize megabytes
-    // When set, reading starts at the first line stamped at this time or later
-    // (see since_search.h), and the two inputs above are not used.
-    std::optional<SSinceTime> m_since;
-    bool m_bFollow = false;        // after the end, go on with what the game appends
+    CReadWindow m_readWindow;
+    bool m_bFollow = false; // after the end, go on with what the game appends
     SReportOptions m_reports;
 
     bool operator==(const SScanRequest&) const = default;

@@ -124,7 +124,7 @@ std::error_code FindStartAt(CProbeReader& reader, std::int64_t target, std::uint
 
 } // namespace
 
-std::error_code FindSinceStart(CLogFile& file, std::uint64_t length, const SSinceTime& since,
+std::error_code FindSinceStart(const CLogFile& file, std::uint64_t length, const SSinceTime& since,
                                std::uint64_t& start) {
     CProbeReader reader(file, length);
     std::int64_t target = since.m_nSeconds;

@@ -22,6 +22,6 @@ class CLogFile;
 // back (the clock was turned back), several lines fit, and the search finds one
 // of them. Each probe reads from where it lands to the next stamped line: a
 // long stretch without a line end or a stamp is read through when a probe
-// lands in it. The read position of file is left anywhere.
-std::error_code FindSinceStart(CLogFile& file, std::uint64_t length, const SSinceTime& since,
+// lands in it.
+std::error_code FindSinceStart(const CLogFile& file, std::uint64_t length, const SSinceTime& since,
                                std::uint64_t& start);

@@ -26,7 +26,7 @@ TEST(BrindleScanFollow, LineSplitAcrossWritesCountsOnceItsLineFeedHasCome) {
     CScanProcess scan({"--follow", "--pane", "looted", log.Path().string()});
     ASSERT_TRUE(scan.WaitForOutputEnding("Cap - A\r\n"));
     log.Append("ord.--\r");
-    ASSERT_TRUE(scan.WaitUntilRead(log.Path()));
+    ASSERT_TRUE(scan.WaitUntilRead());
     log.Append("\n");
     ASSERT_TRUE(scan.WaitForOutputEnding("Sword - B\r\n")) << scan.Out();
     EXPECT_EQ(scan.Out(), "Cap - A\r\nSword - B\r\n");
@@ -36,7 +36,7 @@ TEST(BrindleScanFollow, LineSplitAcrossWritesCountsOnceItsLineFeedHasCome) {
 TEST(BrindleScanFollow, SeparatorArrivingLaterClosesTheSetBothPanesMixed) {
     const CTempFile log(kRoll);
     CScanProcess scan({"--follow", log.Path().string()});
-    ASSERT_TRUE(scan.WaitUntilRead(log.Path()));
+    ASSERT_TRUE(scan.WaitUntilRead());
     log.Append(Loot("A", "Cap"));
     ASSERT_TRUE(scan.WaitForOutputEnding("Cap - A\n"));
     EXPECT_EQ(scan.Out(), "Cap - A\n"); // no title, and the set is still open
@@ -54,9 +54,9 @@ struct SNewLogCase {
 
 TEST(BrindleScanFollow, RangeBlocksOfOneLineRollsWhenTheSetCloses) {
     const CTempFile log(kRoll);
-    CScanProcess scan({"--follow", "--by-range", "--live-rolls", "--pane", "random",
-                       log.Path().string()});
-    ASSERT_TRUE(scan.WaitUntilRead(log.Path()));
+    CScanProcess scan(
+        {"--follow", "--by-range", "--live-rolls", "--pane", "random", log.Path().string()});
+    ASSERT_TRUE(scan.WaitUntilRead());
     log.Append("[T2] **A Magic Die is rolled by Riviro. It could have been any number from 1 to "
                "1000, but this time it turned up a 11.\r\n" +
                kSeparator);
@@ -90,7 +90,7 @@ TEST(BrindleScanFollow, LogCutShortOrReplacedIsReadFromItsStart) {
 TEST(BrindleScanFollow, CtrlCReportsTheOpenSetAndExitsZero) {
     const CTempFile log(kRoll);
     CScanProcess scan({"--follow", "--pane", "random", log.Path().string()});
-    ASSERT_TRUE(scan.WaitUntilFollowing(log.Path()));
+    ASSERT_TRUE(scan.WaitUntilFollowing());
     EXPECT_EQ(scan.EndFollow(), 0);
     EXPECT_EQ(scan.Out(), "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
     EXPECT_EQ(scan.Err(), "");
@@ -108,9 +108,9 @@ TEST(BrindleScanFollow, CtrlCWithoutFollowStillExits130) {
         }
     }
     CScanProcess scan({"--pane", "looted", log.Path().string()});
-    // A second block read means the lines of the first, the loot line among
+    // A second read means the lines of the first block, the loot line among
     // them, have been handled.
-    ASSERT_TRUE(scan.WaitUntilReadPast(log.Path(), 256 * 1024));
+    ASSERT_TRUE(scan.WaitForLogReads(2));
     EXPECT_EQ(scan.Interrupt(), 130);
     EXPECT_EQ(scan.Out(), "Cap - A\r\n");
 }

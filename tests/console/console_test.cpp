@@ -32,11 +32,11 @@ TEST(BrindleScan, BothPanesWithTitlesAndPlainLineEnds) {
     const CTempFile log(kWorkedExample);
     const SScanRun run = RunScan(Quoted(log.Path().string()));
     EXPECT_EQ(run.m_nStatus, 0);
-    EXPECT_EQ(run.m_strOut,
-              "/random\n"
-              "\n[Mon Feb 16 21:34:50 2009]\n1) Riviro rolled 91 (1 - 100).\n2) Zudada rolled 64 (1 - 100).\n"
-              "\nlooted\n"
-              "Bone Chips - Riviro\nBone Chips - You\n");
+    EXPECT_EQ(run.m_strOut, "/random\n"
+                            "\n[Mon Feb 16 21:34:50 2009]\n1) Riviro rolled 91 (1 - 100).\n2) "
+                            "Zudada rolled 64 (1 - 100).\n"
+                            "\nlooted\n"
+                            "Bone Chips - Riviro\nBone Chips - You\n");
 }
 
 TEST(BrindleScan, LastReadsOnlyTheTail) {
@@ -74,7 +74,8 @@ TEST(BrindleScan, UsageErrorsExitTwoWithReasonAndUsage) {
         const SScanRun run = RunScan(c.args);
         EXPECT_EQ(run.m_nStatus, 2) << c.args;
         EXPECT_EQ(run.m_strOut, "") << c.args;
-        EXPECT_EQ(run.m_strErr.rfind("brindle-scan: " + c.reason, 0), 0u) << c.args << ": " << run.m_strErr;
+        EXPECT_EQ(run.m_strErr.rfind("brindle-scan: " + c.reason, 0), 0u)
+            << c.args << ": " << run.m_strErr;
         EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos) << c.args;
     }
 }
@@ -93,7 +94,8 @@ TEST(BrindleScan, UnreadableLogExitsOneWithOneLine) {
     const SScanRun run = RunScan(Quoted(missing));
     EXPECT_EQ(run.m_nStatus, 1);
     EXPECT_EQ(run.m_strOut, "");
-    EXPECT_EQ(run.m_strErr, "brindle-scan: cannot read '" + missing + "': No such file or directory\n");
+    EXPECT_EQ(run.m_strErr,
+              "brindle-scan: cannot read '" + missing + "': No such file or directory\n");
 }
 
 } // namespace

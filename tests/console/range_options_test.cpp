@@ -178,10 +178,11 @@ TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeRepeatAndTieFla
 
     // Without the one-line form Brogar's roll is no roll; the first roll only
     // counts once the repeat is left out.
-    EXPECT_EQ(ScanLog(log, "--json --by-range --first-roll-only").m_strOut,
-              R"({"type":"rollset","header":"[T1]","rolls":[)"
-              R"({"place":1,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false,"tie":false}]})"
-              "\n");
+    EXPECT_EQ(
+        ScanLog(log, "--json --by-range --first-roll-only").m_strOut,
+        R"({"type":"rollset","header":"[T1]","rolls":[)"
+        R"({"place":1,"name":"Tashen","result":100,"low":0,"high":333,"range":{"low":0,"high":333},"repeat":false,"tie":false}]})"
+        "\n");
 }
 
 } // namespace

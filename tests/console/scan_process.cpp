@@ -6,6 +6,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,30 +45,15 @@ char ProcessState(pid_t pid) {
     return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : '?';
 }
 
-// The read position of the process's handle on the file that path names, or
-// -1 when it holds none.
-long long ReadPosition(pid_t pid, const fs::path& path) {
-    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
-    std::error_code error;
-    for (const fs::directory_entry& fd : fs::directory_iterator(fds, error)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd.path(), linkError) != path) {
-            continue;
-        }
-        std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" +
-                           fd.path().filename().string());
-        std::string field;
-        long long position = -1;
-        if (info >> field >> position && field == "pos:") {
-            return position;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
-CScanProcess::CScanProcess(const std::vector<std::string>& args) {
+CScanProcess::CScanProcess(const std::vector<std::string>& args)
+    : m_nLogNotices(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // The log reader reads by position, which leaves no read position to
+    // look at: the kernel's notices tell when the log was read after a write.
+    if (!args.empty()) {
+        inotify_add_watch(m_nLogNotices, args.back().c_str(), IN_ACCESS | IN_MODIFY);
+    }
     std::vector<char*> argv;
     std::string program = BRINDLE_SCAN_PATH;
     argv.push_back(program.data());
@@ -98,6 +84,7 @@ CScanProcess::~CScanProcess() {
     }
     close(m_nOut);
     close(m_nErr);
+    close(m_nLogNotices);
 }
 
 template <typename Condition> bool CScanProcess::WaitFor(Condition condition) {
@@ -124,23 +111,41 @@ bool CScanProcess::WaitForOutputEnding(const std::string& text) {
     return WaitFor([this, &text] { return m_strOut.ends_with(text); });
 }
 
-bool CScanProcess::WaitUntilRead(const fs::path& log) {
-    const fs::path path = fs::canonical(log);
-    const auto size = static_cast<long long>(fs::file_size(path));
-    return WaitFor([this, &path, size] { return ReadPosition(m_nPid, path) == size; });
+void CScanProcess::CollectLogNotices() {
+    // In the order they came: a write, then a read that found bytes. A read
+    // whose notice came after the write's began after the write: the scan
+    // reads all there is whenever it looks.
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(m_nLogNotices, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            m_bLogReadSinceWrite = (event->mask & IN_ACCESS) != 0;
+            m_nLogReads += (event->mask & IN_ACCESS) != 0 ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+bool CScanProcess::WaitUntilRead() {
+    return WaitFor([this] {
+        CollectLogNotices();
+        return m_bLogReadSinceWrite;
+    });
 }
 
 bool CScanProcess::WaitUntilAsleep() {
     return WaitFor([this] { return ProcessState(m_nPid) == 'S'; });
 }
 
-bool CScanProcess::WaitUntilFollowing(const fs::path& log) {
-    return WaitUntilRead(log) && WaitUntilAsleep();
+bool CScanProcess::WaitUntilFollowing() {
+    return WaitUntilRead() && WaitUntilAsleep();
 }
 
-bool CScanProcess::WaitUntilReadPast(const fs::path& log, long long nBytes) {
-    const fs::path path = fs::canonical(log);
-    return WaitFor([this, &path, nBytes] { return ReadPosition(m_nPid, path) > nBytes; });
+bool CScanProcess::WaitForLogReads(int nReads) {
+    return WaitFor([this, nReads] {
+        CollectLogNotices();
+        return m_nLogReads >= nReads;
+    });
 }
 
 int CScanProcess::Interrupt() {

@@ -11,6 +11,7 @@
 
 class CScanProcess {
 public:
+    // The log is the last of args.
     explicit CScanProcess(const std::vector<std::string>& args);
     ~CScanProcess(); // kills the process if it still runs
     CScanProcess(const CScanProcess&) = delete;
@@ -18,13 +19,15 @@ public:
 
     // Waits until stdout ends in text; false at the deadline.
     bool WaitForOutputEnding(const std::string& text);
-    // Waits until the process has read the log to its current end.
-    bool WaitUntilRead(const std::filesystem::path& log);
+    // Waits until the process has read the log to its current end: it read
+    // from the log after the last write to it.
+    bool WaitUntilRead();
     // Read to its end and asleep in the wait for the game's next write: every
     // line read has been handled (the scan runs on the process's one thread).
-    bool WaitUntilFollowing(const std::filesystem::path& log);
-    // Waits until the process has read more than nBytes of the log.
-    bool WaitUntilReadPast(const std::filesystem::path& log, long long nBytes);
+    bool WaitUntilFollowing();
+    // Waits until the process has read from the log nReads times at least
+    // (reads close together may give one notice).
+    bool WaitForLogReads(int nReads);
     // Sends Ctrl-C's signal and waits for the exit status; -1 at the deadline.
     int Interrupt();
     // Ends a follow with Ctrl-C once the process sleeps in its wait for the
@@ -38,11 +41,15 @@ public:
 private:
     template <typename Condition> bool WaitFor(Condition condition);
     bool WaitUntilAsleep();
+    void CollectLogNotices();
     void Collect();
 
     pid_t m_nPid = -1;
     int m_nOut = -1;
     int m_nErr = -1;
+    int m_nLogNotices; // inotify on the log: its writes and reads
+    bool m_bLogReadSinceWrite = false;
+    int m_nLogReads = 0;
     std::string m_strOut;
     std::string m_strErr;
 };

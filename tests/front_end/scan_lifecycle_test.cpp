@@ -110,7 +110,7 @@ TEST_F(ScanLifecycleTest, HandsReportLinesOverInBatchesWithEveryLineInOrder) {
     const std::unique_ptr<CTempFile> pLog = MakeLog(DenseLogRecipe(1'500'000));
     std::ifstream in(pLog->Path(), std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::unique_ptr<CRecordingHost> pExpected = ScanContent(content);
+    const std::unique_ptr<CRecordingSink> pExpected = ScanContent(content);
     const auto nLines =
         std::count_if(pExpected->m_calls.begin(), pExpected->m_calls.end(),
                       [](const std::string& call) { return call.starts_with("append"); });

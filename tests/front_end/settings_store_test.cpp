@@ -18,17 +18,17 @@
 #include <vector>
 
 // Read by GoogleTest when a comparison fails.
-void PrintTo(const SScanRequest& settings, std::ostream* pOut) {
+void PrintTo(const SStoredSettings& settings, std::ostream* pOut) {
     *pOut << "{" << testing::PrintToString(settings.m_logPath) << ", ReadSize "
           << settings.m_nReadSize << ", ReadAll " << settings.m_nReadAll << "}";
 }
 
 namespace {
 
-// The three values that the store keeps, as a request holds them.
-SScanRequest Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
+// The three values that the store keeps.
+SStoredSettings Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
                       std::int32_t nReadAll) {
-    SScanRequest settings;
+    SStoredSettings settings;
     settings.m_logPath = std::move(logPath);
     settings.m_nReadSize = nReadSize;
     settings.m_nReadAll = nReadAll;
@@ -36,7 +36,7 @@ SScanRequest Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
 }
 
 // What the caller held before the load; a field the load leaves alone keeps it.
-const SScanRequest kBefore = Settings(L"C:\\before\\eqlog.txt", 77, 55);
+const SStoredSettings kBefore = Settings(L"C:\\before\\eqlog.txt", 77, 55);
 
 const std::wstring kPath = L"C:\\Spiele\\Ünïcødé ✓\\ログ\\eqlog_Zudada_tunare.txt";
 
@@ -64,7 +64,7 @@ struct SStoredState {
     bool bKeyExists;
     std::vector<SRawValue> values;
     bool bRefresh; // what LoadSettings returns
-    SScanRequest expected;
+    SStoredSettings expected;
 };
 
 TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
@@ -130,7 +130,7 @@ TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
         for (const SRawValue& value : c.values) {
             scratch.Set(value);
         }
-        SScanRequest settings = kBefore;
+        SStoredSettings settings = kBefore;
         EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadSettings(settings),
                   c.bRefresh);
         EXPECT_EQ(settings, c.expected);
@@ -141,7 +141,7 @@ TEST(SettingsStore, LoadsWhatEachStoredStateAllows) {
 TEST(SettingsStore, LoadCreatesAMissingKeyEmpty) {
     const CScratchKey scratch;
     const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
-    SScanRequest settings;
+    SStoredSettings settings;
     EXPECT_FALSE(store.LoadSettings(settings));
     ASSERT_TRUE(scratch.Exists());
     EXPECT_TRUE(scratch.Values().empty());
@@ -160,9 +160,9 @@ TEST(SettingsStore, LoadLeavesTheDefaultsWhenTheKeyCannotBeCreated) {
               ERROR_SUCCESS);
     RegCloseKey(hVolatile);
     const std::wstring below = scratch.Path() + L"\\Brindle";
-    SScanRequest settings;
+    SStoredSettings settings;
     EXPECT_FALSE(CSettingsStore(HKEY_CURRENT_USER, below).LoadSettings(settings));
-    EXPECT_EQ(settings, SScanRequest{});
+    EXPECT_EQ(settings, SStoredSettings{});
     EXPECT_EQ(scratch.SubkeyCount(), 0u);
 }
 
@@ -224,7 +224,7 @@ TEST(SettingsStore, StoredValuesLoadBack) {
     store.StoreLogPath(kPath);
     store.StoreReadSize(4294);
     store.StoreReadAll(0);
-    SScanRequest settings;
+    SStoredSettings settings;
     EXPECT_TRUE(store.LoadSettings(settings));
     EXPECT_EQ(settings, Settings(kPath, 4294, 0));
 }
@@ -237,7 +237,7 @@ TEST(SettingsStore, NoKeyStaysOpen) {
         std::function<void(const CSettingsStore&)> run;
     };
     const auto load = [](const CSettingsStore& s) {
-        SScanRequest settings;
+        SStoredSettings settings;
         s.LoadSettings(settings);
     };
     const SOperation operations[] = {
@@ -298,7 +298,7 @@ TEST(SettingsStore, PathRewrittenDuringALoadIsTakenWholeOrNotAtAll) {
     int nDropped = 0;
     int nTaken = 0;
     for (int i = 0; i < 300 || (nDropped == 0 && i < 20000); ++i) {
-        SScanRequest settings = kBefore;
+        SStoredSettings settings = kBefore;
         EXPECT_TRUE(store.LoadSettings(settings));
         const std::wstring& path = settings.m_logPath.native();
         if (path == kBefore.m_logPath) {
@@ -324,7 +324,7 @@ TEST(SettingsStore, DefaultKeyIsTheUsersBrindleKey) {
     ASSERT_TRUE(user);
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, user.Get()), ERROR_SUCCESS);
     const CSettingsStore store;
-    SScanRequest settings;
+    SStoredSettings settings;
     store.LoadSettings(settings);
     store.StoreReadAll(0);
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, nullptr), ERROR_SUCCESS);
@@ -377,7 +377,7 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
                 scratch.Set({pszTarget, nType, garbage});
 
                 // What the rules make of the garbage value.
-                SScanRequest expected = Settings(L"C:\\eqlog.txt", 250, 0);
+                SStoredSettings expected = Settings(L"C:\\eqlog.txt", 250, 0);
                 const bool bText = nType == REG_SZ || nType == REG_EXPAND_SZ;
                 const bool bPathTarget = std::wstring_view(pszTarget) == L"LogPath";
                 const bool bRefresh = !bPathTarget || bText;
@@ -406,7 +406,7 @@ TEST(SettingsStore, GarbageOfEveryTypeIsReadByTheRulesOrIgnored) {
                     }
                 }
 
-                SScanRequest loaded = kBefore;
+                SStoredSettings loaded = kBefore;
                 const DWORD nHandles = OpenHandleCount();
                 EXPECT_EQ(store.LoadSettings(loaded), bRefresh)
                     << pszTarget << " type " << nType << " size " << nSize;
@@ -488,13 +488,13 @@ TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
         for (const EOption option : on) {
             options[option] = true;
         }
-        SScanRequest request = kBefore;
+        SStoredSettings request = kBefore;
         ApplyOptions(options, request);
         return request;
     };
     EXPECT_EQ(applied({}), kBefore);
     EXPECT_EQ(applied({kOptionTopMost}), kBefore); // the window's, not the scan's
-    SScanRequest expected = kBefore;
+    SStoredSettings expected = kBefore;
     expected.m_bFollow = true;
     expected.m_reports.m_bCurrentForms = true;
     EXPECT_EQ(applied({kOptionFollow, kOptionCurrentForms}), expected);

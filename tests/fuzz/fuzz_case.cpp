@@ -28,21 +28,18 @@ SFuzzCase DecodeFuzzCase(const std::uint8_t* data, std::size_t size) {
     case 11:
     case 12:
     case 13:
-        fuzzCase.m_nReadAll = 0;
-        fuzzCase.m_nReadSize = choice[1];
+        fuzzCase.m_readWindow = SLastMegabytes{choice[1]};
         break;
     case 14:
         // The last megabyte ends in a NUL run and begins inside the text.
-        fuzzCase.m_nReadAll = 0;
-        fuzzCase.m_nReadSize = 1;
+        fuzzCase.m_readWindow = SLastMegabytes{1};
         fuzzCase.m_nWindowStart = choice[1] * length / 256;
         fuzzCase.m_nRunAfter = kMegabyte - (length - fuzzCase.m_nWindowStart);
         fuzzCase.m_nWindow = kMegabyte;
         break;
     case 15:
         // The last megabyte begins inside a NUL run that the text follows.
-        fuzzCase.m_nReadAll = 0;
-        fuzzCase.m_nReadSize = 1;
+        fuzzCase.m_readWindow = SLastMegabytes{1};
         fuzzCase.m_nWindowStart = choice[1];
         fuzzCase.m_nRunBefore = kMegabyte - length + choice[1];
         fuzzCase.m_nWindow = kMegabyte;

@@ -10,9 +10,11 @@
 //   byte 1       N, or where the window starts (see above)
 //   byte 2 % 4   0 run to the end; 1 cancel during the k-th pane line; 2 cancel
 //                during the k-th progress position; 3 close the window during
-//                the k-th host call of any kind
+//                the k-th sink call of any kind
 //   byte 3       k - 1
 #pragma once
+
+#include "scan_request.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +24,7 @@
 enum class EStop { None, CancelAtPaneLine, CancelAtProgress, CancelAtCall };
 
 struct SFuzzCase {
-    std::int32_t m_nReadAll = 1;
-    std::uint32_t m_nReadSize = 0;
+    CReadWindow m_readWindow;
     EStop m_stop = EStop::None;
     std::size_t m_nStopAt = 1;
     std::string_view m_content;

@@ -2,7 +2,7 @@
 // through the real scan worker on its own thread with a recording owner. The
 // invariants of scan_invariants.h must hold for every input.
 #include "fuzz_case.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "scan_invariants.h"
 
 #include <cstdio>
@@ -52,40 +52,40 @@ private:
 
 // Cancels at the moment the input chose, from inside the sink's operations, as
 // a user's click would land between two of them.
-void ArmStop(CRecordingHost& host, const SFuzzCase& fuzzCase, SScanOutcome& outcome) {
+void ArmStop(CRecordingSink& sink, const SFuzzCase& fuzzCase, SScanOutcome& outcome) {
     const std::size_t at = fuzzCase.m_nStopAt;
-    const auto cancel = [&host, &outcome] {
-        host.m_bCancel = 1;
+    const auto cancel = [&sink, &outcome] {
+        sink.m_bCancel = 1;
         outcome.m_bStopped = true;
     };
     switch (fuzzCase.m_stop) {
     case EStop::None:
         break;
     case EStop::CancelAtPaneLine:
-        host.m_onAppend = [cancel, at, n = std::size_t{0}](int, const std::string&) mutable {
+        sink.m_onAppend = [cancel, at, n = std::size_t{0}](int, const std::string&) mutable {
             if (++n == at) {
                 cancel();
             }
         };
         break;
     case EStop::CancelAtProgress:
-        host.m_onProgress = [cancel, at, n = std::size_t{0}](std::int32_t) mutable {
+        sink.m_onProgress = [cancel, at, n = std::size_t{0}](std::int32_t) mutable {
             if (++n == at) {
                 cancel();
             }
         };
         break;
     case EStop::CancelAtCall: {
-        const auto cancelAtCall = [&host, &outcome, at] {
-            if (host.m_calls.size() == at && host.m_bCancel == 0) {
-                host.m_bCancel = 1;
+        const auto cancelAtCall = [&sink, &outcome, at] {
+            if (sink.m_calls.size() == at && sink.m_bCancel == 0) {
+                sink.m_bCancel = 1;
                 outcome.m_bStopped = true;
                 outcome.m_nCancelledAtCall = at;
             }
         };
-        host.m_onClear = cancelAtCall;
-        host.m_onProgress = [cancelAtCall](std::int32_t) { cancelAtCall(); };
-        host.m_onAppend = [cancelAtCall](int, const std::string&) { cancelAtCall(); };
+        sink.m_onClear = cancelAtCall;
+        sink.m_onProgress = [cancelAtCall](std::int32_t) { cancelAtCall(); };
+        sink.m_onAppend = [cancelAtCall](int, const std::string&) { cancelAtCall(); };
         break;
     }
     }
@@ -98,13 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SFuzzCase fuzzCase = DecodeFuzzCase(data, size);
     log.Write(fuzzCase);
 
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    host.m_request.m_nReadAll = fuzzCase.m_nReadAll;
-    host.m_request.m_nReadSize = fuzzCase.m_nReadSize;
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    sink.m_request.m_readWindow = fuzzCase.m_readWindow;
     SScanOutcome outcome;
-    ArmStop(host, fuzzCase, outcome);
-    host.Scan();
-    CheckScan(host, fuzzCase, ReadRegion(fuzzCase), outcome);
+    ArmStop(sink, fuzzCase, outcome);
+    sink.Scan();
+    CheckScan(sink, fuzzCase, ReadRegion(fuzzCase), outcome);
     return 0;
 }

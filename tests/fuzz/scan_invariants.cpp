@@ -29,8 +29,8 @@ std::ptrdiff_t Count(const Calls& calls, std::string_view call) {
 // The clear first and once, no read error on a plain file; after a cancel
 // only the line in hand finishes (its progress step) and the open roll set is
 // reported: no further loot line is read.
-void CheckProtocol(const CRecordingHost& host, const SScanOutcome& outcome) {
-    const Calls& calls = host.m_calls;
+void CheckProtocol(const CRecordingSink& sink, const SScanOutcome& outcome) {
+    const Calls& calls = sink.m_calls;
     Require(Count(calls, "error") == 0, "a read error on a plain file");
     Require(!calls.empty() && calls.front() == "clear", "the panes were not cleared first");
     Require(Count(calls, "clear") == 1, "the panes were cleared again");
@@ -50,9 +50,9 @@ void CheckProtocol(const CRecordingHost& host, const SScanOutcome& outcome) {
 // Positions grow strictly; a scan that ran to its end stops at the figure its
 // lines make: each counts its length plus 2, so a CR LF pair counts as it
 // stands, a bare LF once more and a last line without LF twice more.
-void CheckProgress(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::string_view region,
+void CheckProgress(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
                    const SScanOutcome& outcome) {
-    const std::vector<std::int32_t>& positions = host.m_progress;
+    const std::vector<std::int32_t>& positions = sink.m_progress;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         Require(positions[i] > 0 && (i == 0 || positions[i] > positions[i - 1]),
                 "progress positions do not grow strictly");
@@ -237,12 +237,11 @@ SMarkerLines CountMarkerLines(std::string_view region) {
 
 } // namespace
 
-void CheckScan(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::string_view region,
+void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
                const SScanOutcome& outcome) {
-    CheckProtocol(host, outcome);
-    CheckProgress(host, fuzzCase, region, outcome);
-    const SPaneCounts panes =
-        CheckPanes(host.m_calls, fuzzCase.m_content);
+    CheckProtocol(sink, outcome);
+    CheckProgress(sink, fuzzCase, region, outcome);
+    const SPaneCounts panes = CheckPanes(sink.m_calls, fuzzCase.m_content);
     const SMarkerLines lines = CountMarkerLines(region);
     Require(panes.m_nLoot <= lines.m_nLoot, "more loot lines than lines with a loot message");
     Require(panes.m_nRolls <= lines.m_nRolls, "more rolls than lines with a roll result");

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fuzz_case.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 
 #include <cstddef>
 #include <string_view>
@@ -16,5 +16,5 @@ struct SScanOutcome {
 };
 
 // region: the bytes that the reader hands on as lines (see ReadRegion).
-void CheckScan(const CRecordingHost& host, const SFuzzCase& fuzzCase, std::string_view region,
+void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
                const SScanOutcome& outcome);

@@ -3,7 +3,7 @@
 // the time stamp. Each line is also read without the option, where the
 // classic forms must hold as before.
 #include "log_analysis.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "scan_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +23,18 @@ std::string Line(std::string_view text) {
 // "Before": "separator", "loot <pane line>", "roll <name> <result> (<low> -
 // <high>)", "announce <name>" or "none".
 std::string ReadLine(const std::string& line, bool bCurrentForms) {
-    CRecordingHost host;
-    host.m_request.m_reports.m_bCurrentForms = bCurrentForms;
+    CRecordingSink sink;
+    sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
     SParseState state;
     state.m_rollSet.push_back({"Old", 5, 1, 10});
     state.m_strRollSetHeader = "[old]";
     state.m_strCurrentRoller = "Before";
-    ParseLogLine(host, host.m_request.m_reports, line, state);
-    if (!host.m_strRollPane.empty()) {
+    ParseLogLine(sink, sink.m_request.m_reports, line, state);
+    if (!sink.m_strRollPane.empty()) {
         return state.m_rollSet.empty() ? "separator" : "separator, set kept";
     }
-    if (!host.m_strLootPane.empty()) {
-        return "loot " + host.m_strLootPane.substr(0, host.m_strLootPane.size() - 2);
+    if (!sink.m_strLootPane.empty()) {
+        return "loot " + sink.m_strLootPane.substr(0, sink.m_strLootPane.size() - 2);
     }
     if (state.m_rollSet.size() == 2) {
         const SRollRecord& roll = state.m_rollSet.back();
@@ -145,29 +145,29 @@ TEST(CurrentForms, LootRecordsCarryCountAndSource) {
          1, ""},
     };
     for (const SLootCase& c : cases) {
-        CRecordingHost host;
-        host.m_request.m_reports.m_bCurrentForms = true;
+        CRecordingSink sink;
+        sink.m_request.m_reports.m_bCurrentForms = true;
         SParseState state;
-        ParseLogLine(host, host.m_request.m_reports, Line(c.text), state);
-        ASSERT_EQ(host.m_loot.size(), 1u) << c.text;
-        const SLootRecord& loot = host.m_loot.front();
+        ParseLogLine(sink, sink.m_request.m_reports, Line(c.text), state);
+        ASSERT_EQ(sink.m_loot.size(), 1u) << c.text;
+        const SLootRecord& loot = sink.m_loot.front();
         EXPECT_EQ(loot.m_strLooter, c.looter) << c.text;
         EXPECT_EQ(loot.m_strItem, c.item) << c.text;
         EXPECT_EQ(loot.m_nCount, c.count) << c.text;
         EXPECT_EQ(loot.m_strSource, c.source) << c.text;
-        EXPECT_EQ(host.m_strLootPane, c.item + " - " + c.looter + "\r\n") << c.text;
+        EXPECT_EQ(sink.m_strLootPane, c.item + " - " + c.looter + "\r\n") << c.text;
     }
 }
 
 TEST(CurrentForms, ClassicLootRecordsHaveCountOneAndNoSource) {
-    CRecordingHost host;
+    CRecordingSink sink;
     SParseState state;
-    ParseLogLine(host, host.m_request.m_reports, Line("--Kizant has looted a Rune from Velden Dragonbane's corpse.--"),
-                 state);
-    ASSERT_EQ(host.m_loot.size(), 1u);
-    EXPECT_EQ(host.m_loot[0].m_strItem, "Rune from Velden Dragonbane's corpse");
-    EXPECT_EQ(host.m_loot[0].m_nCount, 1);
-    EXPECT_EQ(host.m_loot[0].m_strSource, "");
+    ParseLogLine(sink, sink.m_request.m_reports,
+                 Line("--Kizant has looted a Rune from Velden Dragonbane's corpse.--"), state);
+    ASSERT_EQ(sink.m_loot.size(), 1u);
+    EXPECT_EQ(sink.m_loot[0].m_strItem, "Rune from Velden Dragonbane's corpse");
+    EXPECT_EQ(sink.m_loot[0].m_nCount, 1);
+    EXPECT_EQ(sink.m_loot[0].m_strSource, "");
 }
 
 TEST(CurrentForms, WholeScanOfACurrentServersRaid) {
@@ -191,8 +191,8 @@ TEST(CurrentForms, WholeScanOfACurrentServersRaid) {
         "[T9] Players on EverQuest:\r\n"
         "[T9] ---------------------------\r\n"
         "[T10] --Kizant has looted an Ornate Chest.--\r\n";
-    const auto current =
-        ScanContent(log, [](CRecordingHost& host) { host.m_request.m_reports.m_bCurrentForms = true; });
+    const auto current = ScanContent(
+        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bCurrentForms = true; });
     EXPECT_EQ(current->m_strRollPane, "\r\n[T2]\r\n"
                                       "1) Tashen rolled 904 (1 - 1000).\r\n"
                                       "2) Morwen rolled 766 (1 - 1000).\r\n"

@@ -2,7 +2,7 @@
 // and paths that name no log at all. Every scan must end cleanly: the
 // completion sequence runs, the thread marker is cleared, nothing hangs.
 #include "log_analysis.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -40,26 +40,26 @@ constexpr bool kThreadSanitizer = false;
 
 // A hung scan would stall the whole suite; give up loudly instead. The
 // deadline leaves room for the sanitizer builds.
-void ScanOrAbort(CRecordingHost& host) {
-    auto scan = std::async(std::launch::async, [&host] { host.Scan(); });
+void ScanOrAbort(CRecordingSink& sink) {
+    auto scan = std::async(std::launch::async, [&sink] { sink.Scan(); });
     if (scan.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
         std::fprintf(stderr, "the scan of '%s' has not ended after two minutes\n",
-                     host.m_request.m_logPath.string().c_str());
+                     sink.m_request.m_logPath.string().c_str());
         std::abort();
     }
 }
 
 // What every scan that opened and read its file must show at the end.
-void ExpectCleanEnd(const CRecordingHost& host) {
-    ASSERT_FALSE(host.m_calls.empty());
-    EXPECT_EQ(host.m_calls.front(), "clear");
-    EXPECT_EQ(std::count(host.m_calls.begin(), host.m_calls.end(), "error"), 0);
-    EXPECT_TRUE(std::all_of(host.m_progress.begin(), host.m_progress.end(),
+void ExpectCleanEnd(const CRecordingSink& sink) {
+    ASSERT_FALSE(sink.m_calls.empty());
+    EXPECT_EQ(sink.m_calls.front(), "clear");
+    EXPECT_EQ(std::count(sink.m_calls.begin(), sink.m_calls.end(), "error"), 0);
+    EXPECT_TRUE(std::all_of(sink.m_progress.begin(), sink.m_progress.end(),
                             [](std::int32_t percent) { return percent > 0; }));
     EXPECT_EQ(
-        std::adjacent_find(host.m_progress.begin(), host.m_progress.end(),
+        std::adjacent_find(sink.m_progress.begin(), sink.m_progress.end(),
                            [](std::int32_t before, std::int32_t after) { return after <= before; }),
-        host.m_progress.end())
+        sink.m_progress.end())
         << "progress positions must grow strictly";
 }
 
@@ -102,16 +102,16 @@ TEST(HostileFiles, GigabyteOfNulBytesBeforeRealLines) {
                "[Tue Mar 03 20:16:00 2009] **A Magic Die is rolled by Ccc.\r\n"
                "[Tue Mar 03 20:16:00 2009] **It could have been any number from 1 to 10, but this "
                "time it turned up a 7.\r\n");
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    ScanOrAbort(host);
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    ScanOrAbort(sink);
 
-    ExpectCleanEnd(host);
-    EXPECT_EQ(host.m_strLootPane, "Before - Aaa\r\nAfter - Bbb\r\n");
-    EXPECT_EQ(host.m_strRollPane,
+    ExpectCleanEnd(sink);
+    EXPECT_EQ(sink.m_strLootPane, "Before - Aaa\r\nAfter - Bbb\r\n");
+    EXPECT_EQ(sink.m_strRollPane,
               "\r\n[Tue Mar 03 20:16:00 2009]\r\n1) Ccc rolled 7 (1 - 10).\r\n");
-    ASSERT_FALSE(host.m_progress.empty());
-    EXPECT_EQ(host.m_progress.back(), 100); // CR LF lines count exactly their bytes
+    ASSERT_FALSE(sink.m_progress.empty());
+    EXPECT_EQ(sink.m_progress.back(), 100); // CR LF lines count exactly their bytes
 }
 
 TEST(HostileFiles, LineOfTwoHundredMegabytes) {
@@ -124,14 +124,14 @@ TEST(HostileFiles, LineOfTwoHundredMegabytes) {
     AppendRepeated(log.Path(), "[Tue Mar 03 20:15:09 2009] Kallix says, 'pulling in two'\r",
                    200'000'000);
     log.Append(" --Bbb has looted a Long.--\r\n" + kChatLine + "[T] --Ccc has looted a After.--");
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    ScanOrAbort(host);
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    ScanOrAbort(sink);
 
-    ExpectCleanEnd(host);
-    EXPECT_EQ(host.m_strLootPane, "Before - Aaa\r\nLong - Bbb\r\nAfter - Ccc\r\n");
-    ASSERT_FALSE(host.m_progress.empty());
-    EXPECT_EQ(host.m_progress.back(), 100); // the last line's missing CR LF adds 2 bytes
+    ExpectCleanEnd(sink);
+    EXPECT_EQ(sink.m_strLootPane, "Before - Aaa\r\nLong - Bbb\r\nAfter - Ccc\r\n");
+    ASSERT_FALSE(sink.m_progress.empty());
+    EXPECT_EQ(sink.m_progress.back(), 100); // the last line's missing CR LF adds 2 bytes
 }
 
 TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
@@ -153,13 +153,13 @@ TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
         lootPane += item + " - Looter\r\n";
     }
     const CTempFile log(content);
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    ScanOrAbort(host);
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    ScanOrAbort(sink);
 
-    ExpectCleanEnd(host);
-    EXPECT_EQ(host.m_strLootPane, lootPane);
-    EXPECT_EQ(host.m_strRollPane, "");
+    ExpectCleanEnd(sink);
+    EXPECT_EQ(sink.m_strLootPane, lootPane);
+    EXPECT_EQ(sink.m_strRollPane, "");
     // Each line counts its length plus 2; the final figure follows from the
     // line ends alone: a CR LF pair counts as it stands, a bare LF once more,
     // and a last line without LF twice more.
@@ -174,8 +174,8 @@ TEST(HostileFiles, ThirtyMegabytesOfRandomBytes) {
     const std::uint64_t bareLineFeeds = count("\n") - count("\r\n");
     const std::uint64_t consumed =
         content.size() + bareLineFeeds + (content.back() == '\n' ? 0 : 2);
-    ASSERT_FALSE(host.m_progress.empty());
-    EXPECT_EQ(host.m_progress.back(),
+    ASSERT_FALSE(sink.m_progress.empty());
+    EXPECT_EQ(sink.m_progress.back(),
               static_cast<std::int32_t>(static_cast<double>(consumed) /
                                         static_cast<double>(content.size()) * 100.0));
 }
@@ -188,16 +188,15 @@ TEST(HostileFiles, LastMegabyteOfFiveGigabytes) {
     AppendRepeated(log.Path(), kChatLine, 20 * kChatLine.size());
     AppendRepeated(log.Path(), kChatLine, 1'000'000 - 3); // ends inside a chat line
     log.Append("\r\n" + LootLine("Bbb", "Late"));
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    host.m_request.m_nReadAll = 0;
-    host.m_request.m_nReadSize = 1;
-    ScanOrAbort(host);
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    sink.m_request.m_readWindow = SLastMegabytes{1};
+    ScanOrAbort(sink);
 
-    ExpectCleanEnd(host);
-    EXPECT_EQ(host.m_strLootPane, "Late - Bbb\r\n");
-    ASSERT_FALSE(host.m_progress.empty());
-    EXPECT_EQ(host.m_progress.back(), 100); // exactly the window was read
+    ExpectCleanEnd(sink);
+    EXPECT_EQ(sink.m_strLootPane, "Late - Bbb\r\n");
+    ASSERT_FALSE(sink.m_progress.empty());
+    EXPECT_EQ(sink.m_progress.back(), 100); // exactly the window was read
 }
 
 // A log of several read blocks with a loot message every 64 lines.
@@ -244,18 +243,18 @@ TEST(HostileFiles, TruncatedWhileScanned) {
     };
     for (const SCase c : {SCase{"to nothing", 0}, SCase{"to a line start halfway", cut}}) {
         const CTempFile log(full.m_strContent);
-        CRecordingHost host;
-        host.m_request.m_logPath = log.Path();
-        host.m_onAppend = [&log, &c](int, const std::string& line) {
+        CRecordingSink sink;
+        sink.m_request.m_logPath = log.Path();
+        sink.m_onAppend = [&log, &c](int, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 fs::resize_file(log.Path(), c.newLength);
             }
         };
-        ScanOrAbort(host);
+        ScanOrAbort(sink);
 
-        ExpectCleanEnd(host);
+        ExpectCleanEnd(sink);
         // What was already read is reported, in order; nothing after the new end.
-        const std::string& pane = host.m_strLootPane;
+        const std::string& pane = sink.m_strLootPane;
         EXPECT_TRUE(fullPane.starts_with(pane) && (pane.empty() || pane.ends_with("\r\n")))
             << c.name << ": " << pane;
         if (c.newLength == cut) {
@@ -309,19 +308,19 @@ TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
     };
     for (const SCase& c : cases) {
         const CTempFile log(full.m_strContent);
-        CRecordingHost host;
-        host.m_request.m_logPath = log.Path();
-        host.m_onAppend = [&log, &c](int, const std::string& line) {
+        CRecordingSink sink;
+        sink.m_request.m_logPath = log.Path();
+        sink.m_onAppend = [&log, &c](int, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 EXPECT_FALSE(c.change(log.Path())) << c.name;
             }
         };
-        ScanOrAbort(host);
+        ScanOrAbort(sink);
         std::error_code ignored;
         fs::remove(Aside(log.Path()), ignored);
 
-        ExpectCleanEnd(host);
-        EXPECT_EQ(host.m_strLootPane, Joined(full.m_lootLines.begin(), full.m_lootLines.end()))
+        ExpectCleanEnd(sink);
+        EXPECT_EQ(sink.m_strLootPane, Joined(full.m_lootLines.begin(), full.m_lootLines.end()))
             << c.name;
     }
 }
@@ -339,10 +338,10 @@ TEST(HostileFiles, DevicesAndPipesAreNoLog) {
     paths = {"/dev/null", "/dev/zero", fifo.Path()};
 #endif
     for (const fs::path& path : paths) {
-        CRecordingHost host;
-        host.m_request.m_logPath = path;
-        ScanOrAbort(host);
-        EXPECT_EQ(host.m_calls, Calls{"error"}) << path;
+        CRecordingSink sink;
+        sink.m_request.m_logPath = path;
+        ScanOrAbort(sink);
+        EXPECT_EQ(sink.m_calls, Calls{"error"}) << path;
     }
 }
 

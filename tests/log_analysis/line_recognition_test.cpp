@@ -1,5 +1,5 @@
 #include "log_analysis.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,13 @@ TEST(LineRecognition, DieAnnouncementFieldsWithMarkersMissing) {
         {"[x.y] **A Magic Die is rolled by Zudada", "[x.y]", ""},
     };
     for (const SAnnouncementCase& c : cases) {
-        CRecordingHost host;
+        CRecordingSink sink;
         SParseState state;
-        ParseLogLine(host, host.m_request.m_reports, c.line, state);
+        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         EXPECT_EQ(state.m_strRollSetHeader, c.header) << c.line;
         EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
         EXPECT_TRUE(state.m_rollSet.empty());
-        EXPECT_TRUE(host.m_calls.empty());
+        EXPECT_TRUE(sink.m_calls.empty());
     }
 }
 
@@ -71,10 +71,10 @@ TEST(LineRecognition, RollResultFieldsWithMarkersMissing) {
         {Line(marker + " 1 to 100, but this time it turned up_64."), 1, 100, 0},
     };
     for (const SResultCase& c : cases) {
-        CRecordingHost host;
+        CRecordingSink sink;
         SParseState state;
         state.m_strCurrentRoller = "Riviro";
-        ParseLogLine(host, host.m_request.m_reports, c.line, state);
+        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         ASSERT_EQ(state.m_rollSet.size(), 1u) << c.line;
         const SRollRecord& roll = state.m_rollSet.front();
         EXPECT_EQ(roll.m_strName, "Riviro");
@@ -96,7 +96,8 @@ TEST(LineRecognition, LootFieldsWithMarkersMissing) {
     const SLootCase cases[] = {
         {Line("--Riviro has looted a Bone Chips.--"), "Bone Chips - Riviro"},
         {Line("--You have looted a Bone Chips.--"), "Bone Chips - You"},
-        {Line("--Riviro has looted a Rod.-- of Ash.--"), "Rod - Riviro"}, // first ".--" ends the item
+        {Line("--Riviro has looted a Rod.-- of Ash.--"),
+         "Rod - Riviro"}, // first ".--" ends the item
         // A chat line about looting: neither verb phrase nor ".--".
         {Line("Zudada says, 'Riviro looted a sword'"), " - "},
         // No " --": the looter starts at position 2.
@@ -105,11 +106,11 @@ TEST(LineRecognition, LootFieldsWithMarkersMissing) {
         {Line("--Riviro has looted a Cap."), " - Riviro"},
     };
     for (const SLootCase& c : cases) {
-        CRecordingHost host;
+        CRecordingSink sink;
         SParseState state;
-        ParseLogLine(host, host.m_request.m_reports, c.line, state);
-        EXPECT_EQ(host.m_strLootPane, c.paneLine + "\r\n") << c.line;
-        EXPECT_TRUE(host.m_strRollPane.empty());
+        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
+        EXPECT_EQ(sink.m_strLootPane, c.paneLine + "\r\n") << c.line;
+        EXPECT_TRUE(sink.m_strRollPane.empty());
     }
 }
 
@@ -121,53 +122,57 @@ struct SKindCase {
 TEST(LineRecognition, KindsAreTestedInOrderAndFoundAnywhere) {
     const SKindCase cases[] = {
         {Line("---------------- **A Magic Die is rolled by Zudada."), "separator"},
-        {Line("---------------"), "none"},               // 15 hyphens
-        {Line("----------------"), "separator"},         // 16
+        {Line("---------------"), "none"},       // 15 hyphens
+        {Line("----------------"), "separator"}, // 16
         {Line("-----------------------------"), "separator"},
         {Line("Riviro says, '**A Magic Die is rolled by Zudada.'"), "announcement"},
-        {Line("**A Magic Die is rolled by X. **It could have been any number from 1"), "announcement"},
+        {Line("**A Magic Die is rolled by X. **It could have been any number from 1"),
+         "announcement"},
         {Line("**It could have been any number from 1 to 2, but --A has looted a B.--"), "result"},
         {Line("You hit a gnoll for 12 points of damage."), "none"},
     };
     for (const SKindCase& c : cases) {
-        CRecordingHost host;
+        CRecordingSink sink;
         SParseState state;
         state.m_rollSet.push_back({"Old", 5, 1, 10});
         state.m_strRollSetHeader = "[old]";
         state.m_strCurrentRoller = "Before";
-        ParseLogLine(host, host.m_request.m_reports, c.line, state);
+        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         const std::string kind = c.kind;
-        EXPECT_EQ(host.m_strRollPane.empty(), kind != "separator") << c.line;
+        EXPECT_EQ(sink.m_strRollPane.empty(), kind != "separator") << c.line;
         EXPECT_EQ(state.m_strCurrentRoller != "Before", kind == "announcement") << c.line;
-        EXPECT_EQ(state.m_rollSet.size(), kind == "result" ? 2u : kind == "separator" ? 0u : 1u)
+        EXPECT_EQ(state.m_rollSet.size(), kind == "result"      ? 2u
+                                          : kind == "separator" ? 0u
+                                                                : 1u)
             << c.line;
-        EXPECT_TRUE(host.m_strLootPane.empty()) << c.line;
+        EXPECT_TRUE(sink.m_strLootPane.empty()) << c.line;
     }
 }
 
 TEST(LineRecognition, RollSetLifecycle) {
-    CRecordingHost host;
+    CRecordingSink sink;
     SParseState state;
-    const std::string result = Line("**It could have been any number from 1 to 100, but this time it turned up a 50.");
+    const std::string result =
+        Line("**It could have been any number from 1 to 100, but this time it turned up a 50.");
 
     // A result before any announcement has an empty name.
-    ParseLogLine(host, host.m_request.m_reports, result, state);
+    ParseLogLine(sink, sink.m_request.m_reports, result, state);
     ASSERT_EQ(state.m_rollSet.size(), 1u);
     EXPECT_EQ(state.m_rollSet[0].m_strName, "");
     EXPECT_EQ(state.m_strRollSetHeader, "");
 
     // Two announcements then one result: the second name counts; the first
     // announcement set the header.
-    ParseLogLine(host, host.m_request.m_reports, "[T1] **A Magic Die is rolled by Aaa.", state);
-    ParseLogLine(host, host.m_request.m_reports, "[T2] **A Magic Die is rolled by Bbb.", state);
-    ParseLogLine(host, host.m_request.m_reports, result, state);
+    ParseLogLine(sink, sink.m_request.m_reports, "[T1] **A Magic Die is rolled by Aaa.", state);
+    ParseLogLine(sink, sink.m_request.m_reports, "[T2] **A Magic Die is rolled by Bbb.", state);
+    ParseLogLine(sink, sink.m_request.m_reports, result, state);
     EXPECT_EQ(state.m_rollSet.back().m_strName, "Bbb");
     EXPECT_EQ(state.m_strRollSetHeader, "[T1]");
 
     // Two separators report once; the roller name survives.
-    ParseLogLine(host, host.m_request.m_reports, "[T3] ----------------", state);
-    ParseLogLine(host, host.m_request.m_reports, "[T4] ----------------", state);
-    EXPECT_EQ(host.m_strRollPane,
+    ParseLogLine(sink, sink.m_request.m_reports, "[T3] ----------------", state);
+    ParseLogLine(sink, sink.m_request.m_reports, "[T4] ----------------", state);
+    EXPECT_EQ(sink.m_strRollPane,
               "\r\n[T1]\r\n1) Bbb rolled 50 (1 - 100).\r\n2)  rolled 50 (1 - 100).\r\n");
     EXPECT_TRUE(state.m_rollSet.empty());
     EXPECT_EQ(state.m_strRollSetHeader, "");
@@ -175,13 +180,13 @@ TEST(LineRecognition, RollSetLifecycle) {
 
     // An announcement whose result never came: a separator on the empty set
     // keeps its time stamp, which heads the next set reported.
-    ParseLogLine(host, host.m_request.m_reports, "[T5] **A Magic Die is rolled by Ccc.", state);
-    ParseLogLine(host, host.m_request.m_reports, "[T6] ----------------", state);
+    ParseLogLine(sink, sink.m_request.m_reports, "[T5] **A Magic Die is rolled by Ccc.", state);
+    ParseLogLine(sink, sink.m_request.m_reports, "[T6] ----------------", state);
     EXPECT_EQ(state.m_strRollSetHeader, "[T5]");
-    ParseLogLine(host, host.m_request.m_reports, "[T7] **A Magic Die is rolled by Ddd.", state);
-    ParseLogLine(host, host.m_request.m_reports, result, state);
-    FlushRollSet(host, host.m_request.m_reports, state);
-    EXPECT_TRUE(host.m_strRollPane.ends_with("\r\n[T5]\r\n1) Ddd rolled 50 (1 - 100).\r\n"));
+    ParseLogLine(sink, sink.m_request.m_reports, "[T7] **A Magic Die is rolled by Ddd.", state);
+    ParseLogLine(sink, sink.m_request.m_reports, result, state);
+    FlushRollSet(sink, sink.m_request.m_reports, state);
+    EXPECT_TRUE(sink.m_strRollPane.ends_with("\r\n[T5]\r\n1) Ddd rolled 50 (1 - 100).\r\n"));
 }
 
 } // namespace

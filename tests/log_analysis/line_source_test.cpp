@@ -1,8 +1,10 @@
 // Lines cut from bytes as the game appends them: a line is handed on only when
 // its LF has come, by the same rules as the reader's, whatever the pieces.
+#include "byte_reader.h"
 #include "line_source.h"
 #include "log_file.h"
-#include "recording_host.h"
+#include "recognizer.h"
+#include "recording_sink.h"
 #include "temp_file.h"
 #include "worked_example.h"
 
@@ -30,18 +32,26 @@ std::string Loot(const std::string& looter, const std::string& item) {
 struct SFeeding {
     SFeeding() { EXPECT_FALSE(m_file.Open(m_log.Path())); }
 
+    // Reads on from where the last read ended; returns the bytes read.
+    std::uint64_t ReadAvailable() {
+        std::uint64_t bytesRead = 0;
+        EXPECT_FALSE(m_source.ReadAvailable(m_bytes, m_nPosition, bytesRead));
+        m_nPosition += bytesRead;
+        return bytesRead;
+    }
+
     void Feed(std::string_view bytes) {
         m_log.Append(bytes);
-        std::uint64_t bytesRead = 0;
-        EXPECT_FALSE(m_source.ReadAvailable(m_file, bytesRead));
-        EXPECT_EQ(bytesRead, bytes.size());
+        EXPECT_EQ(ReadAvailable(), bytes.size());
     }
 
     CTempFile m_log;
     CLogFile m_file;
-    CRecordingHost m_host;
-    SParseState m_state;
-    CLineSource m_source{m_host, m_host.m_request.m_reports, m_state, m_host.m_bCancel};
+    CByteReader m_bytes{m_file};
+    CRecordingSink m_sink;
+    CRecognizer m_recognizer{m_sink, m_sink.m_request.m_reports};
+    CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
+    std::uint64_t m_nPosition = 0;
 };
 
 TEST(LineSource, AnySplitGivesTheWholeLogsReports) {
@@ -49,13 +59,13 @@ TEST(LineSource, AnySplitGivesTheWholeLogsReports) {
         SFeeding feeding;
         feeding.Feed(std::string_view(kWorkedExample).substr(0, split));
         feeding.Feed(std::string_view(kWorkedExample).substr(split));
-        EXPECT_EQ(feeding.m_host.m_calls, kWorkedExampleCalls) << "split at " << split;
+        EXPECT_EQ(feeding.m_sink.m_calls, kWorkedExampleCalls) << "split at " << split;
     }
     SFeeding byteByByte;
     for (const char c : kWorkedExample) {
         byteByByte.Feed(std::string_view(&c, 1));
     }
-    EXPECT_EQ(byteByByte.m_host.m_calls, kWorkedExampleCalls);
+    EXPECT_EQ(byteByByte.m_sink.m_calls, kWorkedExampleCalls);
 }
 
 struct SPiecesCase {
@@ -78,7 +88,7 @@ TEST(LineSource, LineIsHandedOnOnlyWhenItsLineFeedHasCome) {
         SFeeding feeding;
         for (std::size_t i = 0; i < c.pieces.size(); ++i) {
             feeding.Feed(c.pieces[i]);
-            EXPECT_EQ(feeding.m_host.m_strLootPane, c.paneAfterEach[i])
+            EXPECT_EQ(feeding.m_sink.m_strLootPane, c.paneAfterEach[i])
                 << c.name << ", piece " << i;
         }
     }
@@ -90,28 +100,26 @@ TEST(LineSource, EndOfFileHandsOnTheUnfinishedLineAndTheStateCarriesOn) {
         "[T1] **A Magic Die is rolled by Zudada.\n"
         "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\n" +
         Loot("A", "Cap"));
-    EXPECT_EQ(feeding.m_host.m_strLootPane, "");
+    EXPECT_EQ(feeding.m_sink.m_strLootPane, "");
     feeding.m_source.EndOfFile();
     feeding.m_source.EndOfFile(); // nothing held: nothing more
-    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
+    EXPECT_EQ(feeding.m_sink.m_strLootPane, "Cap - A\r\n");
 
     feeding.Feed("[T2] ----------------\n"); // the new file closes the old file's set
-    EXPECT_EQ(feeding.m_host.m_strRollPane, "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
+    EXPECT_EQ(feeding.m_sink.m_strRollPane, "\r\n[T1]\r\n1) Zudada rolled 64 (1 - 100).\r\n");
 }
 
 TEST(LineSource, CtrlZEndsTheFileUntilTheNextOne) {
     SFeeding feeding;
     const std::string ended = Loot("A", "Cap") + "\x1a" + Loot("B", "Hat") + "\n";
     feeding.m_log.Append(ended);
-    std::uint64_t bytesRead = 0;
-    EXPECT_FALSE(feeding.m_source.ReadAvailable(feeding.m_file, bytesRead));
-    EXPECT_EQ(bytesRead, ended.size()) << "the read that met the Ctrl-Z";
+    EXPECT_EQ(feeding.ReadAvailable(), ended.size()) << "the read that met the Ctrl-Z";
     feeding.Feed(Loot("C", "Ring") + "\n"); // read, but not looked at
-    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\n");
+    EXPECT_EQ(feeding.m_sink.m_strLootPane, "Cap - A\r\n");
 
     feeding.m_source.EndOfFile();
     feeding.Feed(Loot("D", "Boots") + "\n");
-    EXPECT_EQ(feeding.m_host.m_strLootPane, "Cap - A\r\nBoots - D\r\n");
+    EXPECT_EQ(feeding.m_sink.m_strLootPane, "Cap - A\r\nBoots - D\r\n");
 }
 
 } // namespace

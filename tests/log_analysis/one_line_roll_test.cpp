@@ -1,7 +1,7 @@
 // The one-line roll of current servers: "**A Magic Die is rolled by Name. It
 // could have been any number from 1 to 1000, but this time it turned up a 11."
 #include "log_analysis.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "scan_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,10 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
         {kDie + "Zudada " + kWords + "1 to 10, but this time it turned up a 5", "", std::nullopt},
     };
     for (const SOneLineCase& c : cases) {
-        CRecordingHost host;
-        host.m_request.m_reports.m_bOneLineRolls = true;
+        CRecordingSink sink;
+        sink.m_request.m_reports.m_bOneLineRolls = true;
         SParseState state;
-        ParseLogLine(host, host.m_request.m_reports, c.line, state);
+        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
         EXPECT_EQ(state.m_strRollSetHeader, kStamp) << c.line;
         ASSERT_EQ(state.m_rollSet.size(), c.roll ? 1u : 0u) << c.line;
@@ -69,16 +69,16 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
             EXPECT_EQ(roll.m_nLow, c.roll->m_nLow) << c.line;
             EXPECT_EQ(roll.m_nHigh, c.roll->m_nHigh) << c.line;
         }
-        EXPECT_TRUE(host.m_calls.empty()) << "a roll is reported only when its set closes";
+        EXPECT_TRUE(sink.m_calls.empty()) << "a roll is reported only when its set closes";
     }
 }
 
 TEST(OneLineRoll, WithoutTheOptionItIsADieAnnouncementOnly) {
-    CRecordingHost host;
+    CRecordingSink sink;
     SParseState state;
     state.m_strRollSetHeader = "[earlier]";
-    ParseLogLine(host, host.m_request.m_reports, kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.",
-                 state);
+    ParseLogLine(sink, sink.m_request.m_reports,
+                 kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.", state);
     EXPECT_TRUE(state.m_rollSet.empty());
     EXPECT_EQ(state.m_strCurrentRoller, "Zudada");
     EXPECT_EQ(state.m_strRollSetHeader, "[earlier]");
@@ -96,7 +96,8 @@ TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {
         "[T5] ----------------\r\n"
         "[T6] **A Magic Die is rolled by Elyssa. It could have been any number from 1 to 1000, but "
         "this time it turned up a 9.\r\n";
-    const auto live = ScanContent(log, [](CRecordingHost& host) { host.m_request.m_reports.m_bOneLineRolls = true; });
+    const auto live = ScanContent(
+        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bOneLineRolls = true; });
     EXPECT_EQ(live->m_strRollPane, "\r\n[T2]\r\n"
                                    "1) Tashen rolled 87 (1 - 100).\r\n"
                                    "2) Brogar rolled 42 (1 - 100).\r\n"

@@ -2,7 +2,7 @@
 // random logs full of whole and broken markers, odd line ends, Ctrl-Z, NUL and
 // high bytes must give the same panes and the same progress, call for call.
 #include "log_analysis.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "temp_file.h"
 
 #include <algorithm>
@@ -16,17 +16,17 @@ namespace {
 
 // The scan as one would first write it: split the bytes into lines, then for
 // each line recognise it, count it, move the figure and test for cancel.
-void ScanLineByLine(CRecordingHost& host, std::string_view file) {
+void ScanLineByLine(CRecordingSink& sink, std::string_view file) {
     std::uint64_t window = file.size(); // the file's whole length, Ctrl-Z or not
-    if (host.m_request.m_nReadAll == 0) {
-        const std::uint64_t tail = std::uint64_t{host.m_request.m_nReadSize} * 1'000'000u;
+    if (const auto* last = std::get_if<SLastMegabytes>(&sink.m_request.m_readWindow)) {
+        const std::uint64_t tail = std::uint64_t{last->m_nMegabytes} * 1'000'000u;
         if (tail != 0 && tail < file.size()) {
             window = tail;
             file = file.substr(file.size() - tail);
         }
     }
     file = file.substr(0, file.find('\x1a'));
-    host.OnLogOpened();
+    sink.OnLogOpened();
     SParseState state;
     std::uint64_t consumed = 0;
     std::int32_t last = 0;
@@ -38,20 +38,20 @@ void ScanLineByLine(CRecordingHost& host, std::string_view file) {
             line.remove_suffix(1);
         }
         consumed += line.size() + 2;
-        ParseLogLine(host, host.m_request.m_reports, line, state);
+        ParseLogLine(sink, sink.m_request.m_reports, line, state);
         if (window != 0) {
-            const auto percent = static_cast<std::int32_t>(
-                static_cast<double>(consumed) / static_cast<double>(window) * 100.0);
+            const auto percent = static_cast<std::int32_t>(static_cast<double>(consumed) /
+                                                           static_cast<double>(window) * 100.0);
             if (percent > last) {
                 last = percent;
-                host.OnProgress(percent);
+                sink.OnProgress(percent);
             }
         }
-        if (host.m_bCancel == 1) {
+        if (sink.m_bCancel == 1) {
             break;
         }
     }
-    FlushRollSet(host, host.m_request.m_reports, state);
+    FlushRollSet(sink, sink.m_request.m_reports, state);
 }
 
 class CLogMaker {
@@ -85,7 +85,8 @@ private:
             " **A Magic Die is rolled b",
             " *A Magic Die is rolled by Riviro.",
             " **It could have been any number from 1 to 100, but this time it turned up a 64.",
-            " **It could have been any number from -5 to 1000, but this time it turned up a 99999999999.",
+            " **It could have been any number from -5 to 1000, but this time it turned up a "
+            "99999999999.",
             " **It could have been any number from",
             " **It could have been any number fro",
             " ---------------------------",
@@ -114,14 +115,16 @@ private:
         case 0:
             return std::string(1, static_cast<char>(Pick(0, 255))); // NUL, Ctrl-Z, high bytes
         case 1:
-            return std::string(static_cast<std::size_t>(Pick(0, 40)), static_cast<char>(Pick(0, 1) ? '-' : 'o'));
+            return std::string(static_cast<std::size_t>(Pick(0, 40)),
+                               static_cast<char>(Pick(0, 1) ? '-' : 'o'));
         default:
             return std::string(kPieces[Pick(0, std::size(kPieces) - 1)]);
         }
     }
 
     std::string LineEnd() {
-        static const std::string_view kEnds[] = {"\r\n", "\r\n", "\r\n", "\n", "\r", "\r\r\n", "", "\n\n"};
+        static const std::string_view kEnds[] = {"\r\n", "\r\n",   "\r\n", "\n",
+                                                 "\r",   "\r\r\n", "",     "\n\n"};
         return std::string(kEnds[Pick(0, std::size(kEnds) - 1)]);
     }
 
@@ -130,32 +133,31 @@ private:
 
 // cancelAtAppend and cancelAtProgress: the pane line or progress step, counted
 // from 0, at which Cancel is pressed; -1 for none.
-void ExpectSameScan(const std::string& log, std::int32_t readAll, std::uint32_t readSize,
-                    int cancelAtAppend, const std::string& what, int cancelAtProgress = -1) {
-    const auto configure = [&](CRecordingHost& host) {
-        host.m_request.m_nReadAll = readAll;
-        host.m_request.m_nReadSize = readSize;
+void ExpectSameScan(const std::string& log, const CReadWindow& window, int cancelAtAppend,
+                    const std::string& what, int cancelAtProgress = -1) {
+    const auto configure = [&](CRecordingSink& sink) {
+        sink.m_request.m_readWindow = window;
         if (cancelAtAppend >= 0) {
-            host.m_onAppend = [&host, count = 0, cancelAtAppend](int, const std::string&) mutable {
+            sink.m_onAppend = [&sink, count = 0, cancelAtAppend](int, const std::string&) mutable {
                 if (count++ == cancelAtAppend) {
-                    host.m_bCancel = 1;
+                    sink.m_bCancel = 1;
                 }
             };
         }
         if (cancelAtProgress >= 0) {
-            host.m_onProgress = [&host, count = 0, cancelAtProgress](std::int32_t) mutable {
+            sink.m_onProgress = [&sink, count = 0, cancelAtProgress](std::int32_t) mutable {
                 if (count++ == cancelAtProgress) {
-                    host.m_bCancel = 1;
+                    sink.m_bCancel = 1;
                 }
             };
         }
     };
-    CRecordingHost reference;
+    CRecordingSink reference;
     configure(reference);
     ScanLineByLine(reference, log);
 
     const CTempFile file(log);
-    CRecordingHost scanned;
+    CRecordingSink scanned;
     scanned.m_request.m_logPath = file.Path();
     configure(scanned);
     scanned.Scan();
@@ -169,7 +171,8 @@ TEST(ScanDifferential, SmallRandomLogs) {
         const std::string log = maker.Log(static_cast<std::size_t>(maker.Pick(0, 3000)));
         const int cancelAt = maker.Pick(0, 4) == 0 ? maker.Pick(0, 10) : -1;
         const int cancelAtProgress = maker.Pick(0, 4) == 0 ? maker.Pick(0, 60) : -1;
-        ExpectSameScan(log, 1, 0, cancelAt, "seed " + std::to_string(seed), cancelAtProgress);
+        ExpectSameScan(log, SWholeLog{}, cancelAt, "seed " + std::to_string(seed),
+                       cancelAtProgress);
     }
 }
 
@@ -182,8 +185,11 @@ TEST(ScanDifferential, LargeLogsAcrossBlocksAndTailWindows) {
             log.insert(log.size() / 2, std::string(700'000, 'x') + " --Long has looted a Line.--");
         }
         const bool tail = seed % 2 == 0;
-        ExpectSameScan(log, tail ? 0 : 1, tail ? static_cast<std::uint32_t>(maker.Pick(1, 2)) : 0,
-                       seed % 3 == 0 ? maker.Pick(0, 200) : -1, "seed " + std::to_string(seed));
+        ExpectSameScan(
+            log,
+            tail ? CReadWindow{SLastMegabytes{static_cast<std::uint32_t>(maker.Pick(1, 2))}}
+                 : CReadWindow{SWholeLog{}},
+            seed % 3 == 0 ? maker.Pick(0, 200) : -1, "seed " + std::to_string(seed));
     }
 }
 
@@ -196,7 +202,7 @@ TEST(ScanDifferential, BlocksThatCannotMoveTheFigure) {
         std::replace(log.begin(), log.end(), '\x1a', 'z'); // the log ends at the one below
         log += '\x1a';
         log.append(static_cast<std::size_t>(maker.Pick(30'000'000, 60'000'000)), ' ');
-        ExpectSameScan(log, 1, 0, seed % 2 == 0 ? maker.Pick(0, 300) : -1,
+        ExpectSameScan(log, SWholeLog{}, seed % 2 == 0 ? maker.Pick(0, 300) : -1,
                        "seed " + std::to_string(seed));
     }
 }

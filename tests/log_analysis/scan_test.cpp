@@ -2,7 +2,7 @@
 // window, the progress protocol, cancel and close.
 #include "log_analysis.h"
 #include "read_window.h"
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
 #include "worked_example.h"
@@ -25,11 +25,11 @@ std::string CrLf(std::initializer_list<std::string_view> lines) {
 }
 
 TEST(Scan, WorkedExampleByteForByte) {
-    const auto host = ScanContent(kWorkedExample);
-    EXPECT_EQ(host->m_strRollPane,
+    const auto sink = ScanContent(kWorkedExample);
+    EXPECT_EQ(sink->m_strRollPane,
               "\r\n[Mon Feb 16 21:34:50 2009]\r\n1) Riviro rolled 91 (1 - 100).\r\n"
               "2) Zudada rolled 64 (1 - 100).\r\n");
-    EXPECT_EQ(host->m_strLootPane, "Bone Chips - Riviro\r\nBone Chips - You\r\n");
+    EXPECT_EQ(sink->m_strLootPane, "Bone Chips - Riviro\r\nBone Chips - You\r\n");
     // Loot goes out while its line is read, the block when the set ends; each
     // line moves the figure after it is handled (524 bytes in all).
     const Calls expected = {
@@ -48,20 +48,23 @@ TEST(Scan, WorkedExampleByteForByte) {
         "append 1004 2) Zudada rolled 64 (1 - 100).",
         "progress 100",
     };
-    EXPECT_EQ(host->m_calls, expected);
+    EXPECT_EQ(sink->m_calls, expected);
 }
 
 TEST(Scan, ReportExampleTiesAndOpenSetAtTheEnd) {
-    const auto host = ScanContent(CrLf({
+    const auto sink = ScanContent(CrLf({
         "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by Zudada.",
-        "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it turned up a 64.",
+        "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time "
+        "it turned up a 64.",
         "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.",
-        "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it turned up a 91.",
+        "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time "
+        "it turned up a 91.",
         "[Mon Feb 16 21:34:55 2009] **A Magic Die is rolled by Dedudi.",
-        "[Mon Feb 16 21:34:55 2009] **It could have been any number from 1 to 100, but this time it turned up a 64.",
+        "[Mon Feb 16 21:34:55 2009] **It could have been any number from 1 to 100, but this time "
+        "it turned up a 64.",
     }));
     // No separator: the set still open at the end is reported once.
-    EXPECT_EQ(host->m_strRollPane,
+    EXPECT_EQ(sink->m_strRollPane,
               "\r\n[Mon Feb 16 21:34:50 2009]\r\n1) Riviro rolled 91 (1 - 100).\r\n"
               "2) Dedudi rolled 64 (1 - 100).\r\n3) Zudada rolled 64 (1 - 100).\r\n");
 }
@@ -82,36 +85,38 @@ TEST(Scan, ReaderLineRules) {
         {"only one CR dropped", " --A\r has looted a x.--\r\r\n", "x - A\r\r\n"},
         {"Ctrl-Z ends the file", loot + "x.--\r\n" + loot + "y\x1a.--\r\n" + loot + "z.--\r\n",
          "x - A\r\n - A\r\n"}, // the line before Ctrl-Z ends there, without its ".--"
-        {"NUL and high bytes are characters", loot + std::string("\0\xff.--\n", 5), std::string("\0\xff - A\r\n", 8)},
+        {"NUL and high bytes are characters", loot + std::string("\0\xff.--\n", 5),
+         std::string("\0\xff - A\r\n", 8)},
     };
     for (const SLineEndCase& c : cases) {
-        const auto host = ScanContent(c.content);
-        EXPECT_EQ(host->m_strLootPane, c.lootPane) << c.name;
+        const auto sink = ScanContent(c.content);
+        EXPECT_EQ(sink->m_strLootPane, c.lootPane) << c.name;
     }
 }
 
 TEST(Scan, EmptyFileClearsThePanesOnly) {
-    const auto host = ScanContent("");
-    EXPECT_EQ(host->m_calls, Calls{"clear"});
+    const auto sink = ScanContent("");
+    EXPECT_EQ(sink->m_calls, Calls{"clear"});
 }
 
 TEST(Scan, MissingFileLeavesThePanesAndReportsTheError) {
-    CRecordingHost host;
-    host.m_request.m_logPath = std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "eqlog.txt";
-    host.Scan();
-    EXPECT_EQ(host.m_calls, Calls{"error"});
+    CRecordingSink sink;
+    sink.m_request.m_logPath =
+        std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "eqlog.txt";
+    sink.Scan();
+    EXPECT_EQ(sink.m_calls, Calls{"error"});
 }
 
 TEST(Scan, DirectoryIsNotALog) {
-    CRecordingHost host;
-    host.m_request.m_logPath = std::filesystem::temp_directory_path();
-    host.Scan();
-    EXPECT_EQ(host.m_calls, Calls{"error"});
+    CRecordingSink sink;
+    sink.m_request.m_logPath = std::filesystem::temp_directory_path();
+    sink.Scan();
+    EXPECT_EQ(sink.m_calls, Calls{"error"});
 }
 
 struct SWindowCase {
     std::uint64_t length;
-    std::int32_t readAll;
+    std::int32_t readAll; // the main window's two inputs
     std::uint32_t readSize;
     std::uint64_t size;
     std::uint64_t offset;
@@ -119,11 +124,11 @@ struct SWindowCase {
 
 TEST(Scan, ReadWindow) {
     const SWindowCase cases[] = {
-        {5'000'000, 1, 2, 5'000'000, 0},           // whole file, whatever the size
-        {5'000'000, 7, 2, 5'000'000, 0},           // any nonzero mode reads it whole
-        {5'000'000, 0, 0, 5'000'000, 0},           // Last 0 reads the whole file
+        {5'000'000, 1, 2, 5'000'000, 0}, // whole file, whatever the size
+        {5'000'000, 7, 2, 5'000'000, 0}, // any nonzero mode reads it whole
+        {5'000'000, 0, 0, 5'000'000, 0}, // Last 0 reads the whole file
         {5'000'000, 0, 2, 2'000'000, 3'000'000},
-        {5'000'000, 0, 5, 5'000'000, 0},           // a tail as long as the file
+        {5'000'000, 0, 5, 5'000'000, 0}, // a tail as long as the file
         {5'000'000, 0, 9, 5'000'000, 0},
         {0, 0, 3, 0, 0},
         // 4295 megabytes and more: formed in 64 bits, no 32-bit wrap.
@@ -131,9 +136,9 @@ TEST(Scan, ReadWindow) {
         {10'000'000'000'000'000, 0, 4294967295u, 4'294'967'295'000'000, 5'705'032'705'000'000},
     };
     for (const SWindowCase& c : cases) {
-        const SReadWindow window = ChooseReadWindow(c.length, c.readAll, c.readSize);
-        EXPECT_EQ(window.m_nSize, c.size) << c.length << " " << c.readSize;
-        EXPECT_EQ(window.m_nOffset, c.offset) << c.length << " " << c.readSize;
+        const SReadSpan span = ReadSpan(c.length, ReadWindowOfInputs(c.readAll, c.readSize), 0);
+        EXPECT_EQ(span.m_nSize, c.size) << c.length << " " << c.readSize;
+        EXPECT_EQ(span.m_nOffset, c.offset) << c.length << " " << c.readSize;
     }
 }
 
@@ -149,14 +154,13 @@ TEST(Scan, TailWindowStartsInsideALine) {
     }
     trailer.resize(1'000'000 - (lootLine.size() - cutAt) - 2);
     trailer += "\r\n";
-    const auto host = ScanContent(filler + filler + lootLine + trailer, [](CRecordingHost& h) {
-        h.m_request.m_nReadAll = 0;
-        h.m_request.m_nReadSize = 1;
+    const auto sink = ScanContent(filler + filler + lootLine + trailer, [](CRecordingSink& h) {
+        h.m_request.m_readWindow = SLastMegabytes{1};
     });
-    EXPECT_EQ(host->m_strLootPane, "Ring - \r\n"); // no " --" left: the looter is empty
+    EXPECT_EQ(sink->m_strLootPane, "Ring - \r\n"); // no " --" left: the looter is empty
     // Exactly the window was read, in CR LF lines: the figure ends at 100.
-    ASSERT_FALSE(host->m_progress.empty());
-    EXPECT_EQ(host->m_progress.back(), 100);
+    ASSERT_FALSE(sink->m_progress.empty());
+    EXPECT_EQ(sink->m_progress.back(), 100);
 }
 
 TEST(Scan, ProgressGrowsStrictlyAndMayPassOneHundred) {
@@ -164,36 +168,36 @@ TEST(Scan, ProgressGrowsStrictlyAndMayPassOneHundred) {
     for (int i = 0; i < 500; ++i) {
         content += "[T] line " + std::to_string(i) + "\n"; // bare LF: one byte more per line
     }
-    const auto host = ScanContent(content);
-    ASSERT_FALSE(host->m_progress.empty());
-    for (std::size_t i = 1; i < host->m_progress.size(); ++i) {
-        EXPECT_GT(host->m_progress[i], host->m_progress[i - 1]);
+    const auto sink = ScanContent(content);
+    ASSERT_FALSE(sink->m_progress.empty());
+    for (std::size_t i = 1; i < sink->m_progress.size(); ++i) {
+        EXPECT_GT(sink->m_progress[i], sink->m_progress[i - 1]);
     }
-    EXPECT_GT(host->m_progress.back(), 100);
+    EXPECT_GT(sink->m_progress.back(), 100);
 }
 
 TEST(Scan, LinesAppendedWhileReadingAreRead) {
     const CTempFile log(CrLf({"[T] --A has looted a First.--"}));
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    host.m_onAppend = [&log](int, const std::string& line) {
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    sink.m_onAppend = [&log](int, const std::string& line) {
         if (line == "First - A") {
             log.Append(CrLf({"[T] --B has looted a Second.--"}));
         }
     };
-    host.Scan();
-    EXPECT_EQ(host.m_strLootPane, "First - A\r\nSecond - B\r\n");
+    sink.Scan();
+    EXPECT_EQ(sink.m_strLootPane, "First - A\r\nSecond - B\r\n");
 }
 
 TEST(Scan, ReadWindowOfZeroSendsNoProgress) {
     // Empty when its length is taken; it grows once the panes are cleared.
     const CTempFile log;
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
-    host.m_onClear = [&log] { log.Append(CrLf({"[T] --A has looted a Cap.--", "[T] chat"})); };
-    host.Scan();
-    EXPECT_EQ(host.m_strLootPane, "Cap - A\r\n");
-    EXPECT_TRUE(host.m_progress.empty());
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
+    sink.m_onClear = [&log] { log.Append(CrLf({"[T] --A has looted a Cap.--", "[T] chat"})); };
+    sink.Scan();
+    EXPECT_EQ(sink.m_strLootPane, "Cap - A\r\n");
+    EXPECT_TRUE(sink.m_progress.empty());
 }
 
 TEST(Scan, CancelStopsAfterTheCurrentLineAndReportsTheOpenSet) {
@@ -205,22 +209,22 @@ TEST(Scan, CancelStopsAfterTheCurrentLineAndReportsTheOpenSet) {
         "[T3] **It could have been any number from 1 to 100, but this time it turned up a 99.",
         "[T4] --Bbb has looted a Ring.--",
     });
-    const auto host = ScanContent(content, [](CRecordingHost& h) {
+    const auto sink = ScanContent(content, [](CRecordingSink& h) {
         h.m_onAppend = [&h](int nID, const std::string&) {
             if (nID == kLootPaneId) {
                 h.m_bCancel = 1;
             }
         };
     });
-    EXPECT_EQ(host->m_strLootPane, "Cap - Aaa\r\n");
-    EXPECT_EQ(host->m_strRollPane, "\r\n[T1]\r\n1) Aaa rolled 5 (1 - 100).\r\n");
-    EXPECT_EQ(host->m_calls.back(), "append 1004 1) Aaa rolled 5 (1 - 100).")
+    EXPECT_EQ(sink->m_strLootPane, "Cap - Aaa\r\n");
+    EXPECT_EQ(sink->m_strRollPane, "\r\n[T1]\r\n1) Aaa rolled 5 (1 - 100).\r\n");
+    EXPECT_EQ(sink->m_calls.back(), "append 1004 1) Aaa rolled 5 (1 - 100).")
         << "the open set is the last report";
 }
 
 TEST(Scan, CancelledBeforeItStartsReadsNoLine) {
-    const auto host = ScanContent(kWorkedExample, [](CRecordingHost& h) { h.m_bCancel = 1; });
-    EXPECT_EQ(host->m_calls, Calls{"clear"});
+    const auto sink = ScanContent(kWorkedExample, [](CRecordingSink& h) { h.m_bCancel = 1; });
+    EXPECT_EQ(sink->m_calls, Calls{"clear"});
 }
 
 } // namespace

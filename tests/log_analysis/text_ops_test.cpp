@@ -36,14 +36,11 @@ struct SCutCase {
 TEST(TextOps, CutClampsStartAndCountToTheLine) {
     const std::string_view line = "0123456789";
     const SCutCase cases[] = {
-        {2, 3, "234"},
-        {0, 10, "0123456789"},
-        {-1, 3, "012"},  // a negative start is raised to 0
-        {-5, -1, ""},    // a negative count gives nothing
-        {3, -4, ""},
-        {8, 5, "89"},    // the end is lowered to the line's length
-        {10, 1, ""},     // a start at the end
-        {14, 2, ""},     // a start beyond the end
+        {2, 3, "234"}, {0, 10, "0123456789"}, {-1, 3, "012"}, // a negative start is raised to 0
+        {-5, -1, ""},                                         // a negative count gives nothing
+        {3, -4, ""},   {8, 5, "89"}, // the end is lowered to the line's length
+        {10, 1, ""},                 // a start at the end
+        {14, 2, ""},                 // a start beyond the end
         {0, 0, ""},
     };
     for (const SCutCase& c : cases) {
@@ -63,12 +60,12 @@ TEST(TextOps, NumberSkipsWhiteSpaceTakesASignAndSaturates) {
         {"\t\r\n\v\f 7", 7},
         {"+7", 7},
         {"-12", -12},
-        {"64.", 64},        // anything after the digits is ignored
+        {"64.", 64}, // anything after the digits is ignored
         {"12abc", 12},
-        {"abc", 0},         // no digits
+        {"abc", 0}, // no digits
         {"", 0},
         {"+", 0},
-        {"- 5", 0},         // no white space after the sign
+        {"- 5", 0}, // no white space after the sign
         {"+-5", 0},
         {"2147483647", 2147483647},
         {"2147483648", 2147483647},

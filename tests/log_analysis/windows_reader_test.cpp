@@ -1,6 +1,6 @@
 // The reader's Windows path: the log is shared with the game that keeps it open
 // for writing, its path may hold any character, and it may be deleted under us.
-#include "recording_host.h"
+#include "recording_sink.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +63,11 @@ TEST(WindowsReader, ReadsALogThatTheGameKeepsWriting) {
     const CTempFile log(LootLine("First") + Filler());
     const CGameWriter game(log.Path());
     ASSERT_TRUE(game.IsOpen());
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
     bool bOpenedDuringScan = false;
     bool bAppended = false;
-    host.m_onAppend = [&](int, const std::string& line) {
+    sink.m_onAppend = [&](int, const std::string& line) {
         if (line == "First - Riviro") {
             // The game may also open the log anew while we read it.
             const CGameWriter reopened(log.Path());
@@ -75,11 +75,11 @@ TEST(WindowsReader, ReadsALogThatTheGameKeepsWriting) {
             bAppended = game.Append(LootLine("Second")) && reopened.Append(LootLine("Third"));
         }
     };
-    host.Scan();
+    sink.Scan();
     EXPECT_TRUE(bOpenedDuringScan);
     EXPECT_TRUE(bAppended);
-    EXPECT_EQ(host.m_strLootPane, "First - Riviro\r\nSecond - Riviro\r\nThird - Riviro\r\n");
-    EXPECT_EQ(std::count(host.m_calls.begin(), host.m_calls.end(), "error"), 0);
+    EXPECT_EQ(sink.m_strLootPane, "First - Riviro\r\nSecond - Riviro\r\nThird - Riviro\r\n");
+    EXPECT_EQ(std::count(sink.m_calls.begin(), sink.m_calls.end(), "error"), 0);
 }
 
 TEST(WindowsReader, OpensAPathOfAnyCharacters) {
@@ -92,11 +92,11 @@ TEST(WindowsReader, OpensAPathOfAnyCharacters) {
         const CGameWriter game(path, CREATE_NEW);
         ASSERT_TRUE(game.Append(LootLine("Bone Chips")));
 
-        CRecordingHost host;
-        host.m_request.m_logPath = path;
-        host.Scan();
-        EXPECT_EQ(host.m_strLootPane, "Bone Chips - Riviro\r\n");
-        EXPECT_EQ(host.m_calls.front(), "clear"); // opened, no "error"
+        CRecordingSink sink;
+        sink.m_request.m_logPath = path;
+        sink.Scan();
+        EXPECT_EQ(sink.m_strLootPane, "Bone Chips - Riviro\r\n");
+        EXPECT_EQ(sink.m_calls.front(), "clear"); // opened, no "error"
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -104,19 +104,19 @@ TEST(WindowsReader, OpensAPathOfAnyCharacters) {
 
 TEST(WindowsReader, LogDeletedWhileScannedEndsCleanly) {
     const CTempFile log(LootLine("First") + Filler() + LootLine("Last"));
-    CRecordingHost host;
-    host.m_request.m_logPath = log.Path();
+    CRecordingSink sink;
+    sink.m_request.m_logPath = log.Path();
     bool bDeleted = false;
-    host.m_onAppend = [&](int, const std::string& line) {
+    sink.m_onAppend = [&](int, const std::string& line) {
         if (line == "First - Riviro") {
             bDeleted = DeleteFileW(log.Path().c_str()) != 0;
         }
     };
-    host.Scan();
+    sink.Scan();
     EXPECT_TRUE(bDeleted);
     // What was in the file is still read through the open handle.
-    EXPECT_EQ(host.m_strLootPane, "First - Riviro\r\nLast - Riviro\r\n");
-    EXPECT_EQ(std::count(host.m_calls.begin(), host.m_calls.end(), "error"), 0);
+    EXPECT_EQ(sink.m_strLootPane, "First - Riviro\r\nLast - Riviro\r\n");
+    EXPECT_EQ(std::count(sink.m_calls.begin(), sink.m_calls.end(), "error"), 0);
     EXPECT_FALSE(std::filesystem::exists(log.Path()));
 }
 

@@ -2,14 +2,14 @@
 
 #include "temp_file.h"
 
-std::unique_ptr<CRecordingHost> ScanContent(
-    std::string_view content, const std::function<void(CRecordingHost&)>& configure) {
+std::unique_ptr<CRecordingSink> ScanContent(std::string_view content,
+                                            const std::function<void(CRecordingSink&)>& configure) {
     const CTempFile log(content);
-    auto host = std::make_unique<CRecordingHost>();
-    host->m_request.m_logPath = log.Path();
+    auto sink = std::make_unique<CRecordingSink>();
+    sink->m_request.m_logPath = log.Path();
     if (configure) {
-        configure(*host);
+        configure(*sink);
     }
-    host->Scan();
-    return host;
+    sink->Scan();
+    return sink;
 }

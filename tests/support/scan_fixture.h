@@ -1,7 +1,7 @@
 // Runs the real scan over a log given as text.
 #pragma once
 
-#include "recording_host.h"
+#include "recording_sink.h"
 
 #include <functional>
 #include <memory>
@@ -9,5 +9,5 @@
 
 // Writes content to a scratch file and scans it; configure sets the inputs and
 // hooks first.
-std::unique_ptr<CRecordingHost> ScanContent(
-    std::string_view content, const std::function<void(CRecordingHost&)>& configure = {});
+std::unique_ptr<CRecordingSink>
+ScanContent(std::string_view content, const std::function<void(CRecordingSink&)>& configure = {});

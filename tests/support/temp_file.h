@@ -12,7 +12,7 @@ public:
     CTempFile& operator=(const CTempFile&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    void Write(std::string_view content) const;  // replaces the content
+    void Write(std::string_view content) const; // replaces the content
     void Append(std::string_view content) const;
 
 private:

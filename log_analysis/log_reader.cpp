@@ -1,20 +1,21 @@
-#include "log_follower.h"
+#include "log_reader.h"
 
 #include "read_window.h"
 
-std::error_code CLogFollower::Open(const SScanRequest& request) {
+std::error_code CLogReader::Open(const SScanRequest& request) {
     m_logPath = request.m_logPath;
-    m_pFile = std::make_unique<CLogFile>();
-    SReadWindow window;
-    if (std::error_code error = OpenReadWindow(*m_pFile, request, window)) {
+    auto file = std::make_unique<CLogFile>();
+    SReadSpan span;
+    if (std::error_code error = OpenReadWindow(*file, m_logPath, request.m_readWindow, span)) {
         return error;
     }
-    m_nPosition = window.m_nOffset;
-    m_source.StartProgress(window.m_nSize);
+    Attach(std::move(file));
+    m_nPosition = span.m_nOffset;
+    m_source.StartProgress(span.m_nSize);
     return m_pFile->Identity(m_identity);
 }
 
-std::error_code CLogFollower::ReadNew() {
+std::error_code CLogReader::ReadNew() {
     if (std::error_code error = StartOverIfCut()) {
         return error;
     }
@@ -24,27 +25,28 @@ std::error_code CLogFollower::ReadNew() {
     return ReadToEnd();
 }
 
-std::error_code CLogFollower::ReadToEnd() {
+std::error_code CLogReader::ReadToEnd() {
     std::uint64_t bytesRead = 0;
-    const std::error_code error = m_source.ReadAvailable(*m_pFile, bytesRead);
+    const std::error_code error = m_source.ReadAvailable(*m_pBytes, m_nPosition, bytesRead);
     m_nPosition += bytesRead;
+    // Until the next look, no thread reads on.
+    m_pBytes->StopReadingAhead();
     return error;
 }
 
-std::error_code CLogFollower::StartOverIfCut() {
+std::error_code CLogReader::StartOverIfCut() {
     std::uint64_t length = 0;
     if (std::error_code error = m_pFile->Length(length)) {
         return error;
     }
-    if (length >= m_nPosition) {
-        return {};
+    if (length < m_nPosition) {
+        m_source.EndOfFile();
+        m_nPosition = 0;
     }
-    m_source.EndOfFile();
-    m_nPosition = 0;
-    return m_pFile->Seek(0);
+    return {};
 }
 
-std::error_code CLogFollower::SwitchIfReplaced() {
+std::error_code CLogReader::SwitchIfReplaced() {
     auto current = std::make_unique<CLogFile>();
     SFileIdentity identity;
     // No file at the path just now: the game is between two logs.
@@ -56,8 +58,14 @@ std::error_code CLogFollower::SwitchIfReplaced() {
         return error;
     }
     m_source.EndOfFile();
-    m_pFile = std::move(current);
+    Attach(std::move(current));
     m_identity = identity;
     m_nPosition = 0;
     return {};
+}
+
+void CLogReader::Attach(std::unique_ptr<CLogFile> file) {
+    m_pBytes.reset();
+    m_pFile = std::move(file);
+    m_pBytes = std::make_unique<CByteReader>(*m_pFile, m_readAhead);
 }

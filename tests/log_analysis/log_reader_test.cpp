@@ -1,8 +1,9 @@
 // Following a log that the game keeps writing: the first read of the window,
 // appended pieces, and a log that is cut short or replaced.
 #include "follow_lines.h"
-#include "log_follower.h"
-#include "recording_host.h"
+#include "log_reader.h"
+#include "recognizer.h"
+#include "recording_sink.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +18,29 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-class LogFollower : public testing::Test {
+class LogReader : public testing::Test {
 protected:
-    LogFollower() { m_host.m_request.m_logPath = m_log.Path(); }
+    LogReader() { m_sink.m_request.m_logPath = m_log.Path(); }
 
     // The calls that one ReadNew makes. As in a follow, only the first read,
     // of the read window, moves the progress figure.
     Calls ReadNew() {
-        m_host.m_calls.clear();
-        EXPECT_FALSE(m_follower.ReadNew());
+        m_sink.m_calls.clear();
+        EXPECT_FALSE(m_reader.ReadNew());
         m_source.StopProgress();
-        return m_host.m_calls;
+        return m_sink.m_calls;
     }
 
-    std::error_code Open() { return m_follower.Open(m_host.m_request); }
+    std::error_code Open() { return m_reader.Open(m_sink.m_request); }
 
     CTempFile m_log;
-    CRecordingHost m_host;
-    SParseState m_state;
-    CLineSource m_source{m_host, m_host.m_request.m_reports, m_state, m_host.m_bCancel};
-    CLogFollower m_follower{m_source};
+    CRecordingSink m_sink;
+    CRecognizer m_recognizer{m_sink, m_sink.m_request.m_reports};
+    CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
+    CLogReader m_reader{m_source};
 };
 
-TEST_F(LogFollower, FirstReadThenOnlyWhatWasAppendedOnceItsLineEnds) {
+TEST_F(LogReader, FirstReadThenOnlyWhatWasAppendedOnceItsLineEnds) {
     m_log.Write(kRoll + Loot("A", "Cap") + "[T] --B has looted a Ha");
     ASSERT_FALSE(Open());
     // The unfinished last line is not read yet, so the figure stays below 100.
@@ -54,24 +55,23 @@ TEST_F(LogFollower, FirstReadThenOnlyWhatWasAppendedOnceItsLineEnds) {
                                 "append 1004 1) Zudada rolled 64 (1 - 100)."}));
 }
 
-TEST_F(LogFollower, LastWindowStartsInsideALineAndGoesOnFromTheEnd) {
+TEST_F(LogReader, LastWindowStartsInsideALineAndGoesOnFromTheEnd) {
     std::string chat;
     while (chat.size() < 1'000'000) {
         chat += "[T] Kallix tells the guild, 'pulling in 2'\r\n";
     }
     m_log.Write(Loot("A", "Early") + chat + Loot("B", "Late"));
-    m_host.m_request.m_nReadAll = 0;
-    m_host.m_request.m_nReadSize = 1;
+    m_sink.m_request.m_readWindow = SLastMegabytes{1};
     ASSERT_FALSE(Open());
     ReadNew();
-    EXPECT_EQ(m_host.m_strLootPane, "Late - B\r\n");
-    EXPECT_EQ(m_host.m_progress.back(), 100);
+    EXPECT_EQ(m_sink.m_strLootPane, "Late - B\r\n");
+    EXPECT_EQ(m_sink.m_progress.back(), 100);
 
     m_log.Append(Loot("C", "Next"));
     EXPECT_EQ(ReadNew(), Calls{"append 1003 Next - C"});
 }
 
-TEST_F(LogFollower, LogCutShortIsReadFromItsStart) {
+TEST_F(LogReader, LogCutShortIsReadFromItsStart) {
     // The old log's unfinished last line counts as its last line; the roll
     // set it left open is closed by the new content.
     m_log.Write(kRoll + Loot("A", "Cap") + "[T] --B has looted a Hat.--");
@@ -82,7 +82,7 @@ TEST_F(LogFollower, LogCutShortIsReadFromItsStart) {
                                 "append 1004 1) Zudada rolled 64 (1 - 100)."}));
 }
 
-TEST_F(LogFollower, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
+TEST_F(LogReader, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
     m_log.Write(kRoll);
     ASSERT_FALSE(Open());
     ReadNew();
@@ -92,13 +92,12 @@ TEST_F(LogFollower, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
     fs::rename(m_log.Path(), aside);
     m_log.Write(Loot("B", "New") + kSeparator);
 
-    EXPECT_EQ(ReadNew(),
-              (Calls{"append 1003 Old - A", "append 1003 New - B", "append 1004 ", "append 1004 [T1]",
-                     "append 1004 1) Zudada rolled 64 (1 - 100)."}));
+    EXPECT_EQ(ReadNew(), (Calls{"append 1003 Old - A", "append 1003 New - B", "append 1004 ",
+                                "append 1004 [T1]", "append 1004 1) Zudada rolled 64 (1 - 100)."}));
     fs::remove(aside);
 }
 
-TEST_F(LogFollower, PathWithoutAFileForAWhileKeepsTheOldLog) {
+TEST_F(LogReader, PathWithoutAFileForAWhileKeepsTheOldLog) {
     m_log.Write(Loot("A", "Cap"));
     ASSERT_FALSE(Open());
     ReadNew();
@@ -110,20 +109,20 @@ TEST_F(LogFollower, PathWithoutAFileForAWhileKeepsTheOldLog) {
     fs::remove(aside);
 }
 
-TEST(LogFollowerErrors, MissingLogAndFailingReadAreReturned) {
-    CRecordingHost host;
-    SParseState state;
-    CLineSource source(host, host.m_request.m_reports, state, host.m_bCancel);
-    host.m_request.m_logPath = "/nonexistent-brindle-dir/eqlog.txt";
-    EXPECT_EQ(CLogFollower(source).Open(host.m_request), std::errc::no_such_file_or_directory);
+TEST(LogReaderErrors, MissingLogAndFailingReadAreReturned) {
+    CRecordingSink sink;
+    CRecognizer recognizer(sink, sink.m_request.m_reports);
+    CLineSource source(sink, recognizer, sink.m_bCancel);
+    sink.m_request.m_logPath = "/nonexistent-brindle-dir/eqlog.txt";
+    EXPECT_EQ(CLogReader(source).Open(sink.m_request), std::errc::no_such_file_or_directory);
 
 #ifdef __linux__
     // A regular file whose reads fail: the process's own memory, which has
     // nothing mapped at offset 0.
-    host.m_request.m_logPath = "/proc/self/mem";
-    CLogFollower follower(source);
-    ASSERT_FALSE(follower.Open(host.m_request));
-    EXPECT_EQ(follower.ReadNew(), std::errc::io_error);
+    sink.m_request.m_logPath = "/proc/self/mem";
+    CLogReader reader(source);
+    ASSERT_FALSE(reader.Open(sink.m_request));
+    EXPECT_EQ(reader.ReadNew(), std::errc::io_error);
 #endif
 }
 

@@ -1,4 +1,4 @@
-#include "console_host.h"
+#include "console_sink.h"
 
 #include "json_reports.h"
 #include "reports.h"
@@ -6,13 +6,13 @@
 
 #include <string>
 
-CConsoleHost::CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err,
+CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
     : m_options(options), m_pOut(out), m_pWatcher(pWatcher),
       m_progressBar(err, options.m_bProgress),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
 
-void CConsoleHost::OnLogOpened() {
+void CConsoleSink::OnLogOpened() {
     // The file has opened, so the layout begins. A follow cannot hold the
     // loot pane back for a layout with titles.
     const bool bTitledLayout = m_options.m_output == EOutput::BothPanes &&
@@ -23,15 +23,15 @@ void CConsoleHost::OnLogOpened() {
     }
 }
 
-void CConsoleHost::OnProgress(std::int32_t nPercent) {
-    if (nPercent == 0) {
-        m_progressBar.Hide(); // the read window is read
-    } else {
-        m_progressBar.Show(nPercent);
-    }
+void CConsoleSink::OnProgress(std::int32_t nPercent) {
+    m_progressBar.Show(nPercent);
 }
 
-void CConsoleHost::OnRollSet(const SRollSetReport& report) {
+void CConsoleSink::OnCaughtUp() {
+    m_progressBar.Hide(); // the read window is read
+}
+
+void CConsoleSink::OnRollSet(const SRollSetReport& report) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
@@ -45,7 +45,7 @@ void CConsoleHost::OnRollSet(const SRollSetReport& report) {
     FlushIfFollowing();
 }
 
-void CConsoleHost::OnLoot(const SLootReport& report) {
+void CConsoleSink::OnLoot(const SLootReport& report) {
     if (m_options.m_output == EOutput::RollPane) {
         return;
     }
@@ -59,7 +59,7 @@ void CConsoleHost::OnLoot(const SLootReport& report) {
     FlushIfFollowing();
 }
 
-void CConsoleHost::WaitForLogChange() {
+void CConsoleSink::WaitForLogChange() {
     if (m_pWatcher != nullptr) {
         m_pWatcher->Wait();
     } else {
@@ -67,7 +67,7 @@ void CConsoleHost::WaitForLogChange() {
     }
 }
 
-bool CConsoleHost::Finish() {
+bool CConsoleSink::Finish() {
     if (m_bRollTitleShown) {
         Print("\nlooted\n");
         if (!m_lootPane.WriteTo(m_pOut)) {
@@ -78,19 +78,19 @@ bool CConsoleHost::Finish() {
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
 }
 
-std::string CConsoleHost::PaneLine(std::string_view line) const {
+std::string CConsoleSink::PaneLine(std::string_view line) const {
     std::string text(line);
     text += m_options.m_output == EOutput::BothPanes ? "\n" : "\r\n";
     return text;
 }
 
-void CConsoleHost::FlushIfFollowing() {
+void CConsoleSink::FlushIfFollowing() {
     if (m_options.m_request.m_bFollow) {
         std::fflush(m_pOut);
     }
 }
 
-void CConsoleHost::Print(std::string_view text) {
+void CConsoleSink::Print(std::string_view text) {
     if (m_bProgressOnOutputTerminal) {
         m_progressBar.Hide(); // both streams share the terminal's line
     }

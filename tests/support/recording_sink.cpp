@@ -1,6 +1,6 @@
-#include "recording_host.h"
+#include "recording_sink.h"
 
-void CRecordingHost::OnLogOpened() {
+void CRecordingSink::OnLogOpened() {
     m_calls.push_back("clear");
     m_strRollPane.clear();
     m_strLootPane.clear();
@@ -9,29 +9,31 @@ void CRecordingHost::OnLogOpened() {
     }
 }
 
-void CRecordingHost::OnProgress(std::int32_t nPercent) {
+void CRecordingSink::OnProgress(std::int32_t nPercent) {
     m_calls.push_back("progress " + std::to_string(nPercent));
-    if (nPercent != 0) {
-        m_progress.push_back(nPercent);
-    }
+    m_progress.push_back(nPercent);
     if (m_onProgress) {
         m_onProgress(nPercent);
     }
 }
 
-void CRecordingHost::OnRollSet(const SRollSetReport& report) {
+void CRecordingSink::OnCaughtUp() {
+    m_calls.push_back("caught up");
+}
+
+void CRecordingSink::OnRollSet(const SRollSetReport& report) {
     m_rollSets.push_back(report);
     for (const std::string& line : report.m_lines) {
         Append(kRollPaneId, line);
     }
 }
 
-void CRecordingHost::OnLoot(const SLootReport& report) {
+void CRecordingSink::OnLoot(const SLootReport& report) {
     m_loot.push_back(report.m_record);
     Append(kLootPaneId, report.m_strLine);
 }
 
-void CRecordingHost::Append(int nID, const std::string& strLine) {
+void CRecordingSink::Append(int nID, const std::string& strLine) {
     m_calls.push_back("append " + std::to_string(nID) + " " + strLine);
     (nID == kRollPaneId ? m_strRollPane : m_strLootPane) += strLine + "\r\n";
     if (m_onAppend) {
@@ -39,10 +41,10 @@ void CRecordingHost::Append(int nID, const std::string& strLine) {
     }
 }
 
-void CRecordingHost::OnReadError(const std::error_code&) {
+void CRecordingSink::OnReadError(const std::error_code&) {
     m_calls.push_back("error");
 }
 
-void CRecordingHost::Scan() {
+void CRecordingSink::Scan() {
     ScanLog(m_request, *this, m_bCancel);
 }

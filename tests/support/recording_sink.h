@@ -13,18 +13,18 @@
 inline constexpr int kRollPaneId = 1004; // the "/random" pane
 inline constexpr int kLootPaneId = 1003; // the "looted" pane
 
-class CRecordingHost : public CScanSink {
+class CRecordingSink : public CScanSink {
 public:
     SScanRequest m_request;
     CCancelFlag m_bCancel{0};
 
     // Every call, in order, as one text each: "clear", "progress 12",
-    // "append 1004 <line>" for each line of a roll report, "append 1003
-    // <line>" for a loot report, "error".
+    // "caught up", "append 1004 <line>" for each line of a roll report,
+    // "append 1003 <line>" for a loot report, "error".
     std::vector<std::string> m_calls;
     std::string m_strRollPane; // the panes' text, each line with CR LF
     std::string m_strLootPane;
-    std::vector<std::int32_t> m_progress; // positions sent during the scan (0 excluded)
+    std::vector<std::int32_t> m_progress; // positions sent during the scan
     std::vector<SRollSetReport> m_rollSets;
     std::vector<SLootRecord> m_loot;
 
@@ -35,6 +35,7 @@ public:
 
     void OnLogOpened() override;
     void OnProgress(std::int32_t nPercent) override;
+    void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override;

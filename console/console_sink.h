@@ -12,15 +12,16 @@
 #include <string_view>
 #include <system_error>
 
-class CConsoleHost final : public CScanSink {
+class CConsoleSink final : public CScanSink {
 public:
     // pWatcher tells a follow when to look at the log again; null without
     // --follow.
-    CConsoleHost(const SScanOptions& options, std::FILE* out, std::FILE* err,
+    CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                  CLogWatcher* pWatcher);
 
     void OnLogOpened() override;
     void OnProgress(std::int32_t nPercent) override;
+    void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }

@@ -1,0 +1,45 @@
+// The reader of every scan, followed or not: reads the log through the line
+// source, first its read window to the end, then, call by call, what the game
+// has appended since. A log cut shorter than what was read, or a path that now
+// names another file (the game started a new log), is read anew from its
+// start; the parse state carries on across it.
+#pragma once
+
+#include "byte_reader.h"
+#include "line_source.h"
+#include "log_file.h"
+#include "scan_request.h"
+
+#include <cstdint>
+#include <memory>
+#include <system_error>
+
+class CLogReader {
+public:
+    explicit CLogReader(CLineSource& source, EReadAhead readAhead = EReadAhead::kWhenItPays)
+        : m_source(source), m_readAhead(readAhead) {}
+
+    // Opens the request's log at the start of its read window, which the
+    // progress figure counts towards.
+    std::error_code Open(const SScanRequest& request);
+
+    // Reads what is new to the end of the log as it is now, handing its
+    // complete lines on. Returns early once cancelled.
+    std::error_code ReadNew();
+
+private:
+    std::error_code ReadToEnd();
+    std::error_code StartOverIfCut();
+    // Reads the rest of the old log and moves to the new one.
+    std::error_code SwitchIfReplaced();
+    // Reads file from its start from now on.
+    void Attach(std::unique_ptr<CLogFile> file);
+
+    CLineSource& m_source;
+    EReadAhead m_readAhead;
+    std::filesystem::path m_logPath;
+    std::unique_ptr<CLogFile> m_pFile;
+    std::unique_ptr<CByteReader> m_pBytes; // reads m_pFile; goes before it
+    SFileIdentity m_identity;
+    std::uint64_t m_nPosition = 0; // where the next read starts: the one truth of it
+};
