@@ -66,6 +66,8 @@ public:
     // The progress figure grew to nPercent while the read window was read.
     // A follow sends 0 once the read window is read.
     virtual void OnProgress(std::int32_t nPercent) = 0;
+    // A follow has read its read window: from here on the log only grows.
+    virtual void OnCaughtUp() {}
     // A roll set has closed.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
     // A loot message was read.
