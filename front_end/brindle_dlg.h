@@ -16,13 +16,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
 // Where the window's scan stands; changed on the window's thread only.
 struct SWindowScanState {
     bool m_bRunning = false;    // from the start to kMsgScanEnded
-    bool m_bCancelling = false; // Cancel pressed since the last start
+    bool m_bCancelling = false; // Cancel pressed, or the close begun, since the last start
     bool m_bClosing = false;    // the close-down has begun: nothing more is written
 
     bool operator==(const SWindowScanState&) const = default;
@@ -80,6 +81,12 @@ private:
     // kMsgScanEnded: the window idle again, then the read error's box if any.
     void OnScanEnded();
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
+    // Keeps the slot of a batch that was inserted until the window has served
+    // its input and paint (see OnSlotTimer).
+    void HoldSlot(CBatchSlot slot);
+    // The timer nID: when it is the slots' timer, gives the held slots back to
+    // the worker and returns true.
+    bool OnSlotTimer(UINT_PTR nID);
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 
@@ -105,6 +112,7 @@ private:
     SWindowScanState m_scanState;
     std::wstring m_strReadCaption; // the Read button's caption while idle
     std::wstring m_strReadError;   // the message of a scan that could not read its log
+    std::vector<CBatchSlot> m_heldSlots;
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pScan;
     CHandle m_hScanThread;
