@@ -13,6 +13,7 @@
 #include "window_scan_messages.h"
 #include "window_scan_sink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@ protected:
 
     // Seams for tests, which drive the window as a subclass.
     const SWindowScanState& ScanState() const { return m_scanState; }
+    std::size_t HeldSlots() const { return m_heldSlots.size(); }
     std::wstring& LogPathMember() { return m_strLogPath; }
     std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
@@ -87,6 +89,7 @@ private:
     // The timer nID: when it is the slots' timer, gives the held slots back to
     // the worker and returns true.
     bool OnSlotTimer(UINT_PTR nID);
+    void GiveSlotsBack();
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 

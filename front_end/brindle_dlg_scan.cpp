@@ -89,9 +89,13 @@ bool CBrindleDlg::OnSlotTimer(UINT_PTR nID) {
     if (nID != kSlotTimer) {
         return false;
     }
+    GiveSlotsBack();
+    return true;
+}
+
+void CBrindleDlg::GiveSlotsBack() {
     KillTimer(m_hWnd, kSlotTimer);
     m_heldSlots.clear();
-    return true;
 }
 
 void CBrindleDlg::OnScanEnded() {
@@ -105,7 +109,7 @@ void CBrindleDlg::OnScanEnded() {
     m_progress.SetPos(0);
     EnableInputs(TRUE);
     if (!m_strReadError.empty()) {
-        // Shown once the window is idle; the next scan starts without it.
+        // Shown once the window is idle again; the next scan starts without it.
         const std::wstring strReadError = std::exchange(m_strReadError, std::wstring());
         MessageBoxW(m_hWnd, strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
@@ -118,7 +122,7 @@ void CBrindleDlg::OnDestroy() {
     m_scanState.m_bClosing = true;
     m_scanState.m_bCancelling = true;
     m_pScan->Cancel();
-    OnSlotTimer(kSlotTimer);
+    GiveSlotsBack(); // the close-down serves no timer
     // The cancelled worker soon posts its last messages and ends; they are
     // served (and write nothing) while the window waits. A worker that has not
     // ended in time keeps its sink alive by itself.

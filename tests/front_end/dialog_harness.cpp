@@ -101,16 +101,17 @@ void PrintTo(const SScanState& state, std::ostream* pOut) {
           << ", cancelling " << state.m_bCancelling << ", closing " << state.m_bClosing;
 }
 
-bool PaneBatchPending(HWND hDialog) {
+bool WorkerWaitsForTheWindow(CProbeDlg& dialog) {
     MSG batch{};
-    return PeekMessageW(&batch, hDialog, kMsgPaneBatch, kMsgPaneBatch,
-                        PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
+    return PeekMessageW(&batch, dialog.GetSafeHwnd(), kMsgPaneBatch, kMsgPaneBatch,
+                        PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0 ||
+           dialog.HeldSlots() == static_cast<std::size_t>(CBatchSlots::kMaxInFlight);
 }
 
 std::function<void(CProbeDlg&, const std::function<void()>& destroy)>
 ObserveCloseDown(SCloseDown& seen) {
     return [&seen](CProbeDlg& dialog, const std::function<void()>& destroy) {
-        seen.m_bBatchPending = WaitFor([&] { return PaneBatchPending(dialog.GetSafeHwnd()); }, 5s);
+        seen.m_bWorkerWaiting = WaitFor([&] { return WorkerWaitsForTheWindow(dialog); }, 5s);
         seen.m_nRollBefore = TextLength(dialog.GetDlgItem(IDC_RANDOM));
         seen.m_nLootBefore = TextLength(dialog.GetDlgItem(IDC_LOOTED));
         const auto start = std::chrono::steady_clock::now();

@@ -20,6 +20,7 @@
 // around the window's destruction, and in place of the worker's start.
 class CProbeDlg : public CBrindleDlg {
 public:
+    using CBrindleDlg::HeldSlots;
     using CBrindleDlg::LogPathMember;
     using CBrindleDlg::ReadSizeMember;
     using CBrindleDlg::ScanState;
@@ -81,15 +82,15 @@ struct SScanState {
 SScanState ObserveScanState(CProbeDlg& dialog);
 void PrintTo(const SScanState& state, std::ostream* pOut);
 
-// On the dialog's own thread: whether a pane batch of the worker waits in its
-// queue.
-bool PaneBatchPending(HWND hDialog);
+// On the dialog's own thread: whether the worker waits for the window, with a
+// pane batch in its queue or every slot held by it.
+bool WorkerWaitsForTheWindow(CProbeDlg& dialog);
 
-// What the window's close did while a worker ran: whether a pane batch waited
+// What the window's close did while a worker ran: whether the worker waited
 // for the window when the close began, the panes' lengths before and after it,
 // how long the window's own destroy handling took, and the scan state it left.
 struct SCloseDown {
-    bool m_bBatchPending = false;
+    bool m_bWorkerWaiting = false;
     std::size_t m_nRollBefore = 0;
     std::size_t m_nLootBefore = 0;
     std::size_t m_nRollAfter = 0;
@@ -97,8 +98,8 @@ struct SCloseDown {
     std::chrono::milliseconds m_took{};
     SScanState m_after;
 };
-// A CProbeDlg::m_aroundDestroy that first stops serving messages until a pane
-// batch waits for the window (at most 5 s), then records the close in seen.
+// A CProbeDlg::m_aroundDestroy that first stops serving messages until the
+// worker waits for the window (at most 5 s), then records the close in seen.
 std::function<void(CProbeDlg&, const std::function<void()>& destroy)>
 ObserveCloseDown(SCloseDown& seen);
 

@@ -193,12 +193,12 @@ TEST_F(ScanLifecycleTest, AThreadThatDoesNotStartLeavesTheWindowIdle) {
     EXPECT_EQ(ReadText(window.Control(IDC_LOOTED)), L"earlier loot");
 }
 
-// Pane batches wait for the window when the close begins: the close-down wait
-// frees them (the window writes nothing), the cancelled worker ends, and the
-// wait ends with it, long before its bound.
+// The worker waits for the window when the close begins: the close-down wait
+// frees its batches and gives its slots back (the window writes nothing), the
+// cancelled worker ends, and the wait ends with it, long before its bound.
 TEST_F(ScanLifecycleTest, CloseFreesTheWorkersPendingBatchesAndAddsNoLine) {
-    // The window stops serving messages at its close, so the busy worker's
-    // batches soon wait for it.
+    // The window stops serving messages at its close, so the busy worker soon
+    // waits for it.
     SCloseDown closeDown;
     auto pDialog = std::make_unique<CProbeDlg>();
     pDialog->m_aroundDestroy = ObserveCloseDown(closeDown);
@@ -207,7 +207,7 @@ TEST_F(ScanLifecycleTest, CloseFreesTheWorkersPendingBatchesAndAddsNoLine) {
     ASSERT_TRUE(WaitFor([&] { return TextLength(window.Control(IDC_LOOTED)) > 0; }));
 
     window.Close();
-    EXPECT_TRUE(closeDown.m_bBatchPending) << "no batch ever waited for the window";
+    EXPECT_TRUE(closeDown.m_bWorkerWaiting) << "the worker never waited for the window";
     EXPECT_LT(closeDown.m_took, 2500ms) << "the wait did not let the worker go on";
     EXPECT_EQ(closeDown.m_nRollAfter, closeDown.m_nRollBefore);
     EXPECT_EQ(closeDown.m_nLootAfter, closeDown.m_nLootBefore);
