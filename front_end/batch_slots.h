@@ -2,7 +2,10 @@
 // not yet freed: a semaphore of kMaxInFlight slots. The worker takes a slot
 // before it posts a batch and the batch gives it back when it is freed,
 // whoever frees it, so that a huge log's scan holds at most kMaxInFlight
-// batches however far the window falls behind.
+// batches however far the window falls behind. One: with more, a worker that
+// gathers lines faster than a pane takes them keeps the window's queue full of
+// posted messages, which come before input and paint, and a modal box shows
+// only once the queue is empty.
 #pragma once
 
 #include "win/handle.h"
@@ -32,7 +35,7 @@ private:
 
 class CBatchSlots {
 public:
-    static constexpr LONG kMaxInFlight = 4;
+    static constexpr LONG kMaxInFlight = 1;
 
     CBatchSlots();
     // False when the semaphore could not be made.

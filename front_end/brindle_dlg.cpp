@@ -108,9 +108,7 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_PAINT:
         return OnPaint();
     case WM_TIMER:
-        if (!OnSlotTimer(wParam)) {
-            Pane(static_cast<int>(wParam)).OnTimer(m_hWnd);
-        }
+        Pane(static_cast<int>(wParam)).OnTimer(m_hWnd);
         return true;
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());

@@ -13,11 +13,9 @@
 #include "window_scan_messages.h"
 #include "window_scan_sink.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <windows.h>
 
@@ -45,7 +43,6 @@ protected:
 
     // Seams for tests, which drive the window as a subclass.
     const SWindowScanState& ScanState() const { return m_scanState; }
-    std::size_t HeldSlots() const { return m_heldSlots.size(); }
     std::wstring& LogPathMember() { return m_strLogPath; }
     std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
@@ -83,13 +80,6 @@ private:
     // kMsgScanEnded: the window idle again, then the read error's box if any.
     void OnScanEnded();
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
-    // Keeps the slot of a batch that was inserted until the window has served
-    // its input and paint (see OnSlotTimer).
-    void HoldSlot(CBatchSlot slot);
-    // The timer nID: when it is the slots' timer, gives the held slots back to
-    // the worker and returns true.
-    bool OnSlotTimer(UINT_PTR nID);
-    void GiveSlotsBack();
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 
@@ -115,7 +105,6 @@ private:
     SWindowScanState m_scanState;
     std::wstring m_strReadCaption; // the Read button's caption while idle
     std::wstring m_strReadError;   // the message of a scan that could not read its log
-    std::vector<CBatchSlot> m_heldSlots;
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pScan;
     CHandle m_hScanThread;

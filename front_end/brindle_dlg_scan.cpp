@@ -15,9 +15,6 @@ namespace {
 // The close-down waits at most this long for the worker.
 constexpr DWORD kCloseWaitMilliseconds = 5000;
 
-// The timer that gives the held slots back; the panes' timers have their ids.
-constexpr UINT_PTR kSlotTimer = 1;
-
 } // namespace
 
 void CBrindleDlg::StartScan() {
@@ -57,11 +54,10 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         }
         break;
     case kMsgPaneBatch: {
-        // Freed here either way; while closing its slot goes back at once.
+        // Freed here either way, which gives the worker its slot back.
         const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
         if (!m_scanState.m_bClosing) {
             Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_text);
-            HoldSlot(std::move(pBatch->m_slot));
         }
         break;
     }
@@ -72,30 +68,6 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         OnScanEnded();
         break;
     }
-}
-
-// Posted messages come before input, paint and timers: were a slot given back
-// at once, a worker that gathers lines faster than the panes take them would
-// keep the queue full and the window from its user. A timer comes only once
-// all of those have been served.
-void CBrindleDlg::HoldSlot(CBatchSlot slot) {
-    if (m_heldSlots.empty()) {
-        SetTimer(m_hWnd, kSlotTimer, USER_TIMER_MINIMUM, nullptr);
-    }
-    m_heldSlots.push_back(std::move(slot));
-}
-
-bool CBrindleDlg::OnSlotTimer(UINT_PTR nID) {
-    if (nID != kSlotTimer) {
-        return false;
-    }
-    GiveSlotsBack();
-    return true;
-}
-
-void CBrindleDlg::GiveSlotsBack() {
-    KillTimer(m_hWnd, kSlotTimer);
-    m_heldSlots.clear();
 }
 
 void CBrindleDlg::OnScanEnded() {
@@ -122,7 +94,6 @@ void CBrindleDlg::OnDestroy() {
     m_scanState.m_bClosing = true;
     m_scanState.m_bCancelling = true;
     m_pScan->Cancel();
-    GiveSlotsBack(); // the close-down serves no timer
     // The cancelled worker soon posts its last messages and ends; they are
     // served (and write nothing) while the window waits. A worker that has not
     // ended in time keeps its sink alive by itself.

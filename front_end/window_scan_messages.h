@@ -3,8 +3,9 @@
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
 // kMsgPaneBatch and kMsgReadFailed as the scan reports; kMsgScanEnded last. It
 // never sends and never waits for the window, but for a free slot before it
-// posts a pane batch (CBatchSlots: a few batches at most in flight; the window
-// gives a slot back once the lines are in and it has served its user). What a
+// posts a pane batch (CBatchSlots: one batch in flight, whose slot comes back
+// when the window has inserted it, so that the window's queue goes empty between
+// two batches for input, paint and a modal box's first show). What a
 // message carries is the receiver's to free, or the sender's when the post
 // fails, which happens only once the window is gone.
 // The window owns the scan's state (running, cancelling, closing, the Read

@@ -103,9 +103,9 @@ void PrintTo(const SScanState& state, std::ostream* pOut) {
 
 bool WorkerWaitsForTheWindow(CProbeDlg& dialog) {
     MSG batch{};
+    static_assert(CBatchSlots::kMaxInFlight == 1, "one batch in the queue holds every slot");
     return PeekMessageW(&batch, dialog.GetSafeHwnd(), kMsgPaneBatch, kMsgPaneBatch,
-                        PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0 ||
-           dialog.HeldSlots() == static_cast<std::size_t>(CBatchSlots::kMaxInFlight);
+                        PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
 }
 
 std::function<void(CProbeDlg&, const std::function<void()>& destroy)>

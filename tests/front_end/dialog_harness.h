@@ -20,7 +20,6 @@
 // around the window's destruction, and in place of the worker's start.
 class CProbeDlg : public CBrindleDlg {
 public:
-    using CBrindleDlg::HeldSlots;
     using CBrindleDlg::LogPathMember;
     using CBrindleDlg::ReadSizeMember;
     using CBrindleDlg::ScanState;
@@ -83,7 +82,7 @@ SScanState ObserveScanState(CProbeDlg& dialog);
 void PrintTo(const SScanState& state, std::ostream* pOut);
 
 // On the dialog's own thread: whether the worker waits for the window, with a
-// pane batch in its queue or every slot held by it.
+// pane batch in its queue that holds every slot.
 bool WorkerWaitsForTheWindow(CProbeDlg& dialog);
 
 // What the window's close did while a worker ran: whether the worker waited
