@@ -11,6 +11,7 @@
 #include "win/handle.h"
 
 #include <memory>
+#include <utility>
 
 #include <windows.h>
 

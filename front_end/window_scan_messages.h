@@ -3,11 +3,10 @@
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
 // kMsgPaneBatch and kMsgReadFailed as the scan reports; kMsgScanEnded last. It
 // never sends and never waits for the window, but for a free slot before it
-// posts a pane batch (CBatchSlots: one batch in flight, whose slot comes back
-// when the window has inserted it, so that the window's queue goes empty between
-// two batches for input, paint and a modal box's first show). What a
-// message carries is the receiver's to free, or the sender's when the post
-// fails, which happens only once the window is gone.
+// posts a pane batch (CBatchSlots: one batch in flight, its slot back once the
+// window has inserted it). What a message carries is the receiver's to free,
+// or the sender's when the post fails, which happens only once the window is
+// gone.
 // The window owns the scan's state (running, cancelling, closing, the Read
 // caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
 // the worker's cancel flag and waits a bounded time on the worker's thread,
