@@ -2,19 +2,10 @@
 
 #include "read_window.h"
 #include "resource.h"
-#include "win/app_name.h"
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
 #include "win/window_centre.h"
-
-namespace {
-
-// Posted by the window to itself: the read error's box waits for the worker's
-// completion and never holds the worker.
-constexpr UINT kMsgShowReadError = WM_APP + 20;
-
-} // namespace
 
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
@@ -33,7 +24,6 @@ void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
 BOOL CBrindleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CentreWindow(m_hWnd, WorkArea());
-    m_pScan = std::make_shared<CWindowScanHost>(m_hWnd);
     AddAboutToSystemMenu();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -66,7 +56,7 @@ void CBrindleDlg::ShowReadMode() {
     EnableWindow(GetDlgItem(IDC_READSIZE), bWholeFile ? FALSE : TRUE);
 }
 
-SScanRequest CBrindleDlg::ScanRequest() const {
+SScanRequest CBrindleDlg::MakeScanRequest() const {
     SScanRequest request;
     request.m_logPath = m_strLogPath;
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
@@ -109,45 +99,6 @@ bool CBrindleDlg::OnPaint() {
     return true;
 }
 
-void CBrindleDlg::OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam) {
-    // Set only here, on this thread: a request that was already on its way
-    // when the close began finds it set and writes nothing.
-    if (m_pScan->m_bClosing != 0) {
-        return;
-    }
-    switch (request) {
-    case kMsgClearPanes:
-        SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
-        SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
-        break;
-    case kMsgSetProgressPos:
-        m_progress.SetPos(static_cast<std::int32_t>(wParam));
-        break;
-    case kMsgRestoreReadCaption:
-        m_rollPane.Repaint(m_hWnd);
-        m_lootPane.Repaint(m_hWnd);
-        SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());
-        break;
-    case kMsgEnableInputs:
-        EnableInputs(static_cast<std::int32_t>(wParam));
-        break;
-    case kMsgAppendToPane: {
-        const auto* pHandOver = reinterpret_cast<const SPaneHandOver*>(lParam);
-        Pane(static_cast<int>(wParam)).Append(m_hWnd, pHandOver->m_text);
-        SetEvent(pHandOver->m_hInserted.Get());
-        break;
-    }
-    case kMsgReadFailed:
-        m_strReadError = *reinterpret_cast<const std::wstring*>(lParam);
-        PostMessageW(m_hWnd, kMsgShowReadError, 0, 0);
-        break;
-    }
-}
-
-void CBrindleDlg::OnShowReadError() {
-    MessageBoxW(m_hWnd, m_strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
-}
-
 bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_COMMAND:
@@ -162,21 +113,14 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
-    case kMsgShowReadError:
-        OnShowReadError();
-        return true;
     case WM_DESTROY:
         OnDestroy();
         return false; // the base's destroy handling follows
-    case kMsgClearPanes:
-    case kMsgSetProgressPos:
-    case kMsgRestoreReadCaption:
-    case kMsgEnableInputs:
-    case kMsgAppendToPane:
-    case kMsgReadFailed:
-        OnScanRequest(static_cast<EScanRequest>(nMsg), wParam, lParam);
-        return true;
     default:
+        if (nMsg >= kMsgScanFirst && nMsg <= kMsgScanLast) {
+            OnScanMessage(static_cast<EWindowScanMessage>(nMsg), wParam, lParam);
+            return true;
+        }
         return CDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }
 }

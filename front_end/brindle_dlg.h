@@ -1,6 +1,7 @@
 // The main window: the scan's inputs, the two report panes and the progress
-// bar, and the UI side of the scan (its start, its cancel, and the close-down
-// that waits for a running worker).
+// bar, and the window's side of the scan (its start, its cancel, its end and
+// the close-down that waits for a running worker; the protocol is in
+// window_scan_messages.h).
 #pragma once
 
 #include "pane_view.h"
@@ -8,7 +9,9 @@
 #include "win/dialog.h"
 #include "win/handle.h"
 #include "win/progress_ctrl.h"
-#include "window_scan_host.h"
+#include "window_options.h"
+#include "window_scan_messages.h"
+#include "window_scan_sink.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,32 +19,32 @@
 
 #include <windows.h>
 
+// Where the window's scan stands; changed on the window's thread only.
+struct SWindowScanState {
+    bool m_bRunning = false;    // from the start to kMsgScanEnded
+    bool m_bCancelling = false; // Cancel pressed, or the close begun, since the last start
+    bool m_bClosing = false;    // the close-down has begun: nothing more is written
+
+    bool operator==(const SWindowScanState&) const = default;
+};
+
 class CBrindleDlg : public CDialog {
 public:
     CBrindleDlg();
     ~CBrindleDlg() override;
-
-    HICON m_hIcon;
-    std::wstring m_strLogPath;
-    CProgressCtrl m_progress;
-    // The flags m_bCancel and m_bClosing, the marker m_pScanThread and what the
-    // worker reads or buffers: shared with the worker, as it may outlive the
-    // window. Made with the window.
-    std::shared_ptr<CWindowScanHost> m_pScan;
-    std::uint32_t m_nReadSize = 0;
-    std::int32_t m_nReadAll = 1;
-    std::wstring m_strReadCaption;
-
-    // Enables or disables the five input controls.
-    void EnableInputs(std::int32_t bEnable);
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
 
-    // Starts ScanLogThread on pHost; an empty handle when no thread started.
-    virtual CHandle BeginScanThread(std::shared_ptr<CWindowScanHost> pHost);
+    // Starts the worker on pSink; an empty handle when no thread started.
+    virtual CHandle BeginScanThread(std::shared_ptr<CWindowScanSink> pSink);
+
+    // Seams for tests, which drive the window as a subclass.
+    const SWindowScanState& ScanState() const { return m_scanState; }
+    std::wstring& LogPathMember() { return m_strLogPath; }
+    std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
 private:
     // Painting and the icon.
@@ -60,36 +63,49 @@ private:
     void SetReadMode(std::int32_t nReadAll);
     void OnHelpAbout();
     void OnFileExit() { EndDialog(0); }
+    // Enables or disables the five input controls.
+    void EnableInputs(std::int32_t bEnable);
 
     // The Options menu (brindle_dlg_options.cpp).
     // Toggles the option of the menu item nID; false when nID is no option.
     bool OnOptionCommand(int nID);
-    // Brings the menu's checks and the window's topmost state in line with
-    // m_options.
+    // Brings the menu's checks and greying and the window's topmost state in
+    // line with m_options.
     void ShowOptions();
 
-    // The scan.
+    // The scan (brindle_dlg_scan.cpp).
     void StartScan();
-    // Carries out one of the worker's requests, unless the window is closing.
-    void OnScanRequest(EScanRequest request, WPARAM wParam, LPARAM lParam);
+    // One of the worker's messages.
+    void OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM lParam);
+    // kMsgScanEnded: the window idle again, then the read error's box if any.
+    void OnScanEnded();
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
-    // Shows the message of a scan that could not read its log.
-    void OnShowReadError();
     // Stops a running worker before the window goes, waiting a bounded time.
     void OnDestroy();
 
     // Settings.
-    // The inputs as a scan takes them.
-    SScanRequest ScanRequest() const;
+    // The request that a Read makes of the inputs and the options.
+    SScanRequest MakeScanRequest() const;
     void LoadSettings();
     void StoreLogPath() const { m_settings.StoreLogPath(m_strLogPath); }
     void StoreReadSize() const { m_settings.StoreReadSize(m_nReadSize); }
     void StoreReadAll(std::uint32_t nReadAll) const { m_settings.StoreReadAll(nReadAll); }
 
+    HICON m_hIcon;
+    std::wstring m_strLogPath;
+    CProgressCtrl m_progress;
+    std::uint32_t m_nReadSize = 0;
+    std::int32_t m_nReadAll = 1;
     CSettingsStore m_settings;
     COptionSwitches m_options{};
-    CHandle m_hScanThread;
     CPaneView m_rollPane;
     CPaneView m_lootPane;
-    std::wstring m_strReadError; // the message that kMsgShowReadError shows
+
+    // The scan.
+    SWindowScanState m_scanState;
+    std::wstring m_strReadCaption; // the Read button's caption while idle
+    std::wstring m_strReadError;   // the message of a scan that could not read its log
+    // The running or last scan's sink, shared with its worker, and its thread.
+    std::shared_ptr<CWindowScanSink> m_pScan;
+    CHandle m_hScanThread;
 };

@@ -47,13 +47,6 @@ template <typename TValue> void ReadDword(HKEY hKey, const wchar_t* pszName, TVa
 
 } // namespace
 
-void ApplyOptions(const COptionSwitches& options, SScanRequest& request) {
-    request.m_bFollow = options[kOptionFollow];
-    request.m_reports.m_bByRange = options[kOptionByRange];
-    request.m_reports.m_bFirstRollOnly = options[kOptionByRange] && options[kOptionFirstRollOnly];
-    request.m_reports.m_bCurrentForms = options[kOptionCurrentForms];
-}
-
 CSettingsStore::CSettingsStore(HKEY hRoot, std::wstring strKeyPath)
     : m_hRoot(hRoot), m_strKeyPath(std::move(strKeyPath)) {}
 
@@ -104,16 +97,16 @@ COptionSwitches CSettingsStore::LoadOptions() const {
     if (!key) {
         return options;
     }
-    for (std::size_t i = 0; i < kOptionCount; ++i) {
+    for (const SOptionRow& row : kOptionTable) {
         DWORD nValue = 0;
-        ReadDword(key.Get(), kOptionValueNames[i], nValue);
-        options[i] = nValue == 1;
+        ReadDword(key.Get(), row.m_pszValueName, nValue);
+        options[row.m_option] = nValue == 1;
     }
     return options;
 }
 
 void CSettingsStore::StoreOption(EOption option, bool bOn) const {
-    StoreDword(kOptionValueNames[option], bOn ? 1 : 0);
+    StoreDword(kOptionTable[option].m_pszValueName, bOn ? 1 : 0);
 }
 
 void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {

@@ -15,8 +15,8 @@
 //     File (when no scan runs) StoreReadSize after the controls were read into
 //     the members, and the two radio buttons StoreReadAll(1) / StoreReadAll(0)
 //     first thing in their handlers.
-// Beside them, the switches of the Options menu, each a REG_DWORD named in
-// kOptionValueNames: 1 is on; 0, another number, another type or no value at
+// Beside them, the switches of the Options menu, each a REG_DWORD named in its
+// row of kOptionTable: 1 is on; 0, another number, another type or no value at
 // all is off. LoadOptions reads them at start-up whether or not "LogPath" is
 // there, and StoreOption writes one as soon as its menu item is clicked.
 // A load or store opens the key anew and closes it before it returns; every
@@ -24,9 +24,8 @@
 #pragma once
 
 #include "scan_request.h"
+#include "window_options.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,20 +33,6 @@
 #include <windows.h>
 
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
-
-// The Options menu's switches; their order is that of the menu.
-enum EOption : std::size_t {
-    kOptionFollow,
-    kOptionByRange,
-    kOptionFirstRollOnly,
-    kOptionCurrentForms,
-    kOptionTopMost,
-    kOptionCount
-};
-using COptionSwitches = std::array<bool, kOptionCount>;
-
-inline constexpr std::array<const wchar_t*, kOptionCount> kOptionValueNames = {
-    L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost"};
 
 // The three stored values, as the dialog's members hold them.
 struct SStoredSettings {
@@ -57,10 +42,6 @@ struct SStoredSettings {
 
     bool operator==(const SStoredSettings&) const = default;
 };
-
-// Sets the fields of request that the switches choose; First Roll Counts only
-// counts together with Group Rolls by Range.
-void ApplyOptions(const COptionSwitches& options, SScanRequest& request);
 
 class CSettingsStore {
 public:

@@ -32,10 +32,10 @@ TEST_P(ReadSizeExchangeTest, ScansTheBoxOrWarnsAndKeepsThePreviousCount) {
     std::uint32_t nReadSize = 0;
     std::wstring strLogPath;
     const SMessageBoxSeen box = m_window.RunOnUiAnsweringMessageBox([&](CProbeDlg& dialog) {
-        dialog.m_nReadSize = kPrevious;
+        dialog.ReadSizeMember() = kPrevious;
         bResult = dialog.UpdateData(true);
-        nReadSize = dialog.m_nReadSize;
-        strLogPath = dialog.m_strLogPath;
+        nReadSize = dialog.ReadSizeMember();
+        strLogPath = dialog.LogPathMember();
     });
 
     // The path comes first, so it is taken either way.
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataExchangeTest, WritesTheMembersIntoTheControls) {
     CDialogHarness window;
     window.RunOnUi([](CProbeDlg& dialog) {
-        dialog.m_strLogPath = L"D:\\EverQuest\\Logs\\eqlog_Riviro_tunare.txt";
-        dialog.m_nReadSize = 4294967295u;
+        dialog.LogPathMember() = L"D:\\EverQuest\\Logs\\eqlog_Riviro_tunare.txt";
+        dialog.ReadSizeMember() = 4294967295u;
         dialog.UpdateData(false);
     });
     EXPECT_EQ(ReadText(window.Control(IDC_LOGPATH)),
@@ -89,7 +89,7 @@ TEST(DataExchangeTest, ReadsOnlyTheFirst63CharactersOfTheMegabyteBox) {
     std::uint32_t nReadSize = 0;
     const SMessageBoxSeen box = window.RunOnUiAnsweringMessageBox([&](CProbeDlg& dialog) {
         dialog.UpdateData(true);
-        nReadSize = dialog.m_nReadSize;
+        nReadSize = dialog.ReadSizeMember();
     });
     EXPECT_FALSE(box.m_bShown);
     EXPECT_EQ(nReadSize, 1u);

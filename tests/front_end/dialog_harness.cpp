@@ -5,10 +5,17 @@
 #include "window_probe.h"
 
 #include <commctrl.h>
+#include <process.h>
 
 namespace {
 
-constexpr UINT kMsgRunOnUi = WM_APP + 100; // lParam: const std::function<void(CProbeDlg&)>*
+constexpr UINT kMsgRunOnUi = WM_APP + 100;  // lParam: const std::function<void(CProbeDlg&)>*
+constexpr UINT kMsgSetEvent = WM_APP + 101; // lParam: the event's HANDLE
+
+unsigned __stdcall WaitForGo(void* hGo) {
+    WaitForSingleObject(static_cast<HANDLE>(hGo), INFINITE);
+    return 0;
+}
 
 void RegisterCommonControls() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
@@ -19,7 +26,6 @@ void RegisterCommonControls() {
 
 BOOL CProbeDlg::OnInitDialog() {
     const BOOL result = CBrindleDlg::OnInitDialog();
-    m_pWatchedHost = m_pScan;
     m_windowReady.set_value(m_hWnd);
     return result;
 }
@@ -29,7 +35,11 @@ bool CProbeDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes
         (*reinterpret_cast<const std::function<void(CProbeDlg&)>*>(lParam))(*this);
         return true;
     }
-    if (nMsg == kMsgAppendToPane) {
+    if (nMsg == kMsgSetEvent) {
+        SetEvent(reinterpret_cast<HANDLE>(lParam));
+        return true;
+    }
+    if (nMsg == kMsgPaneBatch) {
         ++m_nPaneInserts;
     }
     if (nMsg == WM_DESTROY && m_aroundDestroy) {
@@ -41,9 +51,36 @@ bool CProbeDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes
     return CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult);
 }
 
-CHandle CProbeDlg::BeginScanThread(std::shared_ptr<CWindowScanHost> pHost) {
-    return m_beginScanThread ? m_beginScanThread(std::move(pHost))
-                             : CBrindleDlg::BeginScanThread(std::move(pHost));
+CHandle CProbeDlg::BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) {
+    m_pWatchedSink = pSink;
+    return m_beginScanThread ? m_beginScanThread(std::move(pSink))
+                             : CBrindleDlg::BeginScanThread(std::move(pSink));
+}
+
+CStandInWorker::CStandInWorker() : m_hGo(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+
+CStandInWorker::~CStandInWorker() {
+    LetGo();
+    if (m_hThread) {
+        WaitForSingleObject(m_hThread.Get(), INFINITE);
+    }
+}
+
+void CStandInWorker::LetGo() {
+    SetEvent(m_hGo.Get());
+    m_pSink.reset();
+}
+
+std::function<CHandle(std::shared_ptr<CWindowScanSink>)> CStandInWorker::Starter() {
+    return [this](std::shared_ptr<CWindowScanSink> pSink) {
+        m_pSink = std::move(pSink);
+        m_hThread = CHandle(reinterpret_cast<HANDLE>(
+            _beginthreadex(nullptr, 0, WaitForGo, m_hGo.Get(), 0, nullptr)));
+        HANDLE hForWindow = nullptr;
+        DuplicateHandle(GetCurrentProcess(), m_hThread.Get(), GetCurrentProcess(), &hForWindow, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS);
+        return CHandle(hForWindow);
+    };
 }
 
 SScanState ObserveScanState(CProbeDlg& dialog) {
@@ -52,31 +89,29 @@ SScanState ObserveScanState(CProbeDlg& dialog) {
     for (const int nID : {IDC_READSIZE, IDC_LOGPATH, IDC_WHOLEFILE, IDC_LAST, IDC_BROWSE}) {
         state.m_nEnabledInputs += IsWindowEnabled(dialog.GetDlgItem(nID)) ? 1 : 0;
     }
-    state.m_bMarker = dialog.m_pScan->m_pScanThread != nullptr;
-    state.m_nCancel = dialog.m_pScan->m_bCancel;
-    state.m_nClosing = dialog.m_pScan->m_bClosing;
+    state.m_bRunning = dialog.ScanState().m_bRunning;
+    state.m_bCancelling = dialog.ScanState().m_bCancelling;
+    state.m_bClosing = dialog.ScanState().m_bClosing;
     return state;
 }
 
 void PrintTo(const SScanState& state, std::ostream* pOut) {
     *pOut << "caption \"" << std::string(state.m_strCaption.begin(), state.m_strCaption.end())
-          << "\", " << state.m_nEnabledInputs << " inputs enabled, marker "
-          << (state.m_bMarker ? "set" : "null") << ", cancel " << state.m_nCancel << ", closing "
-          << state.m_nClosing;
+          << "\", " << state.m_nEnabledInputs << " inputs enabled, running " << state.m_bRunning
+          << ", cancelling " << state.m_bCancelling << ", closing " << state.m_bClosing;
 }
 
-bool WorkerRequestPending(HWND hDialog) {
-    MSG insert{};
-    return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0 ||
-           PeekMessageW(&insert, hDialog, kMsgAppendToPane, kMsgAppendToPane,
+bool WorkerWaitsForTheWindow(CProbeDlg& dialog) {
+    MSG batch{};
+    static_assert(CBatchSlots::kMaxInFlight == 1, "one batch in the queue holds every slot");
+    return PeekMessageW(&batch, dialog.GetSafeHwnd(), kMsgPaneBatch, kMsgPaneBatch,
                         PM_NOREMOVE | PM_QS_POSTMESSAGE) != 0;
 }
 
 std::function<void(CProbeDlg&, const std::function<void()>& destroy)>
 ObserveCloseDown(SCloseDown& seen) {
     return [&seen](CProbeDlg& dialog, const std::function<void()>& destroy) {
-        seen.m_bRequestPending =
-            WaitFor([&] { return WorkerRequestPending(dialog.GetSafeHwnd()); }, 5s);
+        seen.m_bWorkerWaiting = WaitFor([&] { return WorkerWaitsForTheWindow(dialog); }, 5s);
         seen.m_nRollBefore = TextLength(dialog.GetDlgItem(IDC_RANDOM));
         seen.m_nLootBefore = TextLength(dialog.GetDlgItem(IDC_LOOTED));
         const auto start = std::chrono::steady_clock::now();
@@ -99,7 +134,6 @@ CDialogHarness::CDialogHarness(std::unique_ptr<CProbeDlg> pDialog, bool bForgetS
     m_uiThread = std::thread([pDialog = m_pDialog.get()] { pDialog->DoModal(); });
     if (window.wait_for(10s) == std::future_status::ready) {
         m_hWnd = window.get();
-        RunOnUi([this](CProbeDlg& dialog) { m_pHost = dialog.m_pWatchedHost; });
     }
 }
 
@@ -110,6 +144,19 @@ CDialogHarness::~CDialogHarness() {
 
 void CDialogHarness::RunOnUi(const std::function<void(CProbeDlg&)>& fn) const {
     SendMessageW(m_hWnd, kMsgRunOnUi, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
+void CDialogHarness::WaitForPostedMessages() const {
+    const CHandle hHandled(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (PostMessageW(m_hWnd, kMsgSetEvent, 0, reinterpret_cast<LPARAM>(hHandled.Get()))) {
+        WaitForSingleObject(hHandled.Get(), 10'000);
+    }
+}
+
+bool CDialogHarness::ScanRunning() const {
+    bool bRunning = false;
+    RunOnUi([&](CProbeDlg& dialog) { bRunning = dialog.ScanState().m_bRunning; });
+    return bRunning;
 }
 
 void CDialogHarness::RunOnUiWithDialog(const std::function<void(CProbeDlg&)>& fn,
@@ -154,6 +201,9 @@ void CDialogHarness::Close() {
 
 bool CDialogHarness::DestroyDialog(std::chrono::milliseconds timeout) {
     Close();
-    m_pDialog.reset();
-    return WaitFor([this] { return m_pHost.expired(); }, timeout);
+    if (m_pDialog) {
+        m_pSink = m_pDialog->m_pWatchedSink;
+        m_pDialog.reset();
+    }
+    return WaitFor([this] { return m_pSink.expired(); }, timeout);
 }

@@ -146,9 +146,9 @@ TEST_F(FollowTest, CancelEndsEachFollowPromptlyWithTheOpenRollsReported) {
 
 TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwards) {
     const CTempFile log(kFirstLog);
-    // The window stops serving messages at its close, so the worker soon hands
-    // over the game's next lines and waits for it: the close must let it go
-    // without writing them.
+    // The window stops serving messages at its close, so the worker soon waits
+    // for it with the game's next lines: the close must let it go without
+    // writing them.
     SCloseDown closeDown;
     auto pDialog = std::make_unique<CProbeDlg>();
     pDialog->m_aroundDestroy = ObserveCloseDown(closeDown);
@@ -170,7 +170,7 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
     game.join();
 
     EXPECT_TRUE(bLinesCame);
-    EXPECT_TRUE(closeDown.m_bRequestPending) << "the worker never waited for the window";
+    EXPECT_TRUE(closeDown.m_bWorkerWaiting) << "the worker never waited for the window";
     EXPECT_LT(closeDown.m_took, 5s) << "the close waited for the follow";
     EXPECT_EQ(closeDown.m_nRollAfter, closeDown.m_nRollBefore);
     EXPECT_EQ(closeDown.m_nLootAfter, closeDown.m_nLootBefore);

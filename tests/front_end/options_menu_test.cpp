@@ -67,7 +67,7 @@ TEST(OptionsMenu, EachItemTogglesItsCheckAndStoresItsDword) {
         SCOPED_TRACE(item.nID);
         SendCommand(window.Window(), item.nID);
         EXPECT_TRUE(Checked(window, item.nID));
-        EXPECT_EQ(SavedNumber(kOptionValueNames[item.option]), 1u);
+        EXPECT_EQ(SavedNumber(kOptionTable[item.option].m_pszValueName), 1u);
     }
     EXPECT_TRUE(TopMost(window));
     // Back off in the reverse order: First Roll Counts before by range greys it.
@@ -76,7 +76,7 @@ TEST(OptionsMenu, EachItemTogglesItsCheckAndStoresItsDword) {
         SCOPED_TRACE(item.nID);
         SendCommand(window.Window(), item.nID);
         EXPECT_FALSE(Checked(window, item.nID));
-        EXPECT_EQ(SavedNumber(kOptionValueNames[item.option]), 0u);
+        EXPECT_EQ(SavedNumber(kOptionTable[item.option].m_pszValueName), 0u);
     }
     EXPECT_FALSE(TopMost(window));
 }
@@ -115,9 +115,9 @@ TEST(OptionsMenu, StoredValuesAreRestoredAtStartUpWithoutALogPath) {
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0, KEY_WRITE,
                                   nullptr, &hKey, nullptr),
                   ERROR_SUCCESS);
-        for (const wchar_t* pszName : kOptionValueNames) {
-            RegSetValueExW(hKey, pszName, 0, c.nType, reinterpret_cast<const BYTE*>(&c.nValue),
-                           sizeof c.nValue);
+        for (const SOptionRow& row : kOptionTable) {
+            RegSetValueExW(hKey, row.m_pszValueName, 0, c.nType,
+                           reinterpret_cast<const BYTE*>(&c.nValue), sizeof c.nValue);
         }
         RegCloseKey(hKey);
         CDialogHarness window(std::make_unique<CProbeDlg>(), false);

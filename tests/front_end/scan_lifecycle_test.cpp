@@ -1,6 +1,6 @@
 // The scan's life in the real window, in the test's own process: the scan
-// states, the hand-over of the report lines, a thread that does not start,
-// and the close-down while a worker runs.
+// states, the hand-over of the report lines and its bound, a thread that does
+// not start, and the close-down while a worker runs.
 #include "dialog_harness.h"
 #include "log_maker.h"
 #include "resource.h"
@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <process.h>
+#include <vector>
 
 namespace {
 
@@ -35,10 +37,8 @@ protected:
         });
         return state;
     }
-    static std::shared_ptr<CWindowScanHost> Host(CDialogHarness& window) {
-        std::shared_ptr<CWindowScanHost> pHost;
-        window.RunOnUi([&](CProbeDlg& dialog) { pHost = dialog.m_pScan; });
-        return pHost;
+    static bool WaitForTheScansEnd(const CDialogHarness& window) {
+        return WaitFor([&] { return !window.ScanRunning(); }, 60s);
     }
 
     static std::unique_ptr<CTempFile> s_pDenseLog;
@@ -55,15 +55,12 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
     };
     CDialogHarness window(std::move(pDialog));
     WriteText(window.Control(IDC_LOGPATH), s_pDenseLog->Path().wstring());
-    const std::shared_ptr<CWindowScanHost> pHost = Host(window);
     const auto press = [](CProbeDlg& dialog) {
         SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
     };
-    const auto waitForWorker = [&] {
-        WaitFor([&] { return pHost->m_pScanThread == nullptr; }, 60s);
-    };
+    const auto waitForWorker = [&] { WaitForTheScansEnd(window); };
     // Both presses of Cancel in one go on the UI thread: once the window
-    // serves the worker again, a cancelled worker ends in a few requests.
+    // serves its queue again, a cancelled worker's last messages end the scan.
     SScanState afterFirstCancel;
     const auto pressCancelTwice = [&](CProbeDlg& dialog) {
         press(dialog);
@@ -79,11 +76,20 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
     };
     const SStep steps[] = {
         // The megabyte box is disabled by the Whole File mode, not by a scan.
-        {"window opened (Idle)", {}, {}, {kIdle, 4, false, 0, 0}},
-        {"Read pressed (Scanning)", {}, press, {L"Cancel", 0, true, 0, 0}},
-        {"Cancel pressed twice (Cancelling)", {}, pressCancelTwice, {L"Cancel", 0, true, 1, 0}},
-        {"worker ended (Idle, cancel left over)", waitForWorker, {}, {kIdle, 5, false, 1, 0}},
-        {"Read pressed again (Scanning, cancel cleared)", {}, press, {L"Cancel", 0, true, 0, 0}},
+        {"window opened (Idle)", {}, {}, {kIdle, 4, false, false, false}},
+        {"Read pressed (Scanning)", {}, press, {L"Cancel", 0, true, false, false}},
+        {"Cancel pressed twice (Cancelling)",
+         {},
+         pressCancelTwice,
+         {L"Cancel", 0, true, true, false}},
+        {"worker ended (Idle, cancel left over)",
+         waitForWorker,
+         {},
+         {kIdle, 5, false, true, false}},
+        {"Read pressed again (Scanning, cancel cleared)",
+         {},
+         press,
+         {L"Cancel", 0, true, false, false}},
     };
     for (const SStep& step : steps) {
         SCOPED_TRACE(step.pszEvent);
@@ -99,11 +105,12 @@ TEST_F(ScanLifecycleTest, GoesThroughTheScanStatesInOrder) {
         });
         EXPECT_EQ(state, step.expected);
     }
-    EXPECT_EQ(afterFirstCancel, (SScanState{L"Cancel", 0, true, 1, 0})) << "Cancel pressed once";
+    EXPECT_EQ(afterFirstCancel, (SScanState{L"Cancel", 0, true, true, false}))
+        << "Cancel pressed once";
     // Closing, seen once the close-down wait is over: the worker has ended,
     // the caption and the inputs are as they were.
     window.Close();
-    EXPECT_EQ(closing, (SScanState{L"Cancel", 0, false, 1, 1}));
+    EXPECT_EQ(closing, (SScanState{L"Cancel", 0, false, true, true}));
 }
 
 TEST_F(ScanLifecycleTest, HandsReportLinesOverInBatchesWithEveryLineInOrder) {
@@ -116,9 +123,8 @@ TEST_F(ScanLifecycleTest, HandsReportLinesOverInBatchesWithEveryLineInOrder) {
                       [](const std::string& call) { return call.starts_with("append"); });
 
     CDialogHarness window;
-    const std::shared_ptr<CWindowScanHost> pHost = Host(window);
     PressReadWithPath(window, pLog->Path());
-    ASSERT_TRUE(WaitFor([&] { return pHost->m_pScanThread == nullptr; }, 60s));
+    ASSERT_TRUE(WaitForTheScansEnd(window));
 
     EXPECT_TRUE(ReadText(window.Control(IDC_LOOTED)) == AsPaneText(pExpected->m_strLootPane))
         << "loot pane differs";
@@ -128,20 +134,69 @@ TEST_F(ScanLifecycleTest, HandsReportLinesOverInBatchesWithEveryLineInOrder) {
     EXPECT_LT(nInserts, nLines / 100) << nLines << " report lines in " << nInserts << " inserts";
 }
 
+// While the window serves nothing, the worker posts its bound of batches and
+// then waits; once they are served it goes on, and no line is lost.
+TEST_F(ScanLifecycleTest, TheWorkerNeverHasMoreThanItsBoundOfBatchesPosted) {
+    const std::unique_ptr<CTempFile> pLog = MakeLog(DenseLogRecipe(1'500'000));
+    std::ifstream in(pLog->Path(), std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::unique_ptr<CRecordingHost> pExpected = ScanContent(content);
+
+    CDialogHarness window;
+    WriteText(window.Control(IDC_LOGPATH), pLog->Path().wstring());
+    std::vector<MSG> held; // the worker's messages, in order, not yet served
+    const auto batches = [&] {
+        return std::count_if(held.begin(), held.end(),
+                             [](const MSG& msg) { return msg.message == kMsgPaneBatch; });
+    };
+    bool bEndedMeanwhile = false;
+    window.RunOnUi([&](CProbeDlg& dialog) {
+        const HWND hWnd = dialog.GetSafeHwnd();
+        SendMessageW(hWnd, WM_COMMAND, IDOK, 0);
+        const auto hold = [&] {
+            MSG msg;
+            while (PeekMessageW(&msg, hWnd, kMsgScanFirst, kMsgScanLast, PM_REMOVE)) {
+                held.push_back(msg);
+            }
+            return batches() >= CBatchSlots::kMaxInFlight;
+        };
+        WaitFor(hold, 10s);
+        // A worker that did not wait for a slot would post more meanwhile.
+        const auto until = std::chrono::steady_clock::now() + 500ms;
+        while (std::chrono::steady_clock::now() < until) {
+            hold();
+            Sleep(10);
+        }
+        bEndedMeanwhile = std::any_of(held.begin(), held.end(),
+                                      [](const MSG& msg) { return msg.message == kMsgScanEnded; });
+        for (const MSG& msg : held) {
+            DispatchMessageW(&msg);
+        }
+    });
+    EXPECT_EQ(batches(), CBatchSlots::kMaxInFlight);
+    EXPECT_FALSE(bEndedMeanwhile);
+
+    ASSERT_TRUE(WaitForTheScansEnd(window));
+    EXPECT_TRUE(ReadText(window.Control(IDC_RANDOM)) == AsPaneText(pExpected->m_strRollPane))
+        << "roll pane differs";
+    EXPECT_TRUE(ReadText(window.Control(IDC_LOOTED)) == AsPaneText(pExpected->m_strLootPane))
+        << "loot pane differs";
+}
+
 TEST_F(ScanLifecycleTest, AThreadThatDoesNotStartLeavesTheWindowIdle) {
     auto pDialog = std::make_unique<CProbeDlg>();
-    pDialog->m_beginScanThread = [](std::shared_ptr<CWindowScanHost>) { return CHandle(); };
+    pDialog->m_beginScanThread = [](std::shared_ptr<CWindowScanSink>) { return CHandle(); };
     CDialogHarness window(std::move(pDialog));
     WriteText(window.Control(IDC_LOOTED), L"earlier loot");
     const SScanState state = PressReadWithPath(window, s_pDenseLog->Path());
-    EXPECT_EQ(state, (SScanState{kIdle, 5, false, 0, 0}));
+    EXPECT_EQ(state, (SScanState{kIdle, 5, false, false, false}));
     EXPECT_EQ(ReadText(window.Control(IDC_LOOTED)), L"earlier loot");
 }
 
-// The worker waits for the window, in a request or for an insert, when the
-// close begins: the close-down wait lets it go (the window writes nothing),
-// the worker ends, and the wait ends with it, long before its bound.
-TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
+// The worker waits for the window when the close begins: the close-down wait
+// frees its batches and gives its slots back (the window writes nothing), the
+// cancelled worker ends, and the wait ends with it, long before its bound.
+TEST_F(ScanLifecycleTest, CloseFreesTheWorkersPendingBatchesAndAddsNoLine) {
     // The window stops serving messages at its close, so the busy worker soon
     // waits for it.
     SCloseDown closeDown;
@@ -152,35 +207,36 @@ TEST_F(ScanLifecycleTest, CloseServesTheWorkersPendingRequestAndAddsNoLine) {
     ASSERT_TRUE(WaitFor([&] { return TextLength(window.Control(IDC_LOOTED)) > 0; }));
 
     window.Close();
-    EXPECT_TRUE(closeDown.m_bRequestPending) << "the worker never waited for the window";
+    EXPECT_TRUE(closeDown.m_bWorkerWaiting) << "the worker never waited for the window";
     EXPECT_LT(closeDown.m_took, 2500ms) << "the wait did not let the worker go on";
     EXPECT_EQ(closeDown.m_nRollAfter, closeDown.m_nRollBefore);
     EXPECT_EQ(closeDown.m_nLootAfter, closeDown.m_nLootBefore);
-    EXPECT_EQ(closeDown.m_after, (SScanState{L"Cancel", 0, false, 1, 1}));
+    EXPECT_EQ(closeDown.m_after, (SScanState{L"Cancel", 0, false, true, true}));
     EXPECT_TRUE(window.DestroyDialog());
 }
 
 // A worker held back from its start: it is still running when the bounded
-// wait ends, so the window goes without it, and the host it uses stays alive
+// wait ends, so the window goes without it, and the sink it uses stays alive
 // until it has ended.
 struct SHeldWorker {
-    std::shared_ptr<CWindowScanHost> pHost;
+    std::shared_ptr<CWindowScanSink> pSink;
     HANDLE hGo;
 };
 
 unsigned __stdcall RunWhenLetGo(void* pParam) {
     const std::unique_ptr<SHeldWorker> pWorker(static_cast<SHeldWorker*>(pParam));
     WaitForSingleObject(pWorker->hGo, INFINITE);
-    return ScanLogThread(*pWorker->pHost);
+    pWorker->pSink->Run();
+    return 0;
 }
 
-TEST_F(ScanLifecycleTest, AWorkerThatOutlivesTheWaitKeepsItsHostAfterTheWindowIsGone) {
+TEST_F(ScanLifecycleTest, AWorkerThatOutlivesTheWaitKeepsItsSinkAfterTheWindowIsGone) {
     const CHandle hGo(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     std::chrono::milliseconds waited{};
-    bool bMarkerAfterWait = false;
+    bool bRunningAfterWait = false;
     auto pDialog = std::make_unique<CProbeDlg>();
-    pDialog->m_beginScanThread = [&](std::shared_ptr<CWindowScanHost> pHost) {
-        auto pWorker = std::make_unique<SHeldWorker>(SHeldWorker{std::move(pHost), hGo.Get()});
+    pDialog->m_beginScanThread = [&](std::shared_ptr<CWindowScanSink> pSink) {
+        auto pWorker = std::make_unique<SHeldWorker>(SHeldWorker{std::move(pSink), hGo.Get()});
         const uintptr_t hThread =
             _beginthreadex(nullptr, 0, RunWhenLetGo, pWorker.get(), 0, nullptr);
         if (hThread != 0) {
@@ -193,19 +249,19 @@ TEST_F(ScanLifecycleTest, AWorkerThatOutlivesTheWaitKeepsItsHostAfterTheWindowIs
         destroy();
         waited = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
-        bMarkerAfterWait = dialog.m_pScan->m_pScanThread != nullptr;
+        bRunningAfterWait = dialog.ScanState().m_bRunning;
     };
     CDialogHarness window(std::move(pDialog));
-    ASSERT_EQ(PressReadWithPath(window, s_pDenseLog->Path()).m_bMarker, true);
+    ASSERT_EQ(PressReadWithPath(window, s_pDenseLog->Path()).m_bRunning, true);
 
     window.Close();
     EXPECT_GE(waited, 4500ms);
     EXPECT_LT(waited, 7000ms);
-    EXPECT_TRUE(bMarkerAfterWait);
-    EXPECT_FALSE(window.DestroyDialog(0ms)) << "the worker still holds the host";
+    EXPECT_TRUE(bRunningAfterWait);
+    EXPECT_FALSE(window.DestroyDialog(0ms)) << "the worker still holds the sink";
 
     SetEvent(hGo.Get());
-    EXPECT_TRUE(window.DestroyDialog(30s)) << "the worker ended and let go of the host";
+    EXPECT_TRUE(window.DestroyDialog(30s)) << "the worker ended and let go of the sink";
 }
 
 } // namespace

@@ -440,13 +440,13 @@ TEST(SettingsStore, AnOptionIsOnOnlyAsTheDwordOne) {
     // clang-format on
     for (std::size_t option = 0; option < kOptionCount; ++option) {
         for (const SOptionCase& c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << testing::PrintToString(std::wstring(kOptionValueNames[option])) << " "
-                         << c.pszName);
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(
+                                                   kOptionTable[option].m_pszValueName))
+                                            << " " << c.pszName);
             const CScratchKey scratch;
             scratch.Create();
             SRawValue value = c.stored;
-            value.m_strName = kOptionValueNames[option];
+            value.m_strName = kOptionTable[option].m_pszValueName;
             scratch.Set(value);
             // Without "LogPath": the options do not depend on it.
             COptionSwitches expected{};

@@ -1,0 +1,102 @@
+// The main window's side of its scan: the start, the worker's messages, the
+// end, and the close-down that waits for a running worker (the protocol is in
+// window_scan_messages.h).
+#include "brindle_dlg.h"
+
+#include "resource.h"
+#include "win/app_name.h"
+#include "win/message_wait.h"
+#include "win/window_text.h"
+
+#include <utility>
+
+namespace {
+
+// The close-down waits at most this long for the worker.
+constexpr DWORD kCloseWaitMilliseconds = 5000;
+
+} // namespace
+
+void CBrindleDlg::StartScan() {
+    HWND hReadButton = GetDlgItem(IDOK);
+    m_strReadCaption = GetWindowTextString(hReadButton);
+    SetWindowTextW(hReadButton, L"Cancel");
+    m_progress.SetRange(0, 100);
+    EnableInputs(FALSE);
+    m_scanState = SWindowScanState{.m_bRunning = true};
+    m_strReadError.clear();
+    // The worker's copy of the inputs; the window's may change meanwhile.
+    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, MakeScanRequest());
+    m_hScanThread = BeginScanThread(m_pScan);
+    if (!m_hScanThread) {
+        // No worker will end the scan: back to idle at once.
+        m_scanState.m_bRunning = false;
+        SetWindowTextW(hReadButton, m_strReadCaption.c_str());
+        EnableInputs(TRUE);
+    }
+}
+
+CHandle CBrindleDlg::BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) {
+    return StartScanThread(std::move(pSink));
+}
+
+void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM lParam) {
+    switch (nMsg) {
+    case kMsgLogOpened:
+        if (!m_scanState.m_bClosing) {
+            SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
+            SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
+        }
+        break;
+    case kMsgProgress:
+        if (!m_scanState.m_bClosing) {
+            m_progress.SetPos(static_cast<std::int32_t>(wParam));
+        }
+        break;
+    case kMsgPaneBatch: {
+        // Freed here either way, which gives the worker its slot back.
+        const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
+        if (!m_scanState.m_bClosing) {
+            Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_text);
+        }
+        break;
+    }
+    case kMsgReadFailed:
+        m_strReadError = std::move(*TakePayload<std::wstring>(lParam));
+        break;
+    case kMsgScanEnded:
+        OnScanEnded();
+        break;
+    }
+}
+
+void CBrindleDlg::OnScanEnded() {
+    m_scanState.m_bRunning = false;
+    if (m_scanState.m_bClosing) {
+        return;
+    }
+    m_rollPane.Repaint(m_hWnd);
+    m_lootPane.Repaint(m_hWnd);
+    SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());
+    m_progress.SetPos(0);
+    EnableInputs(TRUE);
+    if (!m_strReadError.empty()) {
+        // Shown once the window is idle again; the next scan starts without it.
+        const std::wstring strReadError = std::exchange(m_strReadError, std::wstring());
+        MessageBoxW(m_hWnd, strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CBrindleDlg::OnDestroy() {
+    if (!m_scanState.m_bRunning) {
+        return;
+    }
+    m_scanState.m_bClosing = true;
+    m_scanState.m_bCancelling = true;
+    m_pScan->Cancel();
+    // The cancelled worker soon posts its last messages and ends; they are
+    // served (and write nothing) while the window waits. A worker that has not
+    // ended in time keeps its sink alive by itself.
+    WaitServingMessages(m_hScanThread.Get(), kCloseWaitMilliseconds, m_hWnd, kMsgScanFirst,
+                        kMsgScanLast);
+}

@@ -1,0 +1,64 @@
+// The main window's options, one row each in kOptionTable: its Options menu
+// item, its registry value, and what it sets: a field of the scan's request or,
+// with no field, a behaviour of the window itself (Always on Top). The menu's
+// checks and greying, the settings store and the request are all made from it.
+#pragma once
+
+#include "resource.h"
+#include "scan_request.h"
+
+#include <array>
+#include <cstddef>
+
+// The options in the order of the menu; each is its row's place in the table.
+enum EOption : std::size_t {
+    kOptionFollow,
+    kOptionByRange,
+    kOptionFirstRollOnly,
+    kOptionCurrentForms,
+    kOptionTopMost,
+    kOptionCount
+};
+using COptionSwitches = std::array<bool, kOptionCount>;
+
+struct SOptionRow {
+    EOption m_option;
+    int m_nMenuId;
+    const wchar_t* m_pszValueName; // a REG_DWORD; 1 is on, anything else off
+    // Sets the option's field of the request; null for an option of the window.
+    void (*m_pApply)(SScanRequest& request, bool bOn);
+    // The option this one counts only with: while that is off, this one's item
+    // is greyed and the request gets it off. kOptionCount for none.
+    EOption m_needs;
+};
+
+inline constexpr std::array<SOptionRow, kOptionCount> kOptionTable = {{
+    {kOptionFollow, ID_OPTIONS_FOLLOW, L"Follow",
+     [](SScanRequest& request, bool bOn) { request.m_bFollow = bOn; }, kOptionCount},
+    {kOptionByRange, ID_OPTIONS_BYRANGE, L"ByRange",
+     [](SScanRequest& request, bool bOn) { request.m_reports.m_bByRange = bOn; }, kOptionCount},
+    {kOptionFirstRollOnly, ID_OPTIONS_FIRSTROLLONLY, L"FirstRollOnly",
+     [](SScanRequest& request, bool bOn) { request.m_reports.m_bFirstRollOnly = bOn; },
+     kOptionByRange},
+    {kOptionCurrentForms, ID_OPTIONS_CURRENTFORMS, L"CurrentForms",
+     [](SScanRequest& request, bool bOn) { request.m_reports.m_bCurrentForms = bOn; },
+     kOptionCount},
+    {kOptionTopMost, ID_OPTIONS_TOPMOST, L"TopMost", nullptr, kOptionCount},
+}};
+
+constexpr bool OptionRowsInPlace() {
+    for (std::size_t i = 0; i < kOptionTable.size(); ++i) {
+        if (kOptionTable[i].m_option != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(OptionRowsInPlace(), "each option's row sits at the option's place");
+
+// Whether the option's row needs another option that is off.
+bool OptionGreyed(const COptionSwitches& options, EOption option);
+// The row of the menu item nID; null when nID is no option's.
+const SOptionRow* FindOptionRow(int nMenuId);
+// Sets the fields of request that the options choose.
+void ApplyOptions(const COptionSwitches& options, SScanRequest& request);

@@ -1,0 +1,55 @@
+// The messages from the window's scan worker to the window, and their protocol.
+//
+// The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
+// kMsgPaneBatch and kMsgReadFailed as the scan reports; kMsgScanEnded last. It
+// never sends and never waits for the window, but for a free slot before it
+// posts a pane batch (CBatchSlots: one batch in flight, its slot back once the
+// window has inserted it). What a message carries is the receiver's to free,
+// or the sender's when the post fails, which happens only once the window is
+// gone.
+// The window owns the scan's state (running, cancelling, closing, the Read
+// caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
+// the worker's cancel flag and waits a bounded time on the worker's thread,
+// freeing what comes meanwhile without writing; the worker keeps what it uses
+// (CWindowScanSink) alive by itself, so it may outlive the window.
+#pragma once
+
+#include "batch_slots.h"
+
+#include <memory>
+#include <string>
+
+#include <windows.h>
+
+enum EWindowScanMessage : UINT {
+    kMsgLogOpened = WM_APP + 1, // the panes start empty
+    kMsgProgress,               // wParam: the bar's position, 0 to 100
+    kMsgPaneBatch,              // lParam: SPaneBatch*
+    kMsgReadFailed,             // lParam: std::wstring*, the message for the user
+    kMsgScanEnded,              // the worker's last message
+    kMsgScanFirst = kMsgLogOpened,
+    kMsgScanLast = kMsgScanEnded,
+};
+
+// Lines of one pane on their way to it; the batch holds its slot until freed.
+struct SPaneBatch {
+    int m_nPaneId = 0;
+    std::wstring m_text; // whole lines, each with CR LF
+    CBatchSlot m_slot;
+};
+
+// Posts nMsg with the payload, which the receiver then owns; frees the payload
+// and returns false when the post fails.
+template <typename TPayload>
+bool PostWithPayload(HWND hWindow, EWindowScanMessage nMsg, std::unique_ptr<TPayload> pPayload) {
+    if (!PostMessageW(hWindow, nMsg, 0, reinterpret_cast<LPARAM>(pPayload.get()))) {
+        return false;
+    }
+    pPayload.release(); // the receiver's now
+    return true;
+}
+
+// The receiver's side of PostWithPayload.
+template <typename TPayload> std::unique_ptr<TPayload> TakePayload(LPARAM lParam) {
+    return std::unique_ptr<TPayload>(reinterpret_cast<TPayload*>(lParam));
+}

@@ -1,0 +1,114 @@
+#include "window_scan_sink.h"
+
+#include "read_error_text.h"
+#include "reports.h"
+#include "resource.h"
+
+#include <process.h>
+#include <utility>
+
+namespace {
+
+unsigned __stdcall RunScan(void* pParam) {
+    const std::unique_ptr<std::shared_ptr<CWindowScanSink>> pSink(
+        static_cast<std::shared_ptr<CWindowScanSink>*>(pParam));
+    (*pSink)->Run();
+    return 0;
+}
+
+} // namespace
+
+CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request)
+    : m_hWindow(hWindow), m_request(std::move(request)) {}
+
+void CWindowScanSink::Run() {
+    ScanLog(m_request, *this, m_bCancel);
+    EndScan();
+}
+
+void CWindowScanSink::OnLogOpened() {
+    PostMessageW(m_hWindow, kMsgLogOpened, 0, 0);
+}
+
+void CWindowScanSink::OnProgress(std::int32_t nPercent) {
+    HandOverDue(CPaneBatch::CClock::now());
+    PostMessageW(m_hWindow, kMsgProgress, static_cast<WPARAM>(nPercent), 0);
+}
+
+void CWindowScanSink::OnCaughtUp() {
+    OnProgress(0);
+}
+
+void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
+    for (const std::string& line : report.m_lines) {
+        AppendToPane(IDC_RANDOM, line);
+    }
+}
+
+void CWindowScanSink::OnLoot(const SLootReport& report) {
+    AppendToPane(IDC_LOOTED, report.m_strLine);
+}
+
+void CWindowScanSink::OnReadError(const std::error_code& error) {
+    PostWithPayload(m_hWindow, kMsgReadFailed,
+                    std::make_unique<std::wstring>(ReadErrorText(m_request.m_logPath, error)));
+}
+
+void CWindowScanSink::WaitForLogChange() {
+    HandOverPanes();
+    CScanSink::WaitForLogChange();
+}
+
+void CWindowScanSink::AppendToPane(int nID, std::string_view strLine) {
+    CPaneBatch& batch = nID == IDC_RANDOM ? m_rollBatch : m_lootBatch;
+    batch.Add(strLine);
+    const auto now = CPaneBatch::CClock::now();
+    if (batch.Due(now)) {
+        HandOver(nID, batch, now);
+    }
+}
+
+void CWindowScanSink::HandOverPanes() {
+    const auto now = CPaneBatch::CClock::now();
+    HandOver(IDC_RANDOM, m_rollBatch, now);
+    HandOver(IDC_LOOTED, m_lootBatch, now);
+}
+
+void CWindowScanSink::EndScan() {
+    HandOverPanes();
+    PostMessageW(m_hWindow, kMsgScanEnded, 0, 0);
+}
+
+void CWindowScanSink::HandOverDue(CPaneBatch::CClock::time_point now) {
+    if (m_rollBatch.Due(now)) {
+        HandOver(IDC_RANDOM, m_rollBatch, now);
+    }
+    if (m_lootBatch.Due(now)) {
+        HandOver(IDC_LOOTED, m_lootBatch, now);
+    }
+}
+
+void CWindowScanSink::HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now) {
+    if (batch.Empty()) {
+        return;
+    }
+    // Taken even when no slot comes (the window is gone): the lines go.
+    auto pBatch =
+        std::make_unique<SPaneBatch>(SPaneBatch{nID, batch.Take(now), m_slots.Take(m_hWindow)});
+    if (pBatch->m_slot) {
+        PostWithPayload(m_hWindow, kMsgPaneBatch, std::move(pBatch));
+    }
+}
+
+CHandle StartScanThread(std::shared_ptr<CWindowScanSink> pSink) {
+    if (!pSink->Ready()) {
+        return CHandle();
+    }
+    auto pParam = std::make_unique<std::shared_ptr<CWindowScanSink>>(std::move(pSink));
+    const uintptr_t hThread = _beginthreadex(nullptr, 0, RunScan, pParam.get(), 0, nullptr);
+    if (hThread == 0) {
+        return CHandle();
+    }
+    pParam.release(); // the thread owns it now
+    return CHandle(reinterpret_cast<HANDLE>(hThread));
+}

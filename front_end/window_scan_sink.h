@@ -1,0 +1,70 @@
+// The worker's side of the window's scan: runs the core's scan and brings its
+// reports to the window as the messages of window_scan_messages.h. Made by the
+// window for each scan and shared with the worker's thread, which keeps it
+// alive until it ends. Apart from Cancel, only the worker calls it.
+#pragma once
+
+#include "batch_slots.h"
+#include "log_analysis.h"
+#include "pane_batch.h"
+#include "win/handle.h"
+#include "window_scan_messages.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include <windows.h>
+
+class CWindowScanSink final : public CScanSink {
+public:
+    // hWindow receives the messages.
+    CWindowScanSink(HWND hWindow, SScanRequest request);
+
+    // False when the sink cannot run a scan (no semaphore for its batches).
+    bool Ready() const { return static_cast<bool>(m_slots); }
+    // Any thread: the scan stops after its current line and still reports the
+    // open roll set.
+    void Cancel() { m_bCancel = 1; }
+
+    // The worker: the scan, then EndScan.
+    void Run();
+
+    // What the scan reports.
+    void OnLogOpened() override;
+    // Also hands over the lines that have waited long enough, so that a sparse
+    // report does not wait for the next line of its pane.
+    void OnProgress(std::int32_t nPercent) override;
+    // The bar goes back to 0 while the follow waits for the log to grow.
+    void OnCaughtUp() override;
+    void OnRollSet(const SRollSetReport& report) override;
+    void OnLoot(const SLootReport& report) override;
+    void OnReadError(const std::error_code& error) override;
+    // A follow between two looks: what was gathered goes to the panes first,
+    // as the log may not grow again for a long while.
+    void WaitForLogChange() override;
+
+    // Gathers the line into the batch of the pane nID (see CPaneBatch); the
+    // window shows it with CR LF.
+    void AppendToPane(int nID, std::string_view strLine);
+    // Posts every gathered line now.
+    void HandOverPanes();
+    // Posts every gathered line, then kMsgScanEnded; nothing may follow.
+    void EndScan();
+
+private:
+    void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
+    void HandOverDue(CPaneBatch::CClock::time_point now);
+
+    const HWND m_hWindow;
+    const SScanRequest m_request;
+    CCancelFlag m_bCancel{0};
+    const CBatchSlots m_slots;
+    CPaneBatch m_rollBatch;
+    CPaneBatch m_lootBatch;
+};
+
+// Runs pSink->Run() on a new thread, which keeps pSink alive until it ends.
+// Returns the thread's handle, empty when no thread started.
+CHandle StartScanThread(std::shared_ptr<CWindowScanSink> pSink);
