@@ -140,7 +140,7 @@ TEST_F(ScanLifecycleTest, TheWorkerNeverHasMoreThanItsBoundOfBatchesPosted) {
     const std::unique_ptr<CTempFile> pLog = MakeLog(DenseLogRecipe(1'500'000));
     std::ifstream in(pLog->Path(), std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::unique_ptr<CRecordingHost> pExpected = ScanContent(content);
+    const std::unique_ptr<CRecordingSink> pExpected = ScanContent(content);
 
     CDialogHarness window;
     WriteText(window.Control(IDC_LOGPATH), pLog->Path().wstring());

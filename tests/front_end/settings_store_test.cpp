@@ -483,24 +483,27 @@ TEST(SettingsStore, StoreOptionWritesItsDwordAndLoadsBack) {
 }
 
 TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
-    const auto applied = [](std::initializer_list<EOption> on) {
+    SScanRequest before;
+    before.m_logPath = L"C:\\before\\eqlog.txt";
+    before.m_readWindow = SLastMegabytes{77};
+    const auto applied = [&before](std::initializer_list<EOption> on) {
         COptionSwitches options{};
         for (const EOption option : on) {
             options[option] = true;
         }
-        SStoredSettings request = kBefore;
+        SScanRequest request = before;
         ApplyOptions(options, request);
         return request;
     };
-    EXPECT_EQ(applied({}), kBefore);
-    EXPECT_EQ(applied({kOptionTopMost}), kBefore); // the window's, not the scan's
-    SStoredSettings expected = kBefore;
+    EXPECT_EQ(applied({}), before);
+    EXPECT_EQ(applied({kOptionTopMost}), before); // the window's, not the scan's
+    SScanRequest expected = before;
     expected.m_bFollow = true;
     expected.m_reports.m_bCurrentForms = true;
     EXPECT_EQ(applied({kOptionFollow, kOptionCurrentForms}), expected);
     // First Roll Counts counts only with Group Rolls by Range.
-    EXPECT_EQ(applied({kOptionFirstRollOnly}), kBefore);
-    expected = kBefore;
+    EXPECT_EQ(applied({kOptionFirstRollOnly}), before);
+    expected = before;
     expected.m_reports.m_bByRange = true;
     expected.m_reports.m_bFirstRollOnly = true;
     EXPECT_EQ(applied({kOptionByRange, kOptionFirstRollOnly}), expected);
