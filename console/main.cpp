@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #ifndef BRINDLE_VERSION
@@ -35,6 +37,14 @@ extern "C" void OnInterrupt(int) {
     std::signal(SIGINT, OnInterrupt);
 }
 
+// Why the log could not be read, in one line.
+std::string ReadErrorLine(const std::filesystem::path& logPath, const std::error_code& error) {
+    if (error == std::errc::is_a_directory) {
+        return Utf8(logPath) + " is a folder, not a log file.";
+    }
+    return "cannot read '" + Utf8(logPath) + "': " + error.message();
+}
+
 int Scan(const SScanOptions& options) {
     if (options.m_output != EOutput::BothPanes || options.m_bJson) {
         SetBinaryMode(stdout);
@@ -54,9 +64,8 @@ int Scan(const SScanOptions& options) {
     g_bScanning = false;
 
     const bool written = sink.Finish();
-    if (sink.ReadError()) {
-        std::fprintf(stderr, "brindle-scan: cannot read '%s': %s\n",
-                     Utf8(request.m_logPath).c_str(), sink.ReadError().message().c_str());
+    if (const std::error_code& error = sink.ReadError()) {
+        std::fprintf(stderr, "brindle-scan: %s\n", ReadErrorLine(request.m_logPath, error).c_str());
         return kExitReadError;
     }
     if (!written) {
@@ -71,7 +80,9 @@ int Run(const std::vector<std::filesystem::path>& args) {
     SScanOptions options;
     std::string error;
     if (!ParseOptions(args, options, error)) {
-        std::fprintf(stderr, "brindle-scan: %s\n\n%s", error.c_str(), UsageText().c_str());
+        // The reason alone, not buried under the whole help.
+        std::fprintf(stderr, "brindle-scan: %s\nTry 'brindle-scan --help' for more information.\n",
+                     error.c_str());
         return kExitUsage;
     }
     if (options.m_bHelp) {

@@ -30,6 +30,9 @@ std::wstring SystemMessage(DWORD nCode) {
 } // namespace
 
 std::wstring ReadErrorText(const std::filesystem::path& logPath, const std::error_code& error) {
+    if (error == std::errc::is_a_directory) {
+        return logPath.wstring() + L" is a folder, not a log file.";
+    }
     std::wstring reason;
     if (error.category() == std::system_category()) {
         reason = SystemMessage(static_cast<DWORD>(error.value()));

@@ -52,6 +52,13 @@ std::error_code CLogFile::Open(const std::filesystem::path& path) {
         path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        // Windows refuses a folder as "access denied"; the user should hear
+        // what it is.
+        const DWORD nAttributes = GetFileAttributesW(path.c_str());
+        if (nAttributes != INVALID_FILE_ATTRIBUTES &&
+            (nAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return std::make_error_code(std::errc::is_a_directory);
+        }
         return LastError();
     }
     if (GetFileType(file) != FILE_TYPE_DISK) {

@@ -28,8 +28,9 @@ TEST(BrindleScanHostile, PathsThatAreNoLogExitOneWithOneLine) {
     fs::remove(fifo.Path());
     ASSERT_EQ(mkfifo(fifo.Path().c_str(), 0600), 0);
     const std::string directory = fs::temp_directory_path().string();
+    EXPECT_EQ(RunScan(Quoted(directory)).m_strErr,
+              "brindle-scan: " + directory + " is a folder, not a log file.\n");
     const SRefusedCase cases[] = {
-        {directory, "Is a directory"},
         {"/dev/null", "not a regular file"},
         {"/dev/zero", "not a regular file"},
         {fifo.Path().string(), "not a regular file"},

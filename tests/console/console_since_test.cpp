@@ -93,9 +93,8 @@ TEST(BrindleScanSince, BadTimesAndLastWithSinceAreUsageErrors) {
         const SScanRun run = RunScan(c.args);
         EXPECT_EQ(run.m_nStatus, 2) << c.args;
         EXPECT_EQ(run.m_strOut, "") << c.args;
-        EXPECT_EQ(run.m_strErr.rfind("brindle-scan: " + c.reason, 0), 0u)
-            << c.args << ": " << run.m_strErr;
-        EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos) << c.args;
+        SCOPED_TRACE(c.args);
+        ExpectUsageError(run, c.reason);
     }
 }
 

@@ -58,7 +58,7 @@ struct SUsageCase {
     std::string reason;
 };
 
-TEST(BrindleScan, UsageErrorsExitTwoWithReasonAndUsage) {
+TEST(BrindleScan, UsageErrorsExitTwoWithTheReasonAndAPointerToHelp) {
     const SUsageCase cases[] = {
         {"", "no log file given"},
         {"a.log b.log", "give only one log file"},
@@ -74,9 +74,8 @@ TEST(BrindleScan, UsageErrorsExitTwoWithReasonAndUsage) {
         const SScanRun run = RunScan(c.args);
         EXPECT_EQ(run.m_nStatus, 2) << c.args;
         EXPECT_EQ(run.m_strOut, "") << c.args;
-        EXPECT_EQ(run.m_strErr.rfind("brindle-scan: " + c.reason, 0), 0u)
-            << c.args << ": " << run.m_strErr;
-        EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos) << c.args;
+        SCOPED_TRACE(c.args);
+        ExpectUsageError(run, c.reason);
     }
 }
 

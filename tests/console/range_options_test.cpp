@@ -150,9 +150,7 @@ TEST(ByRange, FirstRollOnlyWithoutByRangeIsAUsageError) {
     const SScanRun run = RunScan("--first-roll-only a.log");
     EXPECT_EQ(run.m_nStatus, 2);
     EXPECT_EQ(run.m_strOut, "");
-    EXPECT_EQ(run.m_strErr.rfind("brindle-scan: --first-roll-only needs --by-range", 0), 0u)
-        << run.m_strErr;
-    EXPECT_NE(run.m_strErr.find("usage: brindle-scan"), std::string::npos);
+    ExpectUsageError(run, "--first-roll-only needs --by-range");
 }
 
 TEST(ByRange, AsJsonEachBlockIsARollSetAndEachRollCarriesItsRangeRepeatAndTieFlags) {

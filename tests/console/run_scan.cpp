@@ -2,6 +2,8 @@
 
 #include "temp_file.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,4 +39,14 @@ SScanRun RunScan(const std::string& args, const std::string& setup) {
     run.m_strOut = ReadAll(out.Path());
     run.m_strErr = ReadAll(err.Path());
     return run;
+}
+
+void ExpectUsageError(const SScanRun& run, const std::string& reason) {
+    const std::string prefix = "brindle-scan: " + reason;
+    const std::string pointer = "\nTry 'brindle-scan --help' for more information.\n";
+    EXPECT_EQ(run.m_strErr.rfind(prefix, 0), 0u) << run.m_strErr;
+    ASSERT_GE(run.m_strErr.size(), pointer.size()) << run.m_strErr;
+    EXPECT_EQ(run.m_strErr.substr(run.m_strErr.size() - pointer.size()), pointer);
+    // The reason is one line: the help is not printed.
+    EXPECT_EQ(run.m_strErr.find('\n'), run.m_strErr.size() - pointer.size()) << run.m_strErr;
 }

@@ -13,5 +13,9 @@ struct SScanRun {
 // in the same shell (a resource limit, say).
 SScanRun RunScan(const std::string& args, const std::string& setup = "");
 
+// A usage error's stderr: "brindle-scan: " and the reason (which reason
+// begins), then one line that points to --help, and nothing else.
+void ExpectUsageError(const SScanRun& run, const std::string& reason);
+
 // Quotes text for the shell.
 std::string Quoted(const std::string& text);

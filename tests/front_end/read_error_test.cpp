@@ -31,6 +31,23 @@ TEST(ReadErrorText, NamesTheFileAndTheReason) {
     const std::error_code noMemory = std::make_error_code(std::errc::not_enough_memory);
     const std::string message = noMemory.message();
     EXPECT_EQ(ReadErrorText(kLog, noMemory), prefix + std::wstring(message.begin(), message.end()));
+    // A folder is named for what it is, not by the "access denied" it opens with.
+    EXPECT_EQ(ReadErrorText(kLog, std::make_error_code(std::errc::is_a_directory)),
+              kLog.wstring() + L" is a folder, not a log file.");
+}
+
+TEST(ReadErrorBox, AFolderChosenAsTheLogIsNamedAFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    CDialogHarness window;
+    WriteText(window.Control(IDC_LOGPATH), folder.wstring());
+    SendCommand(window.Window(), IDOK);
+    const HWND hBox = WaitForOwnedDialog(window.Window());
+    ASSERT_NE(hBox, nullptr);
+    const HWND hText = FindChildWithText(hBox, L"Static");
+    ASSERT_NE(hText, nullptr);
+    EXPECT_EQ(ReadText(hText), folder.wstring() + L" is a folder, not a log file.");
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
 }
 
 TEST(ReadErrorBox, AMissingLogShowsTheReasonAndLeavesThePanes) {
