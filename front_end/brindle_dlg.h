@@ -40,6 +40,9 @@ protected:
 
     // Starts the worker on pSink; an empty handle when no thread started.
     virtual CHandle BeginScanThread(std::shared_ptr<CWindowScanSink> pSink);
+    // Flashes the taskbar button: a roll set closed while the window was
+    // behind others.
+    virtual void FlashTaskbarButton();
 
     // Seams for tests, which drive the window as a subclass.
     const SWindowScanState& ScanState() const { return m_scanState; }

@@ -64,10 +64,21 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
     case kMsgReadFailed:
         m_strReadError = std::move(*TakePayload<std::wstring>(lParam));
         break;
+    case kMsgRollSetClosed:
+        if (!m_scanState.m_bClosing && m_options[kOptionFlash] && GetForegroundWindow() != m_hWnd) {
+            FlashTaskbarButton();
+        }
+        break;
     case kMsgScanEnded:
         OnScanEnded();
         break;
     }
+}
+
+void CBrindleDlg::FlashTaskbarButton() {
+    // Until the user brings the window to the front.
+    FLASHWINFO flash{sizeof(flash), m_hWnd, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};
+    FlashWindowEx(&flash);
 }
 
 void CBrindleDlg::OnScanEnded() {

@@ -1,6 +1,6 @@
 // The main window's options, one row each in kOptionTable: its Options menu
 // item, its registry value, and what it sets: a field of the scan's request or,
-// with no field, a behaviour of the window itself (Always on Top). The menu's
+// with no field, a behaviour of the window itself (Always on Top, Flash). The menu's
 // checks and greying, the settings store and the request are all made from it.
 #pragma once
 
@@ -17,6 +17,7 @@ enum EOption : std::size_t {
     kOptionFirstRollOnly,
     kOptionCurrentForms,
     kOptionTopMost,
+    kOptionFlash, // while following, the taskbar button flashes when a set closes
     kOptionCount
 };
 using COptionSwitches = std::array<bool, kOptionCount>;
@@ -44,6 +45,7 @@ inline constexpr std::array<SOptionRow, kOptionCount> kOptionTable = {{
      [](SScanRequest& request, bool bOn) { request.m_reports.m_bCurrentForms = bOn; },
      kOptionCount},
     {kOptionTopMost, ID_OPTIONS_TOPMOST, L"TopMost", nullptr, kOptionCount},
+    {kOptionFlash, ID_OPTIONS_FLASH, L"Flash", nullptr, kOptionFollow},
 }};
 
 constexpr bool OptionRowsInPlace() {

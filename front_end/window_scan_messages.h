@@ -1,7 +1,8 @@
 // The messages from the window's scan worker to the window, and their protocol.
 //
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
-// kMsgPaneBatch and kMsgReadFailed as the scan reports; kMsgScanEnded last. It
+// kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
+// kMsgRollSetClosed as the scan reports; kMsgScanEnded last. It
 // never sends and never waits for the window, but for a free slot before it
 // posts a pane batch (CBatchSlots: one batch in flight, its slot back once the
 // window has inserted it). What a message carries is the receiver's to free,
@@ -26,6 +27,7 @@ enum EWindowScanMessage : UINT {
     kMsgProgress,               // wParam: the bar's position, 0 to 100
     kMsgPaneBatch,              // lParam: SPaneBatch*
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
+    kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,

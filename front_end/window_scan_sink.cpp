@@ -36,12 +36,17 @@ void CWindowScanSink::OnProgress(std::int32_t nPercent) {
 }
 
 void CWindowScanSink::OnCaughtUp() {
+    m_bCaughtUp = true;
     OnProgress(0);
 }
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
+    }
+    if (m_bCaughtUp) {
+        HandOverPanes();
+        PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);
     }
 }
 

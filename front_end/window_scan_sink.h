@@ -38,6 +38,8 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     // The bar goes back to 0 while the follow waits for the log to grow.
     void OnCaughtUp() override;
+    // Once the follow has caught up, a set that closes reaches its pane at
+    // once and the window hears of it (kMsgRollSetClosed).
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override;
@@ -63,6 +65,7 @@ private:
     const CBatchSlots m_slots;
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
+    bool m_bCaughtUp = false; // the follow reads what the game writes now
 };
 
 // Runs pSink->Run() on a new thread, which keeps pSink alive until it ends.

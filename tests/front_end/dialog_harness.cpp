@@ -48,7 +48,11 @@ bool CProbeDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes
                         [&] { bHandled = CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult); });
         return bHandled;
     }
-    return CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult);
+    const bool bHandled = CBrindleDlg::OnMessage(nMsg, wParam, lParam, lResult);
+    if (nMsg == kMsgRollSetClosed) {
+        ++m_nRollSetsClosed;
+    }
+    return bHandled;
 }
 
 CHandle CProbeDlg::BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) {

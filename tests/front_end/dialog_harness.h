@@ -36,11 +36,16 @@ public:
     std::function<CHandle(std::shared_ptr<CWindowScanSink>)> m_beginScanThread;
     // Pane batches the worker posted, counted on the UI thread.
     std::atomic<int> m_nPaneInserts{0};
+    // Closed roll sets the window has heard of, each counted once handled,
+    // and the taskbar flashes (counted in place of the real flash).
+    std::atomic<int> m_nRollSetsClosed{0};
+    std::atomic<int> m_nFlashes{0};
 
 protected:
     BOOL OnInitDialog() override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
     CHandle BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) override;
+    void FlashTaskbarButton() override { ++m_nFlashes; }
 };
 
 // A worker that does nothing until it is let go, for tests in which the test

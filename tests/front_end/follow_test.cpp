@@ -177,4 +177,55 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
     EXPECT_TRUE(window.DestroyDialog());
 }
 
+TEST_F(FollowTest, FlashWhenARollSetClosesFlashesOnlyWhileTheWindowIsBehindAnother) {
+    struct SCase {
+        const char* pszName;
+        bool bFlashOn;
+        bool bInFront;
+        int nFlashes;
+    };
+    const SCase cases[] = {
+        {"on, behind another window", true, false, 1},
+        {"on, in front", true, true, 0},
+        {"off, behind another window", false, false, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CTempFile log(kFirstLog);
+        CDialogHarness window;
+        StartFollowing(window, log.Path());
+        if (c.bFlashOn) {
+            SendCommand(window.Window(), ID_OPTIONS_FLASH);
+        }
+        // Another window of the same thread, so that taking the front is
+        // the window's own business and not another thread's.
+        HWND hOther = nullptr;
+        window.RunOnUi([&](CProbeDlg&) {
+            hOther = CreateWindowExW(0, L"STATIC", L"another window", WS_POPUP | WS_VISIBLE, 0, 0,
+                                     100, 100, nullptr, nullptr, nullptr, nullptr);
+            SetForegroundWindow(c.bInFront ? window.Window() : hOther);
+        });
+        ASSERT_NE(hOther, nullptr);
+        HWND hFront = nullptr;
+        window.RunOnUi([&](CProbeDlg&) { hFront = GetForegroundWindow(); });
+        ASSERT_EQ(hFront, c.bInFront ? window.Window() : hOther);
+
+        // The /who that closes the open set, once the follow has caught up.
+        log.Append(std::string(kStamp) + "---------------------------\r\n");
+        int nClosed = 0;
+        int nFlashes = 0;
+        EXPECT_TRUE(WaitFor([&] {
+            window.RunOnUi([&](CProbeDlg& dialog) {
+                nClosed = dialog.m_nRollSetsClosed;
+                nFlashes = dialog.m_nFlashes;
+            });
+            return nClosed == 1;
+        }));
+        EXPECT_EQ(nFlashes, c.nFlashes);
+        EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
+                  AsPaneText(ScanContent(kOpenRolls)->m_strRollPane));
+        window.RunOnUi([&](CProbeDlg&) { DestroyWindow(hOther); });
+    }
+}
+
 } // namespace

@@ -28,6 +28,7 @@ constexpr SOptionItem kItems[] = {
     {kOptionFirstRollOnly, ID_OPTIONS_FIRSTROLLONLY},
     {kOptionCurrentForms, ID_OPTIONS_CURRENTFORMS},
     {kOptionTopMost, ID_OPTIONS_TOPMOST},
+    {kOptionFlash, ID_OPTIONS_FLASH},
 };
 
 UINT MenuState(const CDialogHarness& window, int nID) {
@@ -81,18 +82,30 @@ TEST(OptionsMenu, EachItemTogglesItsCheckAndStoresItsDword) {
     EXPECT_FALSE(TopMost(window));
 }
 
-TEST(OptionsMenu, FirstRollCountsIsGreyedWithoutGroupByRange) {
-    CDialogHarness window;
-    EXPECT_TRUE(Greyed(window, ID_OPTIONS_FIRSTROLLONLY));
-    SendCommand(window.Window(), ID_OPTIONS_FIRSTROLLONLY); // greyed: no change
-    EXPECT_FALSE(Checked(window, ID_OPTIONS_FIRSTROLLONLY));
-    EXPECT_EQ(SavedNumber(L"FirstRollOnly"), std::nullopt);
-    SendCommand(window.Window(), ID_OPTIONS_BYRANGE);
-    EXPECT_FALSE(Greyed(window, ID_OPTIONS_FIRSTROLLONLY));
-    SendCommand(window.Window(), ID_OPTIONS_FIRSTROLLONLY);
-    SendCommand(window.Window(), ID_OPTIONS_BYRANGE);
-    EXPECT_TRUE(Greyed(window, ID_OPTIONS_FIRSTROLLONLY));
-    EXPECT_TRUE(Checked(window, ID_OPTIONS_FIRSTROLLONLY)); // kept for when by range returns
+TEST(OptionsMenu, AnOptionIsGreyedWhileTheOptionItNeedsIsOff) {
+    struct SCase {
+        int nID;
+        const wchar_t* pszValueName;
+        int nNeededID;
+    };
+    const SCase cases[] = {
+        {ID_OPTIONS_FIRSTROLLONLY, L"FirstRollOnly", ID_OPTIONS_BYRANGE},
+        {ID_OPTIONS_FLASH, L"Flash", ID_OPTIONS_FOLLOW},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nID);
+        CDialogHarness window;
+        EXPECT_TRUE(Greyed(window, c.nID));
+        SendCommand(window.Window(), c.nID); // greyed: no change
+        EXPECT_FALSE(Checked(window, c.nID));
+        EXPECT_EQ(SavedNumber(c.pszValueName), std::nullopt);
+        SendCommand(window.Window(), c.nNeededID);
+        EXPECT_FALSE(Greyed(window, c.nID));
+        SendCommand(window.Window(), c.nID);
+        SendCommand(window.Window(), c.nNeededID);
+        EXPECT_TRUE(Greyed(window, c.nID));
+        EXPECT_TRUE(Checked(window, c.nID)); // kept for when the needed option returns
+    }
 }
 
 TEST(OptionsMenu, StoredValuesAreRestoredAtStartUpWithoutALogPath) {
@@ -126,6 +139,7 @@ TEST(OptionsMenu, StoredValuesAreRestoredAtStartUpWithoutALogPath) {
         }
         EXPECT_EQ(TopMost(window), c.bOn);
         EXPECT_EQ(Greyed(window, ID_OPTIONS_FIRSTROLLONLY), !c.bOn);
+        EXPECT_EQ(Greyed(window, ID_OPTIONS_FLASH), !c.bOn);
     }
 }
 
