@@ -31,6 +31,7 @@ BOOL CBrindleDlg::OnInitDialog() {
     ShowReadMode();
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
+    DragAcceptFiles(m_hWnd, TRUE); // a log dropped on the window is chosen
     return TRUE;
 }
 
@@ -109,6 +110,9 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         return OnPaint();
     case WM_TIMER:
         Pane(static_cast<int>(wParam)).OnTimer(m_hWnd);
+        return true;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return true;
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());

@@ -19,6 +19,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 // Where the window's scan stands; changed on the window's thread only.
 struct SWindowScanState {
     bool m_bRunning = false;    // from the start to kMsgScanEnded
@@ -60,12 +62,20 @@ private:
     bool OnCommand(int nID);
     bool OnSysCommand(UINT nID);
     void OnBnClickedOk();
+    void OnHelpAbout();
+    void OnFileExit() { EndDialog(0); }
+
+    // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
+    // path it chooses and shows it in the path box.
     void OnBnClickedBrowse();
+    void OnFileOpenNewestLog();
+    void OnDropFiles(HDROP hDrop);
+    void ChooseLogPath(std::wstring strPath);
+    // The log's path as the path box holds it, typed or chosen.
+    std::wstring PathBoxText() const;
     void OnBnClickedWholeFile() { SetReadMode(1); }
     void OnBnClickedLast() { SetReadMode(0); }
     void SetReadMode(std::int32_t nReadAll);
-    void OnHelpAbout();
-    void OnFileExit() { EndDialog(0); }
     // Enables or disables the five input controls.
     void EnableInputs(std::int32_t bEnable);
 

@@ -1,18 +1,9 @@
-// The main window's commands: Read and Cancel, Browse, the read mode, About,
-// Exit.
+// The main window's commands: Read and Cancel, the read mode, About, Exit;
+// the ways to choose the log are in brindle_dlg_log_choice.cpp.
 #include "brindle_dlg.h"
 
 #include "about_dlg.h"
 #include "resource.h"
-
-#include <commdlg.h>
-
-namespace {
-
-// Room for the longest path Windows has.
-constexpr std::size_t kPathCapacity = 32768;
-
-} // namespace
 
 bool CBrindleDlg::OnCommand(int nID) {
     // Buttons send BN_CLICKED and menus 0, the same code: the id decides.
@@ -31,6 +22,9 @@ bool CBrindleDlg::OnCommand(int nID) {
         return true;
     case ID_HELP_ABOUT:
         OnHelpAbout();
+        return true;
+    case ID_FILE_OPENNEWEST:
+        OnFileOpenNewestLog();
         return true;
     case ID_FILE_EXIT:
         OnFileExit();
@@ -65,24 +59,6 @@ void CBrindleDlg::OnBnClickedOk() {
         return;
     }
     StartScan();
-}
-
-void CBrindleDlg::OnBnClickedBrowse() {
-    std::wstring path = L"*.txt"; // the file name box's first text
-    path.resize(kPathCapacity);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = m_hWnd;
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrDefExt = L"log";
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&dialog)) {
-        return; // cancelled
-    }
-    m_strLogPath = path.c_str();
-    StoreLogPath();
-    UpdateData(false);
 }
 
 void CBrindleDlg::SetReadMode(std::int32_t nReadAll) {

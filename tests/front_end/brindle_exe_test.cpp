@@ -376,8 +376,8 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
                         "to 1000, but this time it turned up a 998.\r\n" +
                         stamp + "---------------------------\r\n" + stamp +
                         "--Zz has looted a Fire Emerald.--\r\n");
-    const int items[] = {ID_OPTIONS_FOLLOW, ID_OPTIONS_BYRANGE, ID_OPTIONS_FIRSTROLLONLY,
-                         ID_OPTIONS_CURRENTFORMS, ID_OPTIONS_TOPMOST};
+    const int items[] = {ID_OPTIONS_FOLLOW,       ID_OPTIONS_BYRANGE, ID_OPTIONS_FIRSTROLLONLY,
+                         ID_OPTIONS_CURRENTFORMS, ID_OPTIONS_TOPMOST, ID_OPTIONS_FLASH};
     const auto holds = [](const CBrindleProcess& brindle, int nID, const wchar_t* pszPart) {
         return ReadText(brindle.Control(nID)).find(pszPart) != std::wstring::npos;
     };
@@ -400,7 +400,7 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
             ASSERT_EQ(brindle.WaitForExit(10s), 0u);
         }
         for (const wchar_t* pszName :
-             {L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost"}) {
+             {L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost", L"Flash"}) {
             EXPECT_EQ(SavedNumber(pszName), bOn ? 1u : 0u) << pszName;
         }
         CBrindleProcess restarted;

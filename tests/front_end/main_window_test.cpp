@@ -185,14 +185,15 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
     };
     // The separator reads as an empty text with the id 0.
     const SPopup popups[] = {
-        {L"File", {{L"Exit", ID_FILE_EXIT}}},
+        {L"File", {{L"Open Newest Log", ID_FILE_OPENNEWEST}, {L"", 0}, {L"Exit", ID_FILE_EXIT}}},
         {L"Options",
          {{L"Follow the Log", ID_OPTIONS_FOLLOW},
           {L"Group Rolls by Range", ID_OPTIONS_BYRANGE},
           {L"First Roll Counts", ID_OPTIONS_FIRSTROLLONLY},
           {L"Current Servers' Log Lines", ID_OPTIONS_CURRENTFORMS},
           {L"", 0},
-          {L"Always on Top", ID_OPTIONS_TOPMOST}}},
+          {L"Always on Top", ID_OPTIONS_TOPMOST},
+          {L"Flash When a Roll Set Closes", ID_OPTIONS_FLASH}}},
         {L"Help", {{L"About", ID_HELP_ABOUT}}},
     };
     for (UINT i = 0; i < 3; ++i) {
