@@ -5,6 +5,8 @@
 #include <string>
 
 #ifdef _WIN32
+#include "long_path.h"
+
 #include <windows.h>
 #else
 #include <cerrno>
@@ -45,7 +47,8 @@ CLogFile::~CLogFile() {
     }
 }
 
-std::error_code CLogFile::Open(const std::filesystem::path& path) {
+std::error_code CLogFile::Open(const std::filesystem::path& logPath) {
+    const std::filesystem::path path = LongPathForm(logPath);
     // Share read, write and delete: the game keeps the log open for writing
     // and may rotate it while we read.
     HANDLE file = CreateFileW(

@@ -46,10 +46,15 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
-bool CDialog::OnMessage(UINT nMsg, WPARAM wParam, LPARAM /*lParam*/, LRESULT& lResult) {
+bool CDialog::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_INITDIALOG:
+        m_dpiScaling.Attach(m_hWnd);
         lResult = OnInitDialog();
+        return true;
+    case WM_DPICHANGED:
+        m_dpiScaling.OnDpiChanged(m_hWnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        lResult = 0;
         return true;
     case WM_COMMAND:
         // OK and Cancel end the dialog unless a derived dialog routes them.

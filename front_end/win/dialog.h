@@ -1,8 +1,11 @@
 // The base of our modal dialogs: runs a dialog template from the executable's
-// resources and routes the window's messages to virtual handlers. A derived
-// dialog extends the routing in its own OnMessage and hands whatever it does not
-// handle to its base, as a message map does.
+// resources, routes the window's messages to virtual handlers and rescales
+// itself on a monitor of another scale. A derived dialog extends the routing in
+// its own OnMessage and hands whatever it does not handle to its base, as a
+// message map does.
 #pragma once
+
+#include "win/dpi_scale.h"
 
 #include <windows.h>
 
@@ -45,4 +48,5 @@ private:
 
     UINT m_nIDTemplate;
     HWND m_hParent;
+    CDpiScaling m_dpiScaling;
 };

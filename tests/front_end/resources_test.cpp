@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -108,6 +109,93 @@ TEST(ResourcesTest, ManifestRunsAsInvokerWithCommonControls6OfThisProcessor) {
           // This test runs the x86_64 build: a 64-bit process cannot load the x86 assembly.
           "processorArchitecture=\"amd64\""}) {
         EXPECT_NE(manifest.find(pszPart), std::string::npos) << pszPart;
+    }
+}
+
+// The manifest as the loader reads it: an activation context made from the
+// executable's resource, so that a misplaced element or a wrong namespace fails.
+class CManifestContext {
+public:
+    CManifestContext() {
+        ACTCTXW request{};
+        request.cbSize = sizeof(request);
+        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        request.lpSource = kExePath.c_str();
+        request.lpResourceName = MAKEINTRESOURCEW(1);
+        m_hContext = CreateActCtxW(&request);
+    }
+    ~CManifestContext() {
+        if (IsValid()) {
+            ReleaseActCtx(m_hContext);
+        }
+    }
+    CManifestContext(const CManifestContext&) = delete;
+    CManifestContext& operator=(const CManifestContext&) = delete;
+
+    bool IsValid() const { return m_hContext != INVALID_HANDLE_VALUE; }
+
+    // A windowsSettings value; "(missing)" when the manifest has none.
+    std::wstring Setting(const wchar_t* pszNamespace, const wchar_t* pszName) const {
+        wchar_t value[64] = {};
+        SIZE_T written = 0;
+        if (!QueryActCtxSettingsW(0, m_hContext, pszNamespace, pszName, value, std::size(value),
+                                  &written)) {
+            return L"(missing)";
+        }
+        return value;
+    }
+
+    // The supportedOS ids, read in today's layout of the answer (Windows 10's,
+    // which Wine gives too): a count, then elements that end in a version.
+    std::vector<GUID> SupportedOs() const {
+        struct SElement {
+            GUID m_id;
+            ACTCTX_COMPATIBILITY_ELEMENT_TYPE m_type;
+            ULONGLONG m_nMaxVersionTested;
+        };
+        struct SInformation {
+            DWORD m_nCount;
+            SElement m_elements[8];
+        } info{};
+        SIZE_T written = 0;
+        std::vector<GUID> ids;
+        if (QueryActCtxW(0, m_hContext, nullptr, CompatibilityInformationInActivationContext, &info,
+                         sizeof(info), &written) &&
+            written == offsetof(SInformation, m_elements) + info.m_nCount * sizeof(SElement)) {
+            for (DWORD n = 0; n < info.m_nCount; ++n) {
+                if (info.m_elements[n].m_type == ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS) {
+                    ids.push_back(info.m_elements[n].m_id);
+                }
+            }
+        }
+        return ids;
+    }
+
+private:
+    HANDLE m_hContext = INVALID_HANDLE_VALUE;
+};
+
+TEST(ResourcesTest, ManifestDeclaresPerMonitorDpiLongPathsAndEverySupportedWindows) {
+    const CManifestContext manifest;
+    ASSERT_TRUE(manifest.IsValid()) << GetLastError();
+    const wchar_t* const psz2005 = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+    const wchar_t* const psz2016 = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
+    EXPECT_EQ(manifest.Setting(psz2005, L"dpiAware"), L"true/pm");
+    EXPECT_EQ(manifest.Setting(psz2016, L"dpiAwareness"), L"PerMonitorV2, PerMonitor");
+    EXPECT_EQ(manifest.Setting(psz2016, L"longPathAware"), L"true");
+
+    // Vista, 7, 8, 8.1, and 10 with 11.
+    const GUID expected[] = {
+        {0xe2011457, 0x1546, 0x43c5, {0xa5, 0xfe, 0x00, 0x8d, 0xee, 0xe3, 0xd3, 0xf0}},
+        {0x35138b9a, 0x5d96, 0x4fbd, {0x8e, 0x2d, 0xa2, 0x44, 0x02, 0x25, 0xf9, 0x3a}},
+        {0x4a2f28e3, 0x53b9, 0x4441, {0xba, 0x9c, 0xd6, 0x9d, 0x4a, 0x4a, 0x6e, 0x38}},
+        {0x1f676c76, 0x80e1, 0x4239, {0x95, 0xbb, 0x83, 0xd0, 0xf6, 0xd0, 0xda, 0x78}},
+        {0x8e0f7a12, 0xbfb3, 0x4fe8, {0xb9, 0xa5, 0x48, 0xfd, 0x50, 0xa1, 0x5a, 0x9a}},
+    };
+    const std::vector<GUID> ids = manifest.SupportedOs();
+    ASSERT_EQ(ids.size(), std::size(expected));
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        EXPECT_TRUE(IsEqualGUID(ids[n], expected[n])) << "supportedOS " << n;
     }
 }
 

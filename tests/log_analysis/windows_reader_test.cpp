@@ -1,5 +1,7 @@
 // The reader's Windows path: the log is shared with the game that keeps it open
-// for writing, its path may hold any character, and it may be deleted under us.
+// for writing, its path may hold any character or run past MAX_PATH, and it may
+// be deleted under us.
+#include "long_path.h"
 #include "recording_sink.h"
 #include "temp_file.h"
 
@@ -118,6 +120,83 @@ TEST(WindowsReader, LogDeletedWhileScannedEndsCleanly) {
     EXPECT_EQ(sink.m_strLootPane, "First - Riviro\r\nLast - Riviro\r\n");
     EXPECT_EQ(std::count(sink.m_calls.begin(), sink.m_calls.end(), "error"), 0);
     EXPECT_FALSE(std::filesystem::exists(log.Path()));
+}
+
+TEST(WindowsReader, LongPathFormOnlyForPathsPastMaxPath) {
+    const std::wstring deep(150, L'x');
+    const std::wstring cwd = std::filesystem::current_path().native();
+    const std::wstring at259 = L"C:\\" + std::wstring(256, L'y');
+    const struct {
+        std::wstring m_path;
+        std::wstring m_expected;
+    } cases[] = {
+        {L"C:\\Logs\\eqlog_Zudada_tunare.txt", L"C:\\Logs\\eqlog_Zudada_tunare.txt"},
+        {L"Logs\\eqlog_Zudada_tunare.txt", L"Logs\\eqlog_Zudada_tunare.txt"},
+        {at259, at259},
+        {at259 + L"y", L"\\\\?\\" + at259 + L"y"},
+        {L"C:\\" + deep + L"\\" + deep + L".txt", L"\\\\?\\C:\\" + deep + L"\\" + deep + L".txt"},
+        // "\\?\" turns off the system's clean-up of the path, so it is done first.
+        {L"C:/" + deep + L"/" + deep + L".txt", L"\\\\?\\C:\\" + deep + L"\\" + deep + L".txt"},
+        {L"C:\\" + deep + L"\\.\\..\\" + deep + L"\\" + deep + L".txt",
+         L"\\\\?\\C:\\" + deep + L"\\" + deep + L".txt"},
+        {L"\\\\server\\share\\" + deep + L"\\" + deep + L".txt",
+         L"\\\\?\\UNC\\server\\share\\" + deep + L"\\" + deep + L".txt"},
+        {deep + L"\\" + deep + L".txt", L"\\\\?\\" + cwd + L"\\" + deep + L"\\" + deep + L".txt"},
+        {L"\\\\?\\C:\\" + deep + L"\\" + deep + L".txt",
+         L"\\\\?\\C:\\" + deep + L"\\" + deep + L".txt"},
+        {L"\\\\.\\C:\\" + deep + L"\\" + deep + L".txt",
+         L"\\\\.\\C:\\" + deep + L"\\" + deep + L".txt"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(LongPathForm(test.m_path).native(), test.m_expected)
+            << testing::PrintToString(test.m_path);
+    }
+}
+
+// Folders nested past MAX_PATH, made through their "\\?\" form; removed at the end.
+class CDeepFolder {
+public:
+    CDeepFolder() {
+        static std::mt19937_64 token{std::random_device{}()};
+        std::wstring path =
+            (std::filesystem::temp_directory_path() / (L"brindle deep " + std::to_wstring(token())))
+                .native();
+        for (int n = 0; n < 3; ++n) {
+            m_folders.push_back(path);
+            CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr);
+            path += L"\\" + std::wstring(100, static_cast<wchar_t>(L'a' + n));
+        }
+        m_folders.push_back(path);
+        CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr);
+    }
+    ~CDeepFolder() {
+        DeleteFileW((L"\\\\?\\" + File()).c_str());
+        for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder) {
+            RemoveDirectoryW((L"\\\\?\\" + *folder).c_str());
+        }
+    }
+    CDeepFolder(const CDeepFolder&) = delete;
+    CDeepFolder& operator=(const CDeepFolder&) = delete;
+
+    // The log's path, without "\\?\".
+    std::wstring File() const { return m_folders.back() + L"\\eqlog_Zudada_tunare.txt"; }
+
+private:
+    std::vector<std::wstring> m_folders;
+};
+
+TEST(WindowsReader, ScansALogPastMaxPath) {
+    const CDeepFolder folder;
+    ASSERT_GT(folder.File().size(), static_cast<std::size_t>(MAX_PATH));
+    {
+        const CGameWriter game(L"\\\\?\\" + folder.File(), CREATE_NEW);
+        ASSERT_TRUE(game.Append(LootLine("Bone Chips") + Filler() + LootLine("Rusty Axe")));
+    }
+    CRecordingSink sink;
+    sink.m_request.m_logPath = folder.File();
+    sink.Scan();
+    EXPECT_EQ(sink.m_strLootPane, "Bone Chips - Riviro\r\nRusty Axe - Riviro\r\n");
+    EXPECT_EQ(std::count(sink.m_calls.begin(), sink.m_calls.end(), "error"), 0);
 }
 
 } // namespace
