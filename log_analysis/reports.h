@@ -18,7 +18,9 @@ struct SRollSetReport {
 
 struct SLootReport {
     SLootRecord m_record;
-    std::string m_strLine; // the loot pane's line: "ITEM - LOOTER"
+    // The loot pane's line: "ITEM - LOOTER", with " (need roll ROLL)" or
+    // " (given)" after it for an item that the loot window handed out.
+    std::string m_strLine;
 };
 
 // The roll pane's lines for the blocks of one roll set.
