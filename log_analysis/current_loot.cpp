@@ -15,6 +15,17 @@ bool IsName(std::string_view text) {
     return !text.empty() && text.find(lm::kBlank) == std::string_view::npos;
 }
 
+// Where verb follows the looter's name at the start of text, which ends in
+// "."; else npos.
+std::size_t VerbAfterName(std::string_view text, std::string_view verb) {
+    const std::size_t at = text.find(verb);
+    if (at == std::string_view::npos || !IsName(text.substr(0, at)) ||
+        !text.ends_with(lm::kFieldEnd)) {
+        return std::string_view::npos;
+    }
+    return at;
+}
+
 // "--LOOTER has looted ITEM.--", "--You have looted ITEM.--".
 std::optional<SLootRecord> CutLootedLine(std::string_view text) {
     if (!text.starts_with(lm::kLootStart)) {
@@ -41,18 +52,17 @@ std::optional<SLootRecord> CutLootedLine(std::string_view text) {
 
 // "LOOTER won the need roll on COUNT item(s): ITEM with a roll of ROLL."
 std::optional<SLootRecord> CutNeedRoll(std::string_view text) {
-    const std::size_t verb = text.find(lm::kNeedRollVerb);
-    if (verb == std::string_view::npos || !IsName(text.substr(0, verb)) ||
-        !text.ends_with(lm::kFieldEnd)) {
+    const std::size_t verb = VerbAfterName(text, lm::kNeedRollVerb);
+    if (verb == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view afterVerb = text.substr(verb + lm::kNeedRollVerb.size());
     const std::size_t items = afterVerb.find(lm::kNeedRollItems);
     const std::size_t roll = afterVerb.rfind(lm::kNeedRollResult);
-    if (items == std::string_view::npos || roll == std::string_view::npos || roll < items) {
+    const std::size_t itemStart = items + lm::kNeedRollItems.size();
+    if (items == std::string_view::npos || roll == std::string_view::npos || roll < itemStart) {
         return std::nullopt;
     }
-    const std::size_t itemStart = items + lm::kNeedRollItems.size();
     const std::size_t rollStart = roll + lm::kNeedRollResult.size();
     SLootRecord record;
     record.m_strLooter = text.substr(0, verb);
@@ -93,9 +103,8 @@ std::optional<SLootRecord> CutGiven(std::string_view text) {
 
 // "LOOTER grabbed ITEM from SOURCE ."
 std::optional<SLootRecord> CutGrabbed(std::string_view text) {
-    const std::size_t verb = text.find(lm::kGrabbedVerb);
-    if (verb == std::string_view::npos || !IsName(text.substr(0, verb)) ||
-        !text.ends_with(lm::kFieldEnd)) {
+    const std::size_t verb = VerbAfterName(text, lm::kGrabbedVerb);
+    if (verb == std::string_view::npos) {
         return std::nullopt;
     }
     const std::size_t itemStart = verb + lm::kGrabbedVerb.size();

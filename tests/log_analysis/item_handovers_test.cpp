@@ -100,6 +100,23 @@ TEST(ItemHandovers, TypedIntoChatIsNoLoot) {
     }
 }
 
+TEST(ItemHandovers, ALineCutShortIsNoLoot) {
+    const std::string_view texts[] = {
+        "Hacket won the need roll on 1 item(s): Restless Velium Tainted Pelt",
+        "Hacket won the need roll on 1 item(s): with a roll of 996.",
+        "Hacket won the need roll on 1 Restless Velium Tainted Pelt with a roll of 996.",
+        "A Draconic Lava Chain Feet Ornament was given to Aldryn",
+        "A Draconic Lava Chain Feet Ornament was given to .",
+        "Draconic Lava Chain Feet Ornament was given to Aldryn.",
+        "Dude grabbed a Restless Ice Cloth Legs Ornament from an icebound chest",
+        "You looted",
+    };
+    for (const std::string_view text : texts) {
+        const std::string line = Line("[Mon Apr 05 19:43:00 2021]", text);
+        EXPECT_EQ(LootPaneOf(line, true), "") << line;
+    }
+}
+
 struct SRecordCase {
     std::string line;
     SLootRecord record;
