@@ -37,11 +37,11 @@ inline constexpr std::string_view kGivenVerb = " was given to ";
 inline constexpr std::string_view kGrabbedVerb = " grabbed ";
 inline constexpr std::string_view kOwnLooter = "You";
 inline constexpr std::string_view kOwnLootedStart = "You looted ";
-static_assert(kOwnLootedStart.starts_with(kOwnLooter));
+// "... and stored it in your currency", "... and sold it for 1 silver."
+inline constexpr std::string_view kOwnLootedTail = " and ";
 inline constexpr char kBlank = ' '; // a looter named first is one word
-inline constexpr std::string_view kOwnLootedTail =
-    " and "; // "and stored it ...", "and sold it ..."
-static_assert(kOwnLootedStart.find(kLootSearch) != std::string_view::npos);
+static_assert(kOwnLootedStart.starts_with(kOwnLooter) &&
+              kOwnLootedStart.find(kLootSearch) != std::string_view::npos);
 
 // What the block search looks for, one text per line kind: a line that holds
 // none of them never reaches recognition. The search checks at compile time
