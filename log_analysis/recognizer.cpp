@@ -16,10 +16,9 @@ void CRecognizer::PassPlainLines() {
 }
 
 void CRecognizer::ParseLogLine(std::string_view line) {
-    if (m_bAtLogStart && m_options.m_bCurrentForms) {
-        if (line.starts_with(log_markers::kByteOrderMark)) {
-            line.remove_prefix(log_markers::kByteOrderMark.size());
-        }
+    if (m_bAtLogStart && m_options.m_bCurrentForms &&
+        line.starts_with(log_markers::kByteOrderMark)) {
+        line.remove_prefix(log_markers::kByteOrderMark.size());
     }
     m_bAtLogStart = false;
     ::ParseLogLine(m_sink, m_options, line, m_state);
