@@ -2,6 +2,7 @@
 
 #include "json_object.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,18 @@ CJsonObject RollJson(const SRollBlock& block, const SRankedRoll& ranked) {
     return object;
 }
 
+std::string_view HowName(ELootHow how) {
+    switch (how) {
+    case ELootHow::Given:
+        return "given";
+    case ELootHow::NeedRoll:
+        return "need_roll";
+    case ELootHow::Looted:
+        break;
+    }
+    return "looted";
+}
+
 } // namespace
 
 std::string RollSetJson(const SRollSetReport& report) {
@@ -47,7 +60,12 @@ std::string LootJson(const SLootRecord& record, bool bWithCountAndSource) {
     CJsonObject object;
     object.Add("type", "loot").Add("looter", record.m_strLooter).Add("item", record.m_strItem);
     if (bWithCountAndSource) {
-        object.Add("count", record.m_nCount).Add("source", record.m_strSource);
+        object.Add("count", record.m_nCount)
+            .Add("source", record.m_strSource)
+            .Add("how", HowName(record.m_how));
+        if (record.m_how == ELootHow::NeedRoll) {
+            object.Add("roll", record.m_nRoll);
+        }
     }
     return object.Text() + "\n";
 }

@@ -2,7 +2,8 @@
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
 // Read with the current servers' forms, a loot object also carries
-// "count":... and "source":... ("" when the line names none).
+// "count":..., "source":... ("" when the line names none) and "how":"looted",
+// "given" or "need_roll", the last with "roll":....
 // Split by range, a roll set is one object per range block, and each roll also
 // carries "range":{"low":...,"high":...}, "repeat":true|false and
 // "tie":true|false.
@@ -16,6 +17,6 @@
 // ranked as the roll block lists them, each with its place.
 std::string RollSetJson(const SRollSetReport& report);
 // One line, ending in a line feed. Read with the current servers' forms, a
-// loot object also carries "count":... and "source":... ("" when the line
-// names none).
+// loot object also carries "count", "source", "how" and, for a need roll,
+// "roll".
 std::string LootJson(const SLootRecord& record, bool bWithCountAndSource);

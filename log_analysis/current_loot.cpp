@@ -1,6 +1,7 @@
 #include "current_loot.h"
 
 #include "log_markers.h"
+#include "loot_item.h"
 #include "text_ops.h"
 
 #include <algorithm>
@@ -9,25 +10,24 @@ namespace lm = log_markers;
 
 namespace {
 
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(lm::kTrailingBlank);
-    return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
+// A player's name: one word.
+bool IsName(std::string_view text) {
+    return !text.empty() && text.find(lm::kBlank) == std::string_view::npos;
 }
 
-// Digits and a blank in front of the item are a count; they stay in the item's
-// text, as the game writes it.
-std::int32_t LeadingCount(std::string_view what) {
-    const std::size_t digits = what.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos ||
-        !what.substr(digits).starts_with(lm::kCountEnd)) {
-        return 1;
+// Where verb follows the looter's name at the start of text, which ends in
+// "."; else npos.
+std::size_t VerbAfterName(std::string_view text, std::string_view verb) {
+    const std::size_t at = text.find(verb);
+    if (at == std::string_view::npos || !IsName(text.substr(0, at)) ||
+        !text.ends_with(lm::kFieldEnd)) {
+        return std::string_view::npos;
     }
-    return Number(what.substr(0, digits));
+    return at;
 }
 
-} // namespace
-
-std::optional<SLootRecord> CutCurrentLoot(std::string_view text) {
+// "--LOOTER has looted ITEM.--", "--You have looted ITEM.--".
+std::optional<SLootRecord> CutLootedLine(std::string_view text) {
     if (!text.starts_with(lm::kLootStart)) {
         return std::nullopt;
     }
@@ -44,23 +44,102 @@ std::optional<SLootRecord> CutCurrentLoot(std::string_view text) {
     if (itemEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    std::string_view what = WithoutTrailingBlanks(afterVerb.substr(0, itemEnd));
-
     SLootRecord record;
     record.m_strLooter = text.substr(0, verb);
-    // Item names do hold " from " ("Note from Tarkil"); the names of corpses
-    // and chests that a source gives seldom do, so the last one splits.
-    if (const std::size_t from = what.rfind(lm::kLootSourceStart); from != std::string_view::npos) {
-        record.m_strSource = what.substr(from + lm::kLootSourceStart.size());
-        what = WithoutTrailingBlanks(what.substr(0, from));
-    }
-    if (what.starts_with(lm::kArticleA)) {
-        what.remove_prefix(lm::kArticleA.size());
-    } else if (what.starts_with(lm::kArticleAn)) {
-        what.remove_prefix(lm::kArticleAn.size());
-    } else {
-        record.m_nCount = LeadingCount(what);
-    }
-    record.m_strItem = what;
+    CutLootItem(afterVerb.substr(0, itemEnd), record);
     return record;
+}
+
+// "LOOTER won the need roll on COUNT item(s): ITEM with a roll of ROLL."
+std::optional<SLootRecord> CutNeedRoll(std::string_view text) {
+    const std::size_t verb = VerbAfterName(text, lm::kNeedRollVerb);
+    if (verb == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view afterVerb = text.substr(verb + lm::kNeedRollVerb.size());
+    const std::size_t items = afterVerb.find(lm::kNeedRollItems);
+    const std::size_t roll = afterVerb.rfind(lm::kNeedRollResult);
+    const std::size_t itemStart = items + lm::kNeedRollItems.size();
+    if (items == std::string_view::npos || roll == std::string_view::npos || roll < itemStart) {
+        return std::nullopt;
+    }
+    const std::size_t rollStart = roll + lm::kNeedRollResult.size();
+    SLootRecord record;
+    record.m_strLooter = text.substr(0, verb);
+    record.m_strItem = afterVerb.substr(itemStart, roll - itemStart);
+    record.m_nCount = Number(afterVerb.substr(0, items));
+    record.m_how = ELootHow::NeedRoll;
+    record.m_nRoll =
+        Number(afterVerb.substr(rollStart, afterVerb.size() - lm::kFieldEnd.size() - rollStart));
+    return record;
+}
+
+// "A ITEM was given to LOOTER."
+std::optional<SLootRecord> CutGiven(std::string_view text) {
+    const std::size_t verb = text.rfind(lm::kGivenVerb);
+    if (verb == std::string_view::npos || !text.ends_with(lm::kFieldEnd)) {
+        return std::nullopt;
+    }
+    const std::size_t looterStart = verb + lm::kGivenVerb.size();
+    const std::string_view looter =
+        text.substr(looterStart, text.size() - lm::kFieldEnd.size() - looterStart);
+    std::string_view item = text.substr(0, verb);
+    if (item.starts_with(lm::kGivenArticleA)) {
+        item.remove_prefix(lm::kGivenArticleA.size());
+    } else if (item.starts_with(lm::kGivenArticleAn)) {
+        item.remove_prefix(lm::kGivenArticleAn.size());
+    } else {
+        return std::nullopt;
+    }
+    if (!IsName(looter)) {
+        return std::nullopt;
+    }
+    SLootRecord record;
+    record.m_strLooter = looter;
+    record.m_strItem = item;
+    record.m_how = ELootHow::Given;
+    return record;
+}
+
+// "LOOTER grabbed ITEM from SOURCE ."
+std::optional<SLootRecord> CutGrabbed(std::string_view text) {
+    const std::size_t verb = VerbAfterName(text, lm::kGrabbedVerb);
+    if (verb == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t itemStart = verb + lm::kGrabbedVerb.size();
+    SLootRecord record;
+    record.m_strLooter = text.substr(0, verb);
+    CutLootItem(text.substr(itemStart, text.size() - lm::kFieldEnd.size() - itemStart), record);
+    return record;
+}
+
+// "You looted ITEM from SOURCE and stored it in your currency", "... and sold
+// it for 1 silver.": the first " and " after the last " from " ends the source.
+std::optional<SLootRecord> CutOwnLooted(std::string_view text) {
+    if (!text.starts_with(lm::kOwnLootedStart)) {
+        return std::nullopt;
+    }
+    std::string_view what = text.substr(lm::kOwnLootedStart.size());
+    if (const std::size_t from = what.rfind(lm::kLootSourceStart); from != std::string_view::npos) {
+        what = what.substr(0, what.find(lm::kOwnLootedTail, from + lm::kLootSourceStart.size()));
+    }
+    if (what.ends_with(lm::kFieldEnd)) {
+        what.remove_suffix(lm::kFieldEnd.size());
+    }
+    SLootRecord record;
+    record.m_strLooter = lm::kOwnLooter;
+    CutLootItem(what, record);
+    return record;
+}
+
+} // namespace
+
+std::optional<SLootRecord> CutCurrentLoot(std::string_view text) {
+    for (const auto cut : {CutLootedLine, CutNeedRoll, CutGiven, CutGrabbed, CutOwnLooted}) {
+        if (std::optional<SLootRecord> record = cut(text)) {
+            return record;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,4 +1,5 @@
-// The loot texts of current servers' logs, cut into a loot record.
+// Every way current servers' logs tell of an item changing hands, cut into a
+// loot record.
 #pragma once
 
 #include "log_analysis.h"
@@ -7,6 +8,9 @@
 #include <string_view>
 
 // text is a line's text after its time stamp. Takes "--LOOTER has looted
-// ITEM.--" and "--You have looted ITEM.--", the item with "a ", "an ", a count
-// or no article in front and " from SOURCE" after it; nothing for other text.
+// ITEM.--" and "--You have looted ITEM.--" (the item as loot_item.h cuts it),
+// the loot window's need roll and given item, a grab from a chest and "You
+// looted ITEM from SOURCE and ..."; nothing for other text. A looter named
+// first is one word, so that text typed into chat, which begins with the
+// speaker's words, is no loot.
 std::optional<SLootRecord> CutCurrentLoot(std::string_view text);

@@ -8,6 +8,8 @@
 #include "text_ops.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace lm = log_markers;
 
@@ -31,25 +33,58 @@ void OnRollResult(std::string_view line, SParseState& state) {
     state.m_rollSet.push_back(std::move(record));
 }
 
-// The time stamp heads the roll set; the name and a one-line roll's fields are
-// cut from text, which is the whole line or the text after the stamp.
-void OnDieAnnouncement(bool bOneLineRolls, std::string_view stamp, std::string_view text,
-                       SParseState& state) {
-    if (state.m_strRollSetHeader.empty()) {
-        state.m_strRollSetHeader = stamp;
-    }
-    const std::ptrdiff_t nameStart = Pos(text, lm::kRollerStart) + Len(lm::kRollerStart);
-    const std::ptrdiff_t nameEnd = Pos(text, lm::kFieldEnd);
-    state.m_strCurrentRoller = Cut(text, nameStart, nameEnd - nameStart);
-    if (!bOneLineRolls || nameEnd == -1) {
-        return;
+// The result words that a one-line roll carries after the name's "." at
+// nameEnd, or an empty view.
+std::string_view OneLineResult(std::string_view text, std::ptrdiff_t nameEnd) {
+    if (nameEnd == -1) {
+        return {};
     }
     // The result fields are cut from the result's own words: the text holds
     // the name's "." and " by " ahead of them.
     const std::string_view afterName = text.substr(static_cast<std::size_t>(nameEnd) + 1);
     const std::ptrdiff_t result = Pos(afterName, lm::kOneLineRollResult);
-    if (result != -1) {
-        OnRollResult(afterName.substr(static_cast<std::size_t>(result)), state);
+    return result == -1 ? std::string_view{} : afterName.substr(static_cast<std::size_t>(result));
+}
+
+// Sets the current roller from a die announcement's text, the whole line or
+// the text after the stamp; returns where the name's "." is, or -1.
+std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
+    const std::ptrdiff_t nameStart = Pos(text, lm::kRollerStart) + Len(lm::kRollerStart);
+    const std::ptrdiff_t nameEnd = Pos(text, lm::kFieldEnd);
+    state.m_strCurrentRoller = Cut(text, nameStart, nameEnd - nameStart);
+    return nameEnd;
+}
+
+// The time stamp heads the roll set.
+void OnDieAnnouncement(bool bOneLineRolls, std::string_view stamp, std::string_view text,
+                       SParseState& state) {
+    if (state.m_strRollSetHeader.empty()) {
+        state.m_strRollSetHeader = stamp;
+    }
+    const std::ptrdiff_t nameEnd = TakeRoller(text, state);
+    if (!bOneLineRolls) {
+        return;
+    }
+    if (const std::string_view result = OneLineResult(text, nameEnd); !result.empty()) {
+        OnRollResult(result, state);
+    }
+}
+
+// A counted roll; its stamp heads the set if it is the first.
+void OnCurrentRoll(std::string_view stamp, std::string_view resultText, SParseState& state) {
+    if (state.m_strRollSetHeader.empty()) {
+        state.m_strRollSetHeader = stamp;
+    }
+    OnRollResult(resultText, state);
+}
+
+// A one-line roll counts at once; otherwise the next line may give the result.
+void OnCurrentDieAnnouncement(std::string_view stamp, std::string_view text, SParseState& state) {
+    const std::string_view result = OneLineResult(text, TakeRoller(text, state));
+    if (!result.empty()) {
+        OnCurrentRoll(stamp, result, state);
+    } else {
+        state.m_strAnnouncedStamp = stamp;
     }
 }
 
@@ -67,9 +102,12 @@ void OnLoot(CScanSink& sink, std::string_view line) {
     ReportLoot(sink, std::move(record));
 }
 
-// Current servers' lines: "[...] " and then a marker at the text's start.
+// Current servers' lines: "[...] " and then a marker at the text's start. A
+// result line counts only right after its own announcement, stamped alike: one
+// without it (a read that starts between the two, a trimmed log) has no name.
 void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
                           SParseState& state) {
+    const std::string announced = std::exchange(state.m_strAnnouncedStamp, {});
     const std::ptrdiff_t stampEnd = Pos(line, lm::kTimeStampEnd);
     if (!line.starts_with(lm::kTimeStampStart) || stampEnd == -1) {
         return;
@@ -83,9 +121,11 @@ void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::s
     if (text.starts_with(lm::kSeparator)) {
         FlushRollSet(sink, options, state);
     } else if (text.starts_with(lm::kDieAnnouncement)) {
-        OnDieAnnouncement(true, stamp, text, state);
+        OnCurrentDieAnnouncement(stamp, text, state);
     } else if (text.starts_with(lm::kRollResult)) {
-        OnRollResult(text, state);
+        if (announced == stamp) {
+            OnCurrentRoll(stamp, text, state);
+        }
     } else if (std::optional<SLootRecord> loot = CutCurrentLoot(text)) {
         ReportLoot(sink, std::move(*loot));
     }

@@ -18,6 +18,9 @@ std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint64_t of
         if (bytes.empty()) {
             return {};
         }
+        if (offset + bytesRead == 0) {
+            m_recognizer.StartOfLog();
+        }
         bytesRead += bytes.size();
         bool bFileEndMet = false;
         if (std::error_code error = m_lines.Take(
@@ -44,6 +47,9 @@ bool CLineSource::ScanLines(const SLineRun& run) {
     const char* p = run.m_pBegin;
     while (p < run.m_pEnd) {
         const SMarkedLine marked = NextMarkedLine(p, run.m_pEnd);
+        if (marked.m_pStart != p) {
+            m_recognizer.PassPlainLines();
+        }
         SkipPlainLines(p, marked.m_pStart);
         // Only a line that can change the parse state needs a cancel test
         // before it; the one after the last line of the run is here too.

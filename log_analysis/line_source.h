@@ -1,7 +1,8 @@
 // The one reader of the log's lines, for a scan and a follow alike: takes the
 // log's bytes from the byte reader, cuts them into lines (line_buffer.h),
-// hands the lines that hold a marker to recognition and keeps the progress
-// figure (progress_count.h) as a line-by-line loop would.
+// hands the lines that hold a marker to recognition, tells it where the log
+// file starts and when other lines went by, and keeps the progress figure
+// (progress_count.h) as a line-by-line loop would.
 //
 // Line rules: a line ends at LF, and a CR right before that LF is dropped; a
 // lone CR stays in the line; Ctrl-Z ends the file; a last line without LF is

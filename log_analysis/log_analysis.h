@@ -35,6 +35,10 @@ struct SRollRecord {
 // The rolls collected since the last report, in log order.
 using CRollSet = std::vector<SRollRecord>;
 
+// How an item changed hands: looted from a corpse or chest, handed out through
+// the loot window, or won on a need roll there.
+enum class ELootHow { Looted, Given, NeedRoll };
+
 // One "looted" message.
 struct SLootRecord {
     std::string m_strLooter;
@@ -46,13 +50,20 @@ struct SLootRecord {
     // Both have initialisers, so that {looter, item} still sets a whole record.
     std::int32_t m_nCount = 1;
     std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
+    ELootHow m_how = ELootHow::Looted;
+    std::int32_t m_nRoll = 0; // the winning need roll; 0 for other ways
 };
 
 // What the recogniser carries from one line to the next during a scan.
 struct SParseState {
     CRollSet m_rollSet;
-    std::string m_strRollSetHeader; // time stamp of the set's first die announcement
+    // Time stamp of the set's first die announcement; with current servers'
+    // lines, of its first counted roll.
+    std::string m_strRollSetHeader;
     std::string m_strCurrentRoller; // name from the most recent die announcement
+    // Current servers' lines: the stamp of a die announcement without a result
+    // on the line just read, whose result the next line may give; else empty.
+    std::string m_strAnnouncedStamp;
 };
 
 struct SRollSetReport; // reports.h

@@ -22,11 +22,33 @@ static_assert(kRollResult.ends_with(kOneLineRollResult));
 inline constexpr std::string_view kLootSearch = " looted ";
 static_assert(kLoot.starts_with(kLootSearch));
 
+// Current servers' other ways an item changes hands, each after the time
+// stamp (see below): "LOOTER won the need roll on COUNT item(s): ITEM with a
+// roll of ROLL.", "A ITEM was given to LOOTER.", "LOOTER grabbed [a |an
+// |COUNT ]ITEM[ from SOURCE] ." and "You looted [a |an |COUNT ]ITEM from
+// SOURCE and ...". The search finds the first three by these texts and the
+// last by kLootSearch.
+inline constexpr std::string_view kNeedRollVerb = " won the need roll on ";
+inline constexpr std::string_view kNeedRollItems = " item(s): ";
+inline constexpr std::string_view kNeedRollResult = " with a roll of ";
+inline constexpr std::string_view kGivenArticleA = "A ";
+inline constexpr std::string_view kGivenArticleAn = "An ";
+inline constexpr std::string_view kGivenVerb = " was given to ";
+inline constexpr std::string_view kGrabbedVerb = " grabbed ";
+inline constexpr std::string_view kOwnLooter = "You";
+inline constexpr std::string_view kOwnLootedStart = "You looted ";
+// "... and stored it in your currency", "... and sold it for 1 silver."
+inline constexpr std::string_view kOwnLootedTail = " and ";
+inline constexpr char kBlank = ' '; // a looter named first is one word
+static_assert(kOwnLootedStart.starts_with(kOwnLooter) &&
+              kOwnLootedStart.find(kLootSearch) != std::string_view::npos);
+
 // What the block search looks for, one text per line kind: a line that holds
 // none of them never reaches recognition. The search checks at compile time
 // that each holds one of the bytes it looks for first.
-inline constexpr std::array<std::string_view, 4> kSearchTexts = {kSeparator, kDieAnnouncement,
-                                                                 kRollResult, kLootSearch};
+inline constexpr std::array<std::string_view, 7> kSearchTexts = {
+    kSeparator,     kDieAnnouncement, kRollResult, kLootSearch,
+    kNeedRollItems, kGivenVerb,       kGrabbedVerb};
 
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;
@@ -57,7 +79,10 @@ inline constexpr std::string_view kLootSourceStart = " from ";
 inline constexpr std::string_view kArticleA = "a ";
 inline constexpr std::string_view kArticleAn = "an ";
 inline constexpr std::string_view kCountEnd = " ";
-inline constexpr char kTrailingBlank = ' '; // before ".--", as in "a frozen chest .--"
+inline constexpr char kTrailingBlank = ' ';      // before ".--", as in "a frozen chest .--"
+inline constexpr char kThousandsSeparator = ','; // a count of "1,000"
+// Some logs begin with a UTF-8 byte-order mark, ahead of the first line's stamp.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 static_assert(kOthersLootVerb.find(kLootSearch) != std::string_view::npos &&
               kOwnLootVerb.find(kLootSearch) != std::string_view::npos);
 

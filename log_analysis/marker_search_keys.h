@@ -16,9 +16,12 @@ struct SSearchKey {
     char m_second; // '\0': any byte may follow
 };
 
-// The die texts begin with '*', the separator is made of '-', and the loot
-// search text holds "oo".
-inline constexpr std::array<SSearchKey, 3> kSearchKeys = {{{'*', '\0'}, {'-', '\0'}, {'o', 'o'}}};
+// The die texts begin with '*', the separator is made of '-', the loot search
+// text holds "oo", and the need roll's, the given item's and the grab's texts
+// hold "(s" ("item(s)"), "iv" ("given") and "bb" ("grabbed"): pairs, as '('
+// begins every /who line's class and 'i' and 'b' are everywhere in chat.
+inline constexpr std::array<SSearchKey, 6> kSearchKeys = {
+    {{'*', '\0'}, {'-', '\0'}, {'o', 'o'}, {'(', 's'}, {'i', 'v'}, {'b', 'b'}}};
 
 // Where text first holds a key, or npos.
 consteval std::size_t FirstKeyIn(std::string_view text) {

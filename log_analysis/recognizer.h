@@ -11,7 +11,13 @@ class CRecognizer {
 public:
     CRecognizer(CScanSink& sink, const SReportOptions& options);
 
-    // ParseLogLine on this scan's state.
+    // The next line begins at the log file's first byte.
+    void StartOfLog();
+    // Lines that hold no marker went by, unseen: they still part a roll's
+    // result from its announcement.
+    void PassPlainLines();
+    // ParseLogLine on this scan's state. With current servers' lines, the
+    // log's first line is read without a byte-order mark in front.
     void ParseLogLine(std::string_view line);
     // FlushRollSet on this scan's state: reports the open roll set, if any.
     void FlushRollSet();
@@ -20,4 +26,5 @@ private:
     CScanSink& m_sink;
     SReportOptions m_options;
     SParseState m_state;
+    bool m_bAtLogStart = false;
 };

@@ -85,8 +85,16 @@ void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string s
 
 void ReportLoot(CScanSink& sink, SLootRecord record) {
     SLootReport report;
-    // "%s - %s": the item first, then the looter.
+    // "%s - %s": the item first, then the looter; then how the loot window
+    // handed it out, if it did.
     report.m_strLine = record.m_strItem + " - " + record.m_strLooter;
+    if (record.m_how == ELootHow::NeedRoll) {
+        report.m_strLine += " (need roll ";
+        AppendNumber(report.m_strLine, record.m_nRoll);
+        report.m_strLine += ")";
+    } else if (record.m_how == ELootHow::Given) {
+        report.m_strLine += " (given)";
+    }
     report.m_record = std::move(record);
     sink.OnLoot(report);
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 struct SRollSetReport {
-    std::string m_strHeader; // time stamp of the set's first die announcement
+    // Time stamp of the set's first die announcement; with current servers'
+    // lines, of its first counted roll.
+    std::string m_strHeader;
     std::vector<SRollBlock> m_blocks;
     // The roll pane's lines: per block an empty line, its heading, its rolls.
     std::vector<std::string> m_lines;
@@ -18,7 +20,9 @@ struct SRollSetReport {
 
 struct SLootReport {
     SLootRecord m_record;
-    std::string m_strLine; // the loot pane's line: "ITEM - LOOTER"
+    // The loot pane's line: "ITEM - LOOTER", with " (need roll ROLL)" or
+    // " (given)" after it for an item that the loot window handed out.
+    std::string m_strLine;
 };
 
 // The roll pane's lines for the blocks of one roll set.

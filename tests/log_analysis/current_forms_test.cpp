@@ -58,11 +58,12 @@ TEST(CurrentForms, EachLineReadWithAndWithoutTheOption) {
         "**A Magic Die is rolled by Zudada. It could have been any number from 1 to 1000, but "
         "this time it turned up a 11.";
     const SFormCase cases[] = {
-        // Rolls: the one-line form is a roll; the two-line form still works.
+        // Rolls: the one-line form is a roll; a result line is one only right
+        // after its announcement (see SoundRolls), which this one lacks.
         {Line(kOneLineRoll), "roll Zudada 11 (1 - 1000)", "announce Zudada"},
         {Line("**A Magic Die is rolled by Riviro."), "announce Riviro", "announce Riviro"},
         {Line("**It could have been any number from 1 to 100, but this time it turned up a 64."),
-         "roll Before 64 (1 - 100)", "roll Before 64 (1 - 100)"},
+         "none", "roll Before 64 (1 - 100)"},
         // Typed into chat: no roll, announcement or result.
         {Line("Bob says, '**A Magic Die is rolled by Bob. It could have been any number from 0 "
               "to 100, but this time it turned up a 100.'"),

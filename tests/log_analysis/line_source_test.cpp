@@ -30,7 +30,9 @@ std::string Loot(const std::string& looter, const std::string& item) {
 
 // A log that the game appends to piece by piece, read after each piece.
 struct SFeeding {
-    SFeeding() { EXPECT_FALSE(m_file.Open(m_log.Path())); }
+    explicit SFeeding(const SReportOptions& options = {}) : m_options(options) {
+        EXPECT_FALSE(m_file.Open(m_log.Path()));
+    }
 
     // Reads on from where the last read ended; returns the bytes read.
     std::uint64_t ReadAvailable() {
@@ -49,7 +51,8 @@ struct SFeeding {
     CLogFile m_file;
     CByteReader m_bytes{m_file};
     CRecordingSink m_sink;
-    CRecognizer m_recognizer{m_sink, m_sink.m_request.m_reports};
+    SReportOptions m_options;
+    CRecognizer m_recognizer{m_sink, m_options};
     CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
     std::uint64_t m_nPosition = 0;
 };
@@ -66,6 +69,28 @@ TEST(LineSource, AnySplitGivesTheWholeLogsReports) {
         byteByByte.Feed(std::string_view(&c, 1));
     }
     EXPECT_EQ(byteByByte.m_sink.m_calls, kWorkedExampleCalls);
+}
+
+TEST(LineSource, CurrentFormsTellLinesPassedOverAndTheLogsStartAtAnySplit) {
+    // A byte-order mark before the first roll; a result whose announcement is
+    // parted from it by chat, which the block search passes over, is none.
+    const std::string log =
+        "\xEF\xBB\xBF[T1] **A Magic Die is rolled by Zudada.\r\n"
+        "[T1] **It could have been any number from 1 to 100, but this time it turned up a 64.\r\n"
+        "[T2] **A Magic Die is rolled by Riviro.\r\n"
+        "[T2] Bob says, 'go'\r\n"
+        "[T2] **It could have been any number from 1 to 100, but this time it turned up a 99.\r\n"
+        "[T3] ---------------------------\r\n";
+    const std::vector<std::string> calls = {"append 1004 ", "append 1004 [T1]",
+                                            "append 1004 1) Zudada rolled 64 (1 - 100)."};
+    SReportOptions options;
+    options.m_bCurrentForms = true;
+    for (std::size_t split = 0; split <= log.size(); ++split) {
+        SFeeding feeding(options);
+        feeding.Feed(std::string_view(log).substr(0, split));
+        feeding.Feed(std::string_view(log).substr(split));
+        EXPECT_EQ(feeding.m_sink.m_calls, calls) << "split at " << split;
+    }
 }
 
 struct SPiecesCase {
