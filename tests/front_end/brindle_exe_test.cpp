@@ -314,9 +314,12 @@ TEST_F(BrindleExeTest, ClosingDuringALongScanEndsTheProcessWithinAboutFiveSecond
 }
 
 TEST_F(BrindleExeTest, AboutBoxOpensFromBothMenusWhileTheScanGoesOnBehindIt) {
+    // Larger than the shared dense log, which a quiet machine reads before
+    // both boxes have come and gone.
+    const std::unique_ptr<CTempFile> pLog = MakeLog(DenseLogRecipe(40'000'000));
     CBrindleProcess brindle;
     ASSERT_NE(brindle.Window(), nullptr);
-    TypePath(brindle, s_pDenseLog->Path());
+    TypePath(brindle, pLog->Path());
     SendCommand(brindle.Window(), IDOK);
     ASSERT_TRUE(WaitFor([&] { return TextLength(brindle.Control(IDC_LOOTED)) > 0; }));
 
