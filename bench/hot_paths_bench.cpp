@@ -52,7 +52,16 @@ public:
 };
 
 // The block searches on each instruction set by its ESearchPath number:
-// 0 portable, 1 SSE2, 2 AVX2.
+// The search benchmarks' arguments: the path (0 portable, 1 SSE2, 2 AVX2) and
+// the line forms (0 classic, 1 with current servers').
+void SearchArguments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({{0, 1, 2}, {0, 1}});
+}
+
+ELineForms FormsOf(const benchmark::State& state) {
+    return state.range(1) == 0 ? ELineForms::Classic : ELineForms::Current;
+}
+
 bool SkipUnavailablePath(benchmark::State& state) {
     if (!SearchPathAvailable(static_cast<ESearchPath>(state.range(0)))) {
         state.SkipWithError("not in this build or on this processor");
@@ -71,11 +80,12 @@ void BM_FindMarkerInNoise(benchmark::State& state) {
         block += kNoise[block.size() % 3];
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindMarkerOn(path, block.data(), block.data() + block.size()));
+        benchmark::DoNotOptimize(
+            FindMarkerOn(path, block.data(), block.data() + block.size(), FormsOf(state)));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
-BENCHMARK(BM_FindMarkerInNoise)->DenseRange(0, 2);
+BENCHMARK(BM_FindMarkerInNoise)->Apply(SearchArguments);
 
 // Every marker line of a log, one search from each line's end as the scan does:
 // the closer look at each key byte and at each marker found.
@@ -87,15 +97,15 @@ void BM_FindMarkersInLog(benchmark::State& state) {
     const std::string block = MakeLog(256 * 1024);
     const char* end = block.data() + block.size();
     for (auto _ : state) {
-        for (const char* p = FindMarkerOn(path, block.data(), end); p != end;
-             p = FindMarkerOn(path, p, end)) {
+        for (const char* p = FindMarkerOn(path, block.data(), end, FormsOf(state)); p != end;
+             p = FindMarkerOn(path, p, end, FormsOf(state))) {
             p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             benchmark::DoNotOptimize(p++);
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
 }
-BENCHMARK(BM_FindMarkersInLog)->DenseRange(0, 2);
+BENCHMARK(BM_FindMarkersInLog)->Apply(SearchArguments);
 
 void BM_ScanReadBytes(benchmark::State& state) {
     if (SkipUnavailablePath(state)) {

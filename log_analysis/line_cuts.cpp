@@ -1,7 +1,5 @@
 #include "line_cuts.h"
 
-#include "marker_search.h"
-
 #include <cstring>
 
 SLine NextLine(const char* begin, const char* end) {
@@ -14,8 +12,8 @@ SLine NextLine(const char* begin, const char* end) {
     return {std::string_view(begin, static_cast<std::size_t>(textEnd - begin)), lineFeed + 1};
 }
 
-SMarkedLine NextMarkedLine(const char* from, const char* end) {
-    const char* marker = FindMarker(from, end);
+SMarkedLine NextMarkedLine(const char* from, const char* end, ELineForms forms) {
+    const char* marker = FindMarker(from, end, forms);
     if (marker == end) {
         return {end, {std::string_view(), end}};
     }

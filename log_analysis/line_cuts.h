@@ -4,6 +4,8 @@
 // the follow of a growing one.
 #pragma once
 
+#include "marker_search.h"
+
 #include <string_view>
 
 // One line of [begin, end), begin being a line start: up to the next LF,
@@ -14,10 +16,11 @@ struct SLine {
 };
 SLine NextLine(const char* begin, const char* end);
 
-// The next line of [from, end), from being a line start, that holds a marker:
-// m_pStart is where it starts, or end when no line of the range holds one.
+// The next line of [from, end), from being a line start, that holds a marker of
+// forms' lines: m_pStart is where it starts, or end when no line of the range
+// holds one.
 struct SMarkedLine {
     const char* m_pStart;
     SLine m_line;
 };
-SMarkedLine NextMarkedLine(const char* from, const char* end);
+SMarkedLine NextMarkedLine(const char* from, const char* end, ELineForms forms);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace log_markers {
@@ -49,6 +50,9 @@ static_assert(kOwnLootedStart.starts_with(kOwnLooter) &&
 inline constexpr std::array<std::string_view, 7> kSearchTexts = {
     kSeparator,     kDieAnnouncement, kRollResult, kLootSearch,
     kNeedRollItems, kGivenVerb,       kGrabbedVerb};
+// The classic lines' texts come first; the others are current servers' forms
+// (SReportOptions::m_bCurrentForms), which a scan without them need not look for.
+inline constexpr std::size_t kClassicSearchTexts = 4;
 
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;

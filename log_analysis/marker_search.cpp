@@ -12,17 +12,17 @@ namespace {
 
 // Byte by byte, left to the compiler to vectorise: every build has it.
 struct SPortableKernel {
-    static std::uint64_t ChunkKeys(const char* p);
+    template <ELineForms Forms> static std::uint64_t ChunkKeys(const char* p);
     static std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i,
                                       std::ptrdiff_t size, std::uint64_t& count);
 };
 
 using CPortableSearch = CBlockSearch<SPortableKernel>;
 
-std::uint64_t SPortableKernel::ChunkKeys(const char* p) {
+template <ELineForms Forms> std::uint64_t SPortableKernel::ChunkKeys(const char* p) {
     std::uint64_t keys = 0;
     for (int k = 0; k < kSearchChunk; ++k) {
-        keys |= static_cast<std::uint64_t>(CPortableSearch::KeyAt(p + k, true)) << k;
+        keys |= static_cast<std::uint64_t>(CPortableSearch::KeyAt<Forms>(p + k, true)) << k;
     }
     return keys;
 }
@@ -97,8 +97,8 @@ ESearchPath FastestSearchPath() {
     return ESearchPath::Portable;
 }
 
-const char* FindMarkerOn(ESearchPath path, const char* from, const char* end) {
-    return FunctionsOf(path).m_pFindMarker(from, end);
+const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, ELineForms forms) {
+    return FunctionsOf(path).FindMarkerOf(forms)(from, end);
 }
 
 SReadBytes ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
@@ -106,8 +106,8 @@ SReadBytes ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
     return FunctionsOf(path).m_pScanReadBytes(begin, end, bAfterCarriageReturn);
 }
 
-const char* FindMarker(const char* from, const char* end) {
-    return FastestFunctions().m_pFindMarker(from, end);
+const char* FindMarker(const char* from, const char* end, ELineForms forms) {
+    return FastestFunctions().FindMarkerOf(forms)(from, end);
 }
 
 SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn) {

@@ -5,10 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The first position in [from, end) at which one of the line kinds' search
-// texts (log_markers::kSearchTexts) begins, or end. The text lies wholly inside
-// [from, end).
-const char* FindMarker(const char* from, const char* end);
+// The line forms a scan reads: the classic ones alone, or with current servers'
+// other ways an item changes hands (SReportOptions::m_bCurrentForms).
+enum class ELineForms { Classic, Current };
+
+// The first position in [from, end) at which one of the search texts of forms'
+// line kinds (log_markers::kSearchTexts) begins, or end. The text lies wholly
+// inside [from, end).
+const char* FindMarker(const char* from, const char* end, ELineForms forms);
 
 // One pass over bytes just read: where the first Ctrl-Z ends the file for the
 // reader (else end), and how many line feeds before it have no carriage return

@@ -1,7 +1,7 @@
 // The block searches of marker_search.h over one instruction set's chunk
 // kernel, a type with two operations on kSearchChunk bytes:
-// ChunkKeys(p): bit k is set when a key of marker_search_keys.h begins at
-//   p[k]. Reads p[0] to p[kSearchChunk].
+// ChunkKeys<Forms>(p): bit k is set when a key of the search for Forms
+//   (marker_search_keys.h) begins at p[k]. Reads p[0] to p[kSearchChunk].
 // CountChunks(bytes, i, size, count): adds the bare line feeds of the whole
 //   chunks from bytes[i] on to count, up to the first chunk that holds a
 //   Ctrl-Z; returns where it stopped. Reads from bytes[i - 1] on.
@@ -24,21 +24,23 @@ template <class TKernel> class CBlockSearch {
 public:
     // The entry points of a path: all that they call is inlined into them, the
     // kernel included, so that they run on their instruction set alone.
+    template <ELineForms Forms>
     [[gnu::flatten]] static const char* FindMarker(const char* from, const char* end) {
         const char* p = from;
         // Whole chunks while a chunk and its one byte of look-ahead fit: only
         // the keys of each are looked at closer.
         while (end - p > kSearchChunk) {
-            std::uint64_t keys = TKernel::ChunkKeys(p);
+            std::uint64_t keys = TKernel::template ChunkKeys<Forms>(p);
             // Most chunks of a chat log hold no key. A tight loop of their own
             // lets the compiler keep the kernel's constants in registers there
             // (in one loop with the closer look, GCC remade them per chunk).
             while (keys == 0 && end - p > 2 * kSearchChunk) {
                 p += kSearchChunk;
-                keys = TKernel::ChunkKeys(p);
+                keys = TKernel::template ChunkKeys<Forms>(p);
             }
             for (; keys != 0; keys &= keys - 1) {
-                if (const char* marker = MarkerAtKey(p + std::countr_zero(keys), from, end)) {
+                if (const char* marker =
+                        MarkerAtKey<Forms>(p + std::countr_zero(keys), from, end)) {
                     return marker;
                 }
             }
@@ -46,8 +48,8 @@ public:
         }
         // The last bytes one at a time; the very last has no look-ahead.
         for (; p < end; ++p) {
-            if (KeyAt(p, end - p > 1)) {
-                if (const char* marker = MarkerAtKey(p, from, end)) {
+            if (KeyAt<Forms>(p, end - p > 1)) {
+                if (const char* marker = MarkerAtKey<Forms>(p, from, end)) {
                     return marker;
                 }
             }
@@ -76,9 +78,9 @@ public:
 
     // Whether a key begins at p; a pair's second byte is read only if
     // bPairFits.
-    static bool KeyAt(const char* p, bool bPairFits) {
+    template <ELineForms Forms> static bool KeyAt(const char* p, bool bPairFits) {
         bool key = false;
-        for (const SSearchKey& candidate : kSearchKeys) {
+        for (const SSearchKey& candidate : kSearchKeysOf<Forms>) {
             key |= (*p == candidate.m_first) &
                    (candidate.m_second == '\0' || (bPairFits && p[1] == candidate.m_second));
         }
@@ -89,8 +91,9 @@ private:
     // Where the search text that holds its first key at p begins, if it lies
     // wholly in [from, end); else nullptr. Texts that hold their keys at one
     // place begin at one place too (marker_search_keys.h).
+    template <ELineForms Forms>
     static const char* MarkerAtKey(const char* p, const char* from, const char* end) {
-        for (const SKeyedText& text : kKeyedSearchTexts) {
+        for (const SKeyedText& text : kKeyedSearchTextsOf<Forms>) {
             const auto offset = static_cast<std::ptrdiff_t>(text.m_nKeyOffset);
             const auto size = static_cast<std::ptrdiff_t>(text.m_text.size());
             if (*p == text.m_text[text.m_nKeyOffset] && p - from >= offset &&
@@ -105,5 +108,7 @@ private:
 
 // A path's entry points, for the table its file exports.
 template <class TKernel>
-inline constexpr SSearchFunctions kSearchFunctionsOn = {CBlockSearch<TKernel>::FindMarker,
-                                                        CBlockSearch<TKernel>::ScanReadBytes};
+inline constexpr SSearchFunctions kSearchFunctionsOn = {
+    CBlockSearch<TKernel>::template FindMarker<ELineForms::Classic>,
+    CBlockSearch<TKernel>::template FindMarker<ELineForms::Current>,
+    CBlockSearch<TKernel>::ScanReadBytes};

@@ -7,8 +7,14 @@
 #include "marker_search.h"
 
 struct SSearchFunctions {
-    const char* (*m_pFindMarker)(const char* from, const char* end);
+    using CFindMarker = const char* (*)(const char* from, const char* end);
+    CFindMarker m_pFindClassicMarker;
+    CFindMarker m_pFindCurrentMarker;
     SReadBytes (*m_pScanReadBytes)(const char* begin, const char* end, bool bAfterCarriageReturn);
+
+    CFindMarker FindMarkerOf(ELineForms forms) const {
+        return forms == ELineForms::Classic ? m_pFindClassicMarker : m_pFindCurrentMarker;
+    }
 };
 
 // SSE2: every x86-64 processor. AVX2: x86-64 but not Windows, as GCC there

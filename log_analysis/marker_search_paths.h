@@ -15,6 +15,6 @@ bool SearchPathAvailable(ESearchPath path);
 ESearchPath FastestSearchPath();
 
 // FindMarker and ScanReadBytes on an available path.
-const char* FindMarkerOn(ESearchPath path, const char* from, const char* end);
+const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, ELineForms forms);
 SReadBytes ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
                            bool bAfterCarriageReturn);

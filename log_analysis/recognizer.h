@@ -4,6 +4,7 @@
 #pragma once
 
 #include "log_analysis.h"
+#include "marker_search.h"
 
 #include <string_view>
 
@@ -21,6 +22,11 @@ public:
     void ParseLogLine(std::string_view line);
     // FlushRollSet on this scan's state: reports the open roll set, if any.
     void FlushRollSet();
+
+    // The line forms it reads: the lines the search must find for it.
+    ELineForms LineForms() const {
+        return m_options.m_bCurrentForms ? ELineForms::Current : ELineForms::Classic;
+    }
 
 private:
     CScanSink& m_sink;

@@ -1,7 +1,8 @@
 // The block searches against byte-by-byte references, on random buffers dense
 // in marker texts, their pieces and their key bytes, at every alignment: on
 // each instruction set this build and processor have, and as the scan calls
-// them. All agree with the references, and so with each other.
+// them, for the classic line forms alone and with current servers'. All agree
+// with the references, and so with each other.
 #include "log_markers.h"
 #include "marker_search.h"
 #include "marker_search_paths.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +21,18 @@ namespace lm = log_markers;
 
 namespace {
 
-const char* FirstMarkerOneByOne(const char* from, const char* end) {
+constexpr ELineForms kBothForms[] = {ELineForms::Classic, ELineForms::Current};
+
+// The texts a search for forms looks for.
+std::span<const std::string_view> TextsOf(ELineForms forms) {
+    return std::span(lm::kSearchTexts)
+        .first(forms == ELineForms::Classic ? lm::kClassicSearchTexts : lm::kSearchTexts.size());
+}
+
+const char* FirstMarkerOneByOne(const char* from, const char* end, ELineForms forms) {
     const std::string_view text(from, static_cast<std::size_t>(end - from));
     for (std::size_t i = 0; i < text.size(); ++i) {
-        for (std::string_view marker : lm::kSearchTexts) {
+        for (std::string_view marker : TextsOf(forms)) {
             if (text.substr(i).starts_with(marker)) {
                 return from + i;
             }
@@ -87,7 +97,7 @@ std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
 
 struct SSearchPath {
     const char* name;
-    std::function<const char*(const char*, const char*)> findMarker;
+    std::function<const char*(const char*, const char*, ELineForms)> findMarker;
     std::function<SReadBytes(const char*, const char*, bool)> scanReadBytes;
 };
 
@@ -100,8 +110,8 @@ std::vector<SSearchPath> SearchPaths() {
     for (const auto& [path, name] : named) {
         if (SearchPathAvailable(path)) {
             paths.push_back({name,
-                             [path](const char* from, const char* end) {
-                                 return FindMarkerOn(path, from, end);
+                             [path](const char* from, const char* end, ELineForms forms) {
+                                 return FindMarkerOn(path, from, end, forms);
                              },
                              [path](const char* begin, const char* end, bool bAfterCr) {
                                  return ScanReadBytesOn(path, begin, end, bAfterCr);
@@ -114,16 +124,18 @@ std::vector<SSearchPath> SearchPaths() {
 
 TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
     for (const SSearchPath& path : SearchPaths()) {
-        std::mt19937 random(20261214);
-        for (int round = 0; round < 20'000; ++round) {
-            const std::string buffer = RandomBuffer(random);
-            const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
-            const std::size_t end = from + random() % (buffer.size() - from + 1);
-            const char* begin = buffer.data();
-            ASSERT_EQ(path.findMarker(begin + from, begin + end) - begin,
-                      FirstMarkerOneByOne(begin + from, begin + end) - begin)
-                << path.name << ", round " << round << " in [" << from << ", " << end << ") of \""
-                << buffer << '"';
+        for (const ELineForms forms : kBothForms) {
+            std::mt19937 random(20261214);
+            for (int round = 0; round < 20'000; ++round) {
+                const std::string buffer = RandomBuffer(random);
+                const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+                const std::size_t end = from + random() % (buffer.size() - from + 1);
+                const char* begin = buffer.data();
+                ASSERT_EQ(path.findMarker(begin + from, begin + end, forms) - begin,
+                          FirstMarkerOneByOne(begin + from, begin + end, forms) - begin)
+                    << path.name << ", forms " << static_cast<int>(forms) << ", round " << round
+                    << " in [" << from << ", " << end << ") of \"" << buffer << '"';
+            }
         }
     }
 }
@@ -131,21 +143,27 @@ TEST(MarkerSearch, FindsTheFirstMarkerAsAByteByByteSearchDoes) {
 TEST(MarkerSearch, FindsEverySearchTextAtEveryPlaceOfABlock) {
     // At each place in a chunk, in whole chunks and in the bytes after the last,
     // with the text's last byte the block's last or not; and cut one byte short.
+    // The classic search passes over the texts of current servers' forms alone.
     for (const SSearchPath& path : SearchPaths()) {
-        for (const std::string_view text : lm::kSearchTexts) {
-            for (std::ptrdiff_t at = 0; at < 160; ++at) {
-                for (const std::ptrdiff_t after : {0, 100}) {
-                    const std::string buffer = std::string(static_cast<std::size_t>(at), 'x') +
-                                               std::string(text) +
-                                               std::string(static_cast<std::size_t>(after), 'x');
-                    const char* begin = buffer.data();
-                    const char* end = begin + buffer.size();
-                    const char* cut = end - after - 1;
-                    ASSERT_EQ(path.findMarker(begin, end) - begin, at)
-                        << path.name << ": \"" << text << "\" at " << at << ", " << after
-                        << " bytes after";
-                    ASSERT_EQ(path.findMarker(begin, cut), FirstMarkerOneByOne(begin, cut))
-                        << path.name << ": \"" << text << "\" at " << at << " cut short";
+        for (const ELineForms forms : kBothForms) {
+            for (std::size_t i = 0; i < lm::kSearchTexts.size(); ++i) {
+                const std::string_view text = lm::kSearchTexts[i];
+                const bool bLookedFor = i < TextsOf(forms).size();
+                for (std::ptrdiff_t at = 0; at < 160; ++at) {
+                    for (const std::ptrdiff_t after : {0, 100}) {
+                        const std::string buffer =
+                            std::string(static_cast<std::size_t>(at), 'x') + std::string(text) +
+                            std::string(static_cast<std::size_t>(after), 'x');
+                        const char* begin = buffer.data();
+                        const char* end = begin + buffer.size();
+                        const char* cut = end - after - 1;
+                        ASSERT_EQ(path.findMarker(begin, end, forms), bLookedFor ? begin + at : end)
+                            << path.name << ", forms " << static_cast<int>(forms) << ": \"" << text
+                            << "\" at " << at << ", " << after << " bytes after";
+                        ASSERT_EQ(path.findMarker(begin, cut, forms),
+                                  FirstMarkerOneByOne(begin, cut, forms))
+                            << path.name << ": \"" << text << "\" at " << at << " cut short";
+                    }
                 }
             }
         }
@@ -173,8 +191,10 @@ TEST(MarkerSearch, FindsEveryLootFormByItsLootedText) {
         const std::string buffer = std::string(150, 'x') + std::string(c.line);
         const char* line = buffer.data() + 150;
         const char* end = buffer.data() + buffer.size();
-        EXPECT_EQ(FindMarker(line, end) - line, c.found) << c.line;
-        EXPECT_EQ(FindMarker(buffer.data(), end) - line, c.found) << c.line;
+        for (const ELineForms forms : kBothForms) {
+            EXPECT_EQ(FindMarker(line, end, forms) - line, c.found) << c.line;
+            EXPECT_EQ(FindMarker(buffer.data(), end, forms) - line, c.found) << c.line;
+        }
     }
 }
 
