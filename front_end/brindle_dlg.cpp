@@ -121,13 +121,9 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         OnSize(static_cast<UINT>(wParam));
         return false;
     case WM_GETMINMAXINFO:
-        if (!m_options[kOptionResizable]) {
-            return false;
-        }
-        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
-        return true;
+        return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
     case WM_DPICHANGED:
-        OnDpiChanged(LOWORD(wParam), wParam, lParam, lResult);
+        OnDpiChanged(wParam, lParam, lResult);
         return true;
     case WM_DESTROY:
         StorePlacement();

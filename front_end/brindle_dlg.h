@@ -100,9 +100,11 @@ private:
     // At close, while Resizable Window is on.
     void StorePlacement() const;
     void OnSize(UINT nType);
-    void OnGetMinMaxInfo(MINMAXINFO& info) const;
+    // The template's size as the smallest; false (the system's limits) while
+    // Resizable Window is off.
+    bool OnGetMinMaxInfo(MINMAXINFO& info) const;
     // WM_DPICHANGED: the base's rescaling, with the layout's around it.
-    void OnDpiChanged(UINT nDpi, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult);
 
     // The scan (brindle_dlg_scan.cpp).
     void StartScan();

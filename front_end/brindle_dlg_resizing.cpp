@@ -52,7 +52,7 @@ void CBrindleDlg::ShowResizable() {
     const SIZE client = m_layout.BaseClientSize();
     SetWindowPos(m_hWnd, nullptr, 0, 0, frame.cx + client.cx, frame.cy + client.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_layout.Apply(m_hWnd);
+    m_layout.Apply(m_hWnd); // with the option off, WM_SIZE has left the controls as they were
 }
 
 void CBrindleDlg::PlaceWindow() {
@@ -88,17 +88,21 @@ void CBrindleDlg::OnSize(UINT nType) {
     }
 }
 
-void CBrindleDlg::OnGetMinMaxInfo(MINMAXINFO& info) const {
+bool CBrindleDlg::OnGetMinMaxInfo(MINMAXINFO& info) const {
+    if (!m_options[kOptionResizable]) {
+        return false;
+    }
     const SIZE frame = FrameSize(m_hWnd);
     const SIZE client = m_layout.BaseClientSize();
     info.ptMinTrackSize = {frame.cx + client.cx, frame.cy + client.cy};
+    return true;
 }
 
-void CBrindleDlg::OnDpiChanged(UINT nDpi, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
+void CBrindleDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     // The smallest size follows the scale before the base sizes the window;
     // the base rescales the controls where they stood, and then the layout
     // places them anew for the window's size.
-    m_layout.Rescale(nDpi);
+    m_layout.Rescale(LOWORD(wParam));
     CDialog::OnMessage(WM_DPICHANGED, wParam, lParam, lResult);
     OnSize(SIZE_RESTORED);
 }
