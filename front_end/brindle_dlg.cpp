@@ -5,7 +5,6 @@
 #include "win/data_exchange.h"
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
-#include "win/window_centre.h"
 
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
@@ -23,11 +22,12 @@ void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
 
 BOOL CBrindleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CentreWindow(m_hWnd, WorkArea());
+    AttachLayout();
     AddAboutToSystemMenu();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     LoadSettings();
+    PlaceWindow(); // once the options have set the frame
     ShowReadMode();
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
@@ -117,7 +117,16 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
+    case WM_SIZE:
+        OnSize(static_cast<UINT>(wParam));
+        return false;
+    case WM_GETMINMAXINFO:
+        return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_DPICHANGED:
+        OnDpiChanged(wParam, lParam, lResult);
+        return true;
     case WM_DESTROY:
+        StorePlacement();
         OnDestroy();
         return false; // the base's destroy handling follows
     default:

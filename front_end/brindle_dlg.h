@@ -6,6 +6,7 @@
 
 #include "pane_view.h"
 #include "settings_store.h"
+#include "win/anchor_layout.h"
 #include "win/dialog.h"
 #include "win/handle.h"
 #include "win/progress_ctrl.h"
@@ -82,9 +83,28 @@ private:
     // The Options menu (brindle_dlg_options.cpp).
     // Toggles the option of the menu item nID; false when nID is no option.
     bool OnOptionCommand(int nID);
-    // Brings the menu's checks and greying and the window's topmost state in
-    // line with m_options.
+    // Brings the menu's checks and greying and the window's topmost state and
+    // frame in line with m_options.
     void ShowOptions();
+
+    // The resizable window (brindle_dlg_resizing.cpp).
+    // Notes the controls' places at the template's size, the layout's base.
+    void AttachLayout();
+    // Gives the window the sizing border and the maximise box while Resizable
+    // Window is on, the template's fixed frame while it is off; either change
+    // brings the window back to the template's size.
+    void ShowResizable();
+    // At start: the stored placement while Resizable Window is on and it lies
+    // on a monitor, otherwise the middle of the work area.
+    void PlaceWindow();
+    // At close, while Resizable Window is on.
+    void StorePlacement() const;
+    void OnSize(UINT nType);
+    // The template's size as the smallest; false (the system's limits) while
+    // Resizable Window is off.
+    bool OnGetMinMaxInfo(MINMAXINFO& info) const;
+    // WM_DPICHANGED: the base's rescaling, with the layout's around it.
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult);
 
     // The scan (brindle_dlg_scan.cpp).
     void StartScan();
@@ -113,6 +133,7 @@ private:
     COptionSwitches m_options{};
     CPaneView m_rollPane;
     CPaneView m_lootPane;
+    CAnchorLayout m_layout;
 
     // The scan.
     SWindowScanState m_scanState;

@@ -2,7 +2,7 @@
 // one option, stores it at once and shows it as the item's check; an option
 // that needs another is greyed while that one is off. The scan options take
 // effect with the next Read (a running scan keeps its copy of the request);
-// Always on Top at once.
+// Always on Top and Resizable Window at once.
 #include "brindle_dlg.h"
 
 bool CBrindleDlg::OnOptionCommand(int nID) {
@@ -37,4 +37,5 @@ void CBrindleDlg::ShowOptions() {
         SetWindowPos(m_hWnd, m_options[kOptionTopMost] ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    ShowResizable();
 }

@@ -2,6 +2,8 @@
 
 #include "win/registry_key.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -9,6 +11,10 @@ namespace {
 constexpr const wchar_t* kLogPathName = L"LogPath";
 constexpr const wchar_t* kReadSizeName = L"ReadSize";
 constexpr const wchar_t* kReadAllName = L"ReadAll";
+constexpr const wchar_t* kPlacementName = L"Placement";
+
+// "Placement" as stored: left, top, right, bottom, maximised.
+using CPlacementData = std::array<std::int32_t, 5>;
 
 bool IsText(DWORD nType) {
     return nType == REG_SZ || nType == REG_EXPAND_SZ;
@@ -116,4 +122,36 @@ void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {
     }
     RegSetValueExW(key.Get(), pszName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&nValue),
                    sizeof nValue);
+}
+
+std::optional<SWindowPlacement> CSettingsStore::LoadPlacement() const {
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
+    if (!key) {
+        return std::nullopt;
+    }
+    CPlacementData data{};
+    DWORD nType = REG_NONE;
+    DWORD nBytes = sizeof data;
+    if (RegQueryValueExW(key.Get(), kPlacementName, nullptr, &nType,
+                         reinterpret_cast<BYTE*>(data.data()), &nBytes) != ERROR_SUCCESS ||
+        nType != REG_BINARY || nBytes != sizeof data) {
+        return std::nullopt;
+    }
+    const auto [left, top, right, bottom, maximised] = data;
+    if (right <= left || bottom <= top || (maximised != 0 && maximised != 1)) {
+        return std::nullopt;
+    }
+    return SWindowPlacement{{left, top, right, bottom}, maximised == 1};
+}
+
+void CSettingsStore::StorePlacement(const SWindowPlacement& placement) const {
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_WRITE);
+    if (!key) {
+        return;
+    }
+    const RECT& normal = placement.m_normal;
+    const CPlacementData data{normal.left, normal.top, normal.right, normal.bottom,
+                              placement.m_bMaximised ? 1 : 0};
+    RegSetValueExW(key.Get(), kPlacementName, 0, REG_BINARY,
+                   reinterpret_cast<const BYTE*>(data.data()), sizeof data);
 }

@@ -19,6 +19,12 @@
 // row of kOptionTable: 1 is on; 0, another number, another type or no value at
 // all is off. LoadOptions reads them at start-up whether or not "LogPath" is
 // there, and StoreOption writes one as soon as its menu item is clicked.
+// With Resizable Window on, the window's placement as it closed, as
+//   "Placement" REG_BINARY, five little-endian 32-bit integers: the left, top,
+//              right and bottom of the restored window (workspace coordinates,
+//              as GetWindowPlacement gives them) and 1 when maximised, else 0
+// taken only when it is exactly that: 20 bytes, a rectangle that is not
+// empty and a flag of 0 or 1.
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -28,6 +34,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <windows.h>
@@ -41,6 +48,12 @@ struct SStoredSettings {
     std::int32_t m_nReadAll = 1;
 
     bool operator==(const SStoredSettings&) const = default;
+};
+
+// Where the resizable window stood when it closed.
+struct SWindowPlacement {
+    RECT m_normal{}; // the restored window's rectangle, in workspace coordinates
+    bool m_bMaximised = false;
 };
 
 class CSettingsStore {
@@ -64,6 +77,10 @@ public:
     // Every switch as stored, all off when the key cannot be read.
     COptionSwitches LoadOptions() const;
     void StoreOption(EOption option, bool bOn) const;
+
+    // The stored placement; none when there is none in the accepted form.
+    std::optional<SWindowPlacement> LoadPlacement() const;
+    void StorePlacement(const SWindowPlacement& placement) const;
 
 private:
     void StoreDword(const wchar_t* pszName, DWORD nValue) const;

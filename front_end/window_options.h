@@ -1,7 +1,8 @@
 // The main window's options, one row each in kOptionTable: its Options menu
 // item, its registry value, and what it sets: a field of the scan's request or,
-// with no field, a behaviour of the window itself (Always on Top, Flash). The menu's
-// checks and greying, the settings store and the request are all made from it.
+// with no field, a behaviour of the window itself (Always on Top, Resizable
+// Window, Flash). The menu's checks and greying, the settings store and the
+// request are all made from it.
 #pragma once
 
 #include "resource.h"
@@ -17,7 +18,8 @@ enum EOption : std::size_t {
     kOptionFirstRollOnly,
     kOptionCurrentForms,
     kOptionTopMost,
-    kOptionFlash, // while following, the taskbar button flashes when a set closes
+    kOptionResizable, // a sizing border and a maximise box; the placement is kept
+    kOptionFlash,     // while following, the taskbar button flashes when a set closes
     kOptionCount
 };
 using COptionSwitches = std::array<bool, kOptionCount>;
@@ -45,6 +47,7 @@ inline constexpr std::array<SOptionRow, kOptionCount> kOptionTable = {{
      [](SScanRequest& request, bool bOn) { request.m_reports.m_bCurrentForms = bOn; },
      kOptionCount},
     {kOptionTopMost, ID_OPTIONS_TOPMOST, L"TopMost", nullptr, kOptionCount},
+    {kOptionResizable, ID_OPTIONS_RESIZABLE, L"Resizable", nullptr, kOptionCount},
     {kOptionFlash, ID_OPTIONS_FLASH, L"Flash", nullptr, kOptionFollow},
 }};
 

@@ -17,6 +17,11 @@ LONG Scale(LONG value, UINT nTo, UINT nFrom) {
 
 } // namespace
 
+RECT ScaleEdges(const RECT& rect, UINT nTo, UINT nFrom) {
+    return {Scale(rect.left, nTo, nFrom), Scale(rect.top, nTo, nFrom),
+            Scale(rect.right, nTo, nFrom), Scale(rect.bottom, nTo, nFrom)};
+}
+
 UINT DpiOfWindow(HWND hWnd) {
     if (auto* pGetDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow")) {
         if (const UINT nDpi = pGetDpiForWindow(hWnd); nDpi != 0) {
@@ -62,16 +67,14 @@ void CDpiScaling::OnDpiChanged(HWND hDialog, UINT nDpi, const RECT& suggested) {
     }
     SetWindowPos(hDialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // Edges rather than sizes scale, so that controls that met still meet.
     for (HWND hChild = GetWindow(hDialog, GW_CHILD); hChild != nullptr;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         RECT rect{};
         GetWindowRect(hChild, &rect);
         MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
-        const LONG left = Scale(rect.left, nDpi, m_nDpi);
-        const LONG top = Scale(rect.top, nDpi, m_nDpi);
-        SetWindowPos(hChild, nullptr, left, top, Scale(rect.right, nDpi, m_nDpi) - left,
-                     Scale(rect.bottom, nDpi, m_nDpi) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT scaled = ScaleEdges(rect, nDpi, m_nDpi);
+        SetWindowPos(hChild, nullptr, scaled.left, scaled.top, scaled.right - scaled.left,
+                     scaled.bottom - scaled.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_nDpi = nDpi;
     RedrawWindow(hDialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

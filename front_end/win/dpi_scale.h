@@ -14,6 +14,10 @@ using CFontHandle = CUniqueHandle<HFONT, &DeleteObject>;
 // The window's DPI where Windows tells it (10 1607 on), else the screen's.
 UINT DpiOfWindow(HWND hWnd);
 
+// A rectangle at nTo DPI that was rect at nFrom DPI. Edges rather than sizes
+// scale, so that controls that met still meet.
+RECT ScaleEdges(const RECT& rect, UINT nTo, UINT nFrom);
+
 class CDpiScaling {
 public:
     // At WM_INITDIALOG: notes the dialog's DPI and its font.

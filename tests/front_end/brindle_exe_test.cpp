@@ -380,13 +380,15 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
                         stamp + "---------------------------\r\n" + stamp +
                         "--Zz has looted a Fire Emerald.--\r\n");
     const int items[] = {ID_OPTIONS_FOLLOW,       ID_OPTIONS_BYRANGE, ID_OPTIONS_FIRSTROLLONLY,
-                         ID_OPTIONS_CURRENTFORMS, ID_OPTIONS_TOPMOST, ID_OPTIONS_FLASH};
+                         ID_OPTIONS_CURRENTFORMS, ID_OPTIONS_TOPMOST, ID_OPTIONS_RESIZABLE,
+                         ID_OPTIONS_FLASH};
     const auto holds = [](const CBrindleProcess& brindle, int nID, const wchar_t* pszPart) {
         return ReadText(brindle.Control(nID)).find(pszPart) != std::wstring::npos;
     };
     // Switched on in one run and off again in another, each looked at in the
     // run after it: by range is clicked before First Roll Counts, which it
     // greys, and cleared after it.
+    RECT placed{}; // where the resizable window was when it closed
     for (const bool bOn : {true, false}) {
         SCOPED_TRACE(bOn);
         {
@@ -395,6 +397,9 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
             if (bOn) {
                 std::for_each(std::begin(items), std::end(items),
                               [&](int nID) { SendCommand(brindle.Window(), nID); });
+                SetWindowPos(brindle.Window(), nullptr, 30, 40, 900, 640,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+                GetWindowRect(brindle.Window(), &placed);
             } else {
                 std::for_each(std::rbegin(items), std::rend(items),
                               [&](int nID) { SendCommand(brindle.Window(), nID); });
@@ -402,13 +407,17 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
             PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
             ASSERT_EQ(brindle.WaitForExit(10s), 0u);
         }
-        for (const wchar_t* pszName :
-             {L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms", L"TopMost", L"Flash"}) {
+        for (const wchar_t* pszName : {L"Follow", L"ByRange", L"FirstRollOnly", L"CurrentForms",
+                                       L"TopMost", L"Resizable", L"Flash"}) {
             EXPECT_EQ(SavedNumber(pszName), bOn ? 1u : 0u) << pszName;
         }
         CBrindleProcess restarted;
         ASSERT_NE(restarted.Window(), nullptr);
         EXPECT_EQ((GetWindowLongPtrW(restarted.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, bOn);
+        EXPECT_EQ((GetWindowLongPtrW(restarted.Window(), GWL_STYLE) & WS_THICKFRAME) != 0, bOn);
+        RECT window{};
+        GetWindowRect(restarted.Window(), &window);
+        EXPECT_EQ(EqualRect(&window, &placed) != FALSE, bOn); // off: centred at the first size
         TypePath(restarted, log.Path());
         SendCommand(restarted.Window(), IDOK);
         ASSERT_TRUE(WaitFor([&] { return holds(restarted, IDC_LOOTED, L"Fire Emerald - Zz"); }));

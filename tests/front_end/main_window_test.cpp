@@ -193,6 +193,7 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
           {L"Current Servers' Log Lines", ID_OPTIONS_CURRENTFORMS},
           {L"", 0},
           {L"Always on Top", ID_OPTIONS_TOPMOST},
+          {L"Resizable Window", ID_OPTIONS_RESIZABLE},
           {L"Flash When a Roll Set Closes", ID_OPTIONS_FLASH}}},
         {L"Help", {{L"About", ID_HELP_ABOUT}}},
     };

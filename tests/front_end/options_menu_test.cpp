@@ -28,6 +28,7 @@ constexpr SOptionItem kItems[] = {
     {kOptionFirstRollOnly, ID_OPTIONS_FIRSTROLLONLY},
     {kOptionCurrentForms, ID_OPTIONS_CURRENTFORMS},
     {kOptionTopMost, ID_OPTIONS_TOPMOST},
+    {kOptionResizable, ID_OPTIONS_RESIZABLE},
     {kOptionFlash, ID_OPTIONS_FLASH},
 };
 

@@ -6,6 +6,9 @@
 //   screenshot_driver.exe menu N         opens the menu bar's menu N (from 0), as a click does
 //   screenshot_driver.exe dismiss 0      closes the dialog the window opened (the About box)
 //   screenshot_driver.exe top ID         scrolls the pane ID to its top
+//   screenshot_driver.exe place X Y W H  once the window has a sizing border (a command
+//                                        posted before has made it resizable), moves it
+//                                        to X, Y and sizes it W × H pixels
 // Exit status 0 when the main window was found (and what was waited for came
 // within 10 s), 1 otherwise, 2 on bad usage.
 #include "brindle_process.h"
@@ -18,7 +21,9 @@ int wmain(int argc, wchar_t** argv) {
     const bool bTwoArguments = action == L"text" || action == L"wait";
     const bool bOneArgument =
         action == L"command" || action == L"menu" || action == L"dismiss" || action == L"top";
-    if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3))) {
+    const bool bFourArguments = action == L"place";
+    if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3) ||
+          (bFourArguments && argc == 6))) {
         return 2;
     }
     HWND hWindow = nullptr;
@@ -44,6 +49,16 @@ int wmain(int argc, wchar_t** argv) {
             PostMessageW(hWindow, WM_KEYDOWN, VK_RIGHT, 0);
         }
         PostMessageW(hWindow, WM_KEYDOWN, VK_DOWN, 0);
+    } else if (action == L"place") {
+        const auto number = [argv](int n) {
+            return static_cast<int>(std::wcstol(argv[n], nullptr, 10));
+        };
+        if (!WaitFor(
+                [&] { return (GetWindowLongPtrW(hWindow, GWL_STYLE) & WS_THICKFRAME) != 0; })) {
+            return 1;
+        }
+        SetWindowPos(hWindow, nullptr, nNumber, number(3), number(4), number(5),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (action == L"top") {
         PostMessageW(GetDlgItem(hWindow, nNumber), WM_VSCROLL, SB_TOP, 0);
     } else if (action == L"dismiss") {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -27,7 +29,7 @@ namespace {
 
 // The three values that the store keeps.
 SStoredSettings Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
-                      std::int32_t nReadAll) {
+                         std::int32_t nReadAll) {
     SStoredSettings settings;
     settings.m_logPath = std::move(logPath);
     settings.m_nReadSize = nReadSize;
@@ -497,6 +499,7 @@ TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
     };
     EXPECT_EQ(applied({}), before);
     EXPECT_EQ(applied({kOptionTopMost}), before); // the window's, not the scan's
+    EXPECT_EQ(applied({kOptionResizable}), before);
     SScanRequest expected = before;
     expected.m_bFollow = true;
     expected.m_reports.m_bCurrentForms = true;
@@ -507,4 +510,85 @@ TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
     expected.m_reports.m_bByRange = true;
     expected.m_reports.m_bFirstRollOnly = true;
     EXPECT_EQ(applied({kOptionByRange, kOptionFirstRollOnly}), expected);
+}
+
+namespace {
+
+// "Placement" as the store writes it: five 32-bit integers, least byte first.
+CBytes PlacementBytes(std::initializer_list<std::int32_t> numbers) {
+    CBytes bytes;
+    for (const std::int32_t n : numbers) {
+        const CBytes dword = DwordBytes(static_cast<std::uint32_t>(n));
+        bytes.insert(bytes.end(), dword.begin(), dword.end());
+    }
+    return bytes;
+}
+
+struct SPlacementCase {
+    const char* pszName;
+    DWORD nType;
+    CBytes bytes;
+    std::optional<std::vector<LONG>> expected; // left, top, right, bottom, maximised
+};
+
+std::optional<std::vector<LONG>> Numbers(const std::optional<SWindowPlacement>& placement) {
+    if (!placement) {
+        return std::nullopt;
+    }
+    const RECT& normal = placement->m_normal;
+    return std::vector<LONG>{normal.left, normal.top, normal.right, normal.bottom,
+                             placement->m_bMaximised ? 1 : 0};
+}
+
+} // namespace
+
+TEST(SettingsStore, APlacementIsTakenOnlyInItsExactForm) {
+    // clang-format off
+    const SPlacementCase cases[] = {
+        {"normal", REG_BINARY, PlacementBytes({10, 20, 810, 520, 0}), {{10, 20, 810, 520, 0}}},
+        {"maximised", REG_BINARY, PlacementBytes({10, 20, 810, 520, 1}), {{10, 20, 810, 520, 1}}},
+        {"left of the first monitor", REG_BINARY, PlacementBytes({-900, -5, -100, 495, 0}),
+         {{-900, -5, -100, 495, 0}}},
+        {"a flag of 2", REG_BINARY, PlacementBytes({10, 20, 810, 520, 2}), std::nullopt},
+        {"no width", REG_BINARY, PlacementBytes({10, 20, 10, 520, 0}), std::nullopt},
+        {"upside down", REG_BINARY, PlacementBytes({10, 520, 810, 20, 0}), std::nullopt},
+        {"a byte short", REG_BINARY, CBytes(19, 1), std::nullopt},
+        {"a number long", REG_BINARY, PlacementBytes({10, 20, 810, 520, 0, 0}), std::nullopt},
+        {"as REG_NONE", REG_NONE, PlacementBytes({10, 20, 810, 520, 0}), std::nullopt},
+        {"as text", REG_SZ, TerminatedText(L"10 20 810 520 0"), std::nullopt},
+    };
+    // clang-format on
+    for (const SPlacementCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CScratchKey scratch;
+        scratch.Create();
+        scratch.Set({L"Placement", c.nType, c.bytes});
+        EXPECT_EQ(Numbers(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadPlacement()),
+                  c.expected);
+    }
+}
+
+TEST(SettingsStore, NoPlacementWithoutTheKeyOrTheValue) {
+    const CScratchKey scratch;
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    EXPECT_EQ(store.LoadPlacement().has_value(), false);
+    EXPECT_FALSE(scratch.Exists());
+    store.StorePlacement({{1, 2, 3, 4}, false}); // creates no key
+    EXPECT_FALSE(scratch.Exists());
+    scratch.Create();
+    EXPECT_EQ(store.LoadPlacement().has_value(), false);
+}
+
+TEST(SettingsStore, StorePlacementWritesItsBinaryAndLoadsBack) {
+    const CScratchKey scratch;
+    scratch.Create();
+    scratch.Set(ReadAllDword(0));
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    store.StorePlacement({{-1200, 30, -200, 730}, true});
+    EXPECT_EQ(scratch.Values(),
+              SortedByName({{L"Placement", REG_BINARY, PlacementBytes({-1200, 30, -200, 730, 1})},
+                            ReadAllDword(0)}));
+    EXPECT_EQ(Numbers(store.LoadPlacement()), (std::vector<LONG>{-1200, 30, -200, 730, 1}));
+    store.StorePlacement({{5, 6, 705, 506}, false});
+    EXPECT_EQ(Numbers(store.LoadPlacement()), (std::vector<LONG>{5, 6, 705, 506, 0}));
 }
