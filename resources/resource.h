@@ -25,6 +25,7 @@
 #define ID_OPTIONS_CURRENTFORMS 32783
 #define ID_OPTIONS_TOPMOST 32784
 #define ID_OPTIONS_FLASH 32785
+#define ID_OPTIONS_FOLLOWNEWEST 32787
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010
