@@ -27,7 +27,7 @@ namespace {
 
 // The three values that the store keeps.
 SStoredSettings Settings(std::filesystem::path logPath, std::uint32_t nReadSize,
-                      std::int32_t nReadAll) {
+                         std::int32_t nReadAll) {
     SStoredSettings settings;
     settings.m_logPath = std::move(logPath);
     settings.m_nReadSize = nReadSize;
