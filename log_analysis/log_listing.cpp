@@ -32,6 +32,12 @@ bool HoldsAt(const CPathText& text, std::size_t offset, std::string_view word) {
                       [](char w, CPathChar c) { return LowerAscii(c) == CPathChar(w); });
 }
 
+// Where the file name in text begins: after its last separator.
+std::size_t NameStart(const CPathText& text) {
+    const std::size_t nSeparator = text.find_last_of(kSeparators);
+    return nSeparator == CPathText::npos ? 0 : nSeparator + 1;
+}
+
 } // namespace
 
 bool IsLogFileName(const CPathText& strName) {
@@ -42,23 +48,20 @@ bool IsLogFileName(const CPathText& strName) {
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
-    const CPathText& text = path.native();
-    const std::size_t nSeparator = text.find_last_of(kSeparators);
-    return nSeparator == CPathText::npos ? CPathText() : text.substr(0, nSeparator + 1);
+    return path.native().substr(0, NameStart(path.native()));
 }
 
 CPathText FileNameOf(const std::filesystem::path& path) {
-    const CPathText& text = path.native();
-    const std::size_t nSeparator = text.find_last_of(kSeparators);
-    return nSeparator == CPathText::npos ? text : text.substr(nSeparator + 1);
+    return path.native().substr(NameStart(path.native()));
 }
 
 std::filesystem::path InFolder(const std::filesystem::path& folder, const CPathText& strName) {
     CPathText text = folder.native();
-    if (!text.empty() && kSeparators.find(text.back()) == std::basic_string_view<CPathChar>::npos) {
+    if (NameStart(text) != text.size()) {
         text += kSeparators.front();
     }
-    return text + strName;
+    text += strName;
+    return text;
 }
 
 std::filesystem::path NewestLog(const std::filesystem::path& folder) {
