@@ -1,5 +1,6 @@
 #include "console_sink.h"
 
+#include "followed_log.h"
 #include "json_reports.h"
 #include "reports.h"
 #include "terminal.h"
@@ -8,8 +9,8 @@
 
 CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
-    : m_options(options), m_pOut(out), m_pWatcher(pWatcher),
-      m_progressBar(err, options.m_bProgress),
+    : m_options(options), m_pOut(out), m_pErr(err), m_logPath(options.m_request.m_logPath),
+      m_pWatcher(pWatcher), m_progressBar(err, options.m_bProgress),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
 
 void CConsoleSink::OnLogOpened() {
@@ -57,6 +58,15 @@ void CConsoleSink::OnLoot(const SLootReport& report) {
         Print(PaneLine(report.m_strLine));
     }
     FlushIfFollowing();
+}
+
+void CConsoleSink::OnLogSwitched(const std::filesystem::path& logPath) {
+    m_logPath = logPath;
+    if (m_pWatcher != nullptr) {
+        m_pWatcher->Watch(logPath);
+    }
+    FlushIfFollowing(); // the old log's last reports before the line that ends them
+    PrintFollowedLog(m_pErr, logPath);
 }
 
 void CConsoleSink::WaitForLogChange() {

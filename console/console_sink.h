@@ -9,6 +9,7 @@
 #include "spill_buffer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 
@@ -25,11 +26,15 @@ public:
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
+    // One line on stderr names the log followed from now on.
+    void OnLogSwitched(const std::filesystem::path& logPath) override;
     void WaitForLogChange() override;
 
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
     const std::error_code& ReadError() const { return m_readError; }
+    // The log read last: the request's, or the one the follow moved to.
+    const std::filesystem::path& LogPath() const { return m_logPath; }
 
 private:
     // A line of a pane: with --pane byte for byte as the window holds it (CR
@@ -41,6 +46,8 @@ private:
 
     const SScanOptions m_options;
     std::FILE* m_pOut;
+    std::FILE* m_pErr;
+    std::filesystem::path m_logPath;
     CLogWatcher* m_pWatcher;
     CProgressBar m_progressBar;
     bool m_bProgressOnOutputTerminal;

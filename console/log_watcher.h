@@ -17,6 +17,9 @@ public:
     // short while in any case. A change after the return ends the next Wait.
     void Wait();
 
+    // The follow has moved to the log at logPath, in the same folder.
+    void Watch(const std::filesystem::path& logPath);
+
 private:
     struct SState; // what the platform's way of watching keeps
     std::unique_ptr<SState> m_pState;

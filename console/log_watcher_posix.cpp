@@ -47,14 +47,13 @@ private:
 struct CLogWatcher::SState {
     std::filesystem::path m_logPath;
     CFileDescriptor m_notices{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
-    bool m_bWatchingFile = false;
+    int m_nFileWatch = -1;
 
     // The file that the path names now: appends, truncation, and its renaming
     // or removal. Adding a watch that exists keeps it.
     void WatchFile() {
-        m_bWatchingFile =
-            inotify_add_watch(m_notices.Get(), m_logPath.c_str(),
-                              IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF) >= 0;
+        m_nFileWatch = inotify_add_watch(m_notices.Get(), m_logPath.c_str(),
+                                         IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF);
     }
 };
 
@@ -80,12 +79,21 @@ void CLogWatcher::Wait() {
         return;
     }
     pollfd notices{fd, POLLIN, 0};
-    poll(&notices, 1, state.m_bWatchingFile ? kNoticeCheckMs : kPollMs);
+    poll(&notices, 1, state.m_nFileWatch >= 0 ? kNoticeCheckMs : kPollMs);
     char events[4096];
     while (read(fd, events, sizeof events) > 0) {
     }
     // Watched again before the follow reads, so that any later write is
     // noticed, in the file that the path names by then.
+    state.WatchFile();
+}
+
+void CLogWatcher::Watch(const std::filesystem::path& logPath) {
+    SState& state = *m_pState;
+    if (state.m_nFileWatch >= 0) {
+        inotify_rm_watch(state.m_notices.Get(), state.m_nFileWatch);
+    }
+    state.m_logPath = logPath;
     state.WatchFile();
 }
 
@@ -98,6 +106,8 @@ CLogWatcher::CLogWatcher(const std::filesystem::path&) : m_pState(std::make_uniq
 void CLogWatcher::Wait() {
     poll(nullptr, 0, kPollMs);
 }
+
+void CLogWatcher::Watch(const std::filesystem::path&) {}
 
 #endif
 

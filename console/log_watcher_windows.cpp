@@ -21,3 +21,5 @@ CLogWatcher::~CLogWatcher() = default;
 void CLogWatcher::Wait() {
     Sleep(kPollMs);
 }
+
+void CLogWatcher::Watch(const std::filesystem::path&) {}

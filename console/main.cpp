@@ -1,6 +1,7 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
 #include "console_sink.h"
+#include "followed_log.h"
 #include "options.h"
 #include "terminal.h"
 
@@ -45,11 +46,19 @@ std::string ReadErrorLine(const std::filesystem::path& logPath, const std::error
     return "cannot read '" + Utf8(logPath) + "': " + error.message();
 }
 
-int Scan(const SScanOptions& options) {
+int Scan(SScanOptions options) {
     if (options.m_output != EOutput::BothPanes || options.m_bJson) {
         SetBinaryMode(stdout);
     }
     const SScanRequest& request = options.m_request;
+    std::string strNoLog;
+    if (!ChooseFollowedLog(options.m_request, strNoLog)) {
+        std::fprintf(stderr, "brindle-scan: %s\n", strNoLog.c_str());
+        return kExitReadError;
+    }
+    if (request.m_bFollowNewest) {
+        PrintFollowedLog(stderr, request.m_logPath);
+    }
     // Made before the first read, so that no write after it goes unnoticed.
     std::unique_ptr<CLogWatcher> pWatcher;
     if (request.m_bFollow) {
@@ -65,7 +74,7 @@ int Scan(const SScanOptions& options) {
 
     const bool written = sink.Finish();
     if (const std::error_code& error = sink.ReadError()) {
-        std::fprintf(stderr, "brindle-scan: %s\n", ReadErrorLine(request.m_logPath, error).c_str());
+        std::fprintf(stderr, "brindle-scan: %s\n", ReadErrorLine(sink.LogPath(), error).c_str());
         return kExitReadError;
     }
     if (!written) {

@@ -114,6 +114,7 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
 
 std::string UsageText() {
     return "usage: brindle-scan [options] LOGFILE\n"
+           "       brindle-scan --follow [options] DIR\n"
            "\n"
            "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
            "/random roll set ranked highest first, and every \"looted\" message.\n"
@@ -132,7 +133,12 @@ std::string UsageText() {
            "                    roll block is printed when its set closes, each loot\n"
            "                    line at once; without --pane both panes' lines come\n"
            "                    mixed in the order they are reported, with no titles.\n"
-           "                    Ctrl-C reports the open roll set and ends (status 0)\n"
+           "                    Ctrl-C reports the open roll set and ends (status 0).\n"
+           "                    With a folder DIR: follows its newest eqlog_*.txt, and\n"
+           "                    once another eqlog_*.txt there is being written (the\n"
+           "                    player logged in another character), reports the open\n"
+           "                    roll set and goes on with that log from its end; each\n"
+           "                    log followed so is named on stderr\n"
            "  --json            one JSON object per line, in report order:\n"
            "                    {\"type\":\"rollset\",\"header\":...,\"rolls\":[{\"place\":1,\n"
            "                    \"name\":...,\"result\":...,\"low\":...,\"high\":...},...]}\n"
@@ -165,6 +171,7 @@ std::string UsageText() {
            "  -h, --help        show this help\n"
            "  --version         show the version\n"
            "\n"
-           "exit status: 0 done, 1 the log cannot be opened or read, 2 usage error,\n"
+           "exit status: 0 done, 1 the log cannot be opened or read (or DIR holds no\n"
+           "log), 2 usage error,\n"
            "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
 }

@@ -110,6 +110,8 @@ private:
     void StartScan();
     // One of the worker's messages.
     void OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM lParam);
+    // kMsgLogSwitched: the caption names the log followed now.
+    void ShowFollowedLog(const std::wstring& strLogName);
     // kMsgScanEnded: the window idle again, then the read error's box if any.
     void OnScanEnded();
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
@@ -138,7 +140,10 @@ private:
     // The scan.
     SWindowScanState m_scanState;
     std::wstring m_strReadCaption; // the Read button's caption while idle
-    std::wstring m_strReadError;   // the message of a scan that could not read its log
+    // The window's caption before a follow moved to another log and named it
+    // there; empty while the caption names no log.
+    std::wstring m_strIdleCaption;
+    std::wstring m_strReadError; // the message of a scan that could not read its log
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pScan;
     CHandle m_hScanThread;

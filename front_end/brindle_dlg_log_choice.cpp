@@ -3,6 +3,7 @@
 #include "brindle_dlg.h"
 
 #include "log_finder.h"
+#include "log_listing.h"
 #include "read_error_text.h"
 #include "resource.h"
 #include "win/app_name.h"
@@ -54,7 +55,8 @@ void CBrindleDlg::OnFileOpenNewestLog() {
         return; // the path box is locked while a scan runs
     }
     const std::wstring strFolder = LogFolderFor(PathBoxText());
-    const std::wstring strNewest = strFolder.empty() ? std::wstring() : NewestLog(strFolder);
+    const std::wstring strNewest =
+        strFolder.empty() ? std::wstring() : NewestLog(strFolder).wstring();
     if (strNewest.empty()) {
         const std::wstring strText =
             strFolder.empty() ? L"No EverQuest Logs folder was found: choose a log with Browse."

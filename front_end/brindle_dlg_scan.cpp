@@ -69,6 +69,9 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
             FlashTaskbarButton();
         }
         break;
+    case kMsgLogSwitched:
+        ShowFollowedLog(*TakePayload<std::wstring>(lParam));
+        break;
     case kMsgScanEnded:
         OnScanEnded();
         break;
@@ -81,6 +84,16 @@ void CBrindleDlg::FlashTaskbarButton() {
     FlashWindowEx(&flash);
 }
 
+void CBrindleDlg::ShowFollowedLog(const std::wstring& strLogName) {
+    if (m_scanState.m_bClosing) {
+        return;
+    }
+    if (m_strIdleCaption.empty()) {
+        m_strIdleCaption = GetWindowTextString(m_hWnd);
+    }
+    SetWindowTextW(m_hWnd, (m_strIdleCaption + L" - " + strLogName).c_str());
+}
+
 void CBrindleDlg::OnScanEnded() {
     m_scanState.m_bRunning = false;
     if (m_scanState.m_bClosing) {
@@ -89,6 +102,10 @@ void CBrindleDlg::OnScanEnded() {
     m_rollPane.Repaint(m_hWnd);
     m_lootPane.Repaint(m_hWnd);
     SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());
+    if (!m_strIdleCaption.empty()) {
+        // No log is followed any more.
+        SetWindowTextW(m_hWnd, std::exchange(m_strIdleCaption, std::wstring()).c_str());
+    }
     m_progress.SetPos(0);
     EnableInputs(TRUE);
     if (!m_strReadError.empty()) {

@@ -1,5 +1,5 @@
-// Where the game's logs are: the folder Browse opens in, and the newest log
-// of a folder (the character the player logged in last).
+// Where the game's logs are: the folder Browse opens in and File > Open Newest
+// Log looks in (for the newest log of a folder, see log_listing.h).
 #pragma once
 
 #include <string>
@@ -19,7 +19,3 @@ std::wstring GameLogsFolder();
 
 // The folder that holds strLogPath when it exists, else GameLogsFolder().
 std::wstring LogFolderFor(const std::wstring& strLogPath);
-
-// The most recently written eqlog_*.txt in strFolder, as a full path; empty
-// when it holds none.
-std::wstring NewestLog(const std::wstring& strFolder);

@@ -14,6 +14,7 @@
 // The options in the order of the menu; each is its row's place in the table.
 enum EOption : std::size_t {
     kOptionFollow,
+    kOptionFollowNewest, // while following, move to another log of the folder that the game writes
     kOptionByRange,
     kOptionFirstRollOnly,
     kOptionCurrentForms,
@@ -38,6 +39,8 @@ struct SOptionRow {
 inline constexpr std::array<SOptionRow, kOptionCount> kOptionTable = {{
     {kOptionFollow, ID_OPTIONS_FOLLOW, L"Follow",
      [](SScanRequest& request, bool bOn) { request.m_bFollow = bOn; }, kOptionCount},
+    {kOptionFollowNewest, ID_OPTIONS_FOLLOWNEWEST, L"FollowNewest",
+     [](SScanRequest& request, bool bOn) { request.m_bFollowNewest = bOn; }, kOptionFollow},
     {kOptionByRange, ID_OPTIONS_BYRANGE, L"ByRange",
      [](SScanRequest& request, bool bOn) { request.m_reports.m_bByRange = bOn; }, kOptionCount},
     {kOptionFirstRollOnly, ID_OPTIONS_FIRSTROLLONLY, L"FirstRollOnly",

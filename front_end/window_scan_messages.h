@@ -2,8 +2,8 @@
 //
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
 // kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
-// kMsgRollSetClosed as the scan reports; kMsgScanEnded last. It
-// never sends and never waits for the window, but for a free slot before it
+// kMsgRollSetClosed and kMsgLogSwitched as the scan reports; kMsgScanEnded
+// last. It never sends and never waits for the window, but for a free slot before it
 // posts a pane batch (CBatchSlots: one batch in flight, its slot back once the
 // window has inserted it). What a message carries is the receiver's to free,
 // or the sender's when the post fails, which happens only once the window is
@@ -28,6 +28,7 @@ enum EWindowScanMessage : UINT {
     kMsgPaneBatch,              // lParam: SPaneBatch*
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
+    kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,

@@ -1,5 +1,6 @@
 #include "window_scan_sink.h"
 
+#include "log_listing.h"
 #include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
@@ -57,6 +58,12 @@ void CWindowScanSink::OnLoot(const SLootReport& report) {
 void CWindowScanSink::OnReadError(const std::error_code& error) {
     PostWithPayload(m_hWindow, kMsgReadFailed,
                     std::make_unique<std::wstring>(ReadErrorText(m_request.m_logPath, error)));
+}
+
+void CWindowScanSink::OnLogSwitched(const std::filesystem::path& logPath) {
+    HandOverPanes();
+    PostWithPayload(m_hWindow, kMsgLogSwitched,
+                    std::make_unique<std::wstring>(FileNameOf(logPath)));
 }
 
 void CWindowScanSink::WaitForLogChange() {

@@ -43,6 +43,9 @@ public:
     void OnRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override;
+    // The window hears of the log followed now once the old log's lines are
+    // in its panes.
+    void OnLogSwitched(const std::filesystem::path& logPath) override;
     // A follow between two looks: what was gathered goes to the panes first,
     // as the log may not grow again for a long while.
     void WaitForLogChange() override;

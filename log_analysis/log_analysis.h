@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -81,6 +82,9 @@ public:
     virtual void OnProgress(std::int32_t nPercent) = 0;
     // A follow has read its read window: from here on the log only grows.
     virtual void OnCaughtUp() {}
+    // Following the newest log, reading moved to logPath, from its end; the
+    // roll set open until then has been reported.
+    virtual void OnLogSwitched(const std::filesystem::path& /*logPath*/) {}
     // A roll set has closed.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
     // A loot message was read.
@@ -98,7 +102,8 @@ using CCancelFlag = std::atomic<std::int32_t>;
 
 // Runs one scan of request.m_logPath on the calling thread: opens the log at
 // its read window, reports every roll set and loot message to sink, and, with
-// request.m_bFollow, goes on with what the game appends. Ends at the end of
+// request.m_bFollow, goes on with what the game appends (and with
+// request.m_bFollowNewest, with another log once the game writes that). Ends at the end of
 // the log (a scan), on a read error, or once bCancel holds 1; the open roll
 // set is reported last in every case but a failed open.
 void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel);

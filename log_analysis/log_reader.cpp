@@ -53,14 +53,35 @@ std::error_code CLogReader::SwitchIfReplaced() {
     if (current->Open(m_logPath) || current->Identity(identity) || identity == m_identity) {
         return {};
     }
-    // What the old log gained before it was replaced is still part of it.
+    return Replace(std::move(current), identity, 0);
+}
+
+std::error_code CLogReader::MoveTo(const std::filesystem::path& logPath, bool& bMoved) {
+    auto next = std::make_unique<CLogFile>();
+    SFileIdentity identity;
+    std::uint64_t length = 0;
+    bMoved = false;
+    if (next->Open(logPath) || next->Identity(identity) || next->Length(length)) {
+        return {};
+    }
+    if (std::error_code error = Replace(std::move(next), identity, length)) {
+        return error;
+    }
+    m_logPath = logPath;
+    bMoved = true;
+    return {};
+}
+
+std::error_code CLogReader::Replace(std::unique_ptr<CLogFile> file, const SFileIdentity& identity,
+                                    std::uint64_t position) {
+    // What the old log gained before it was left is still part of it.
     if (std::error_code error = ReadToEnd()) {
         return error;
     }
     m_source.EndOfFile();
-    Attach(std::move(current));
+    Attach(std::move(file));
     m_identity = identity;
-    m_nPosition = 0;
+    m_nPosition = position;
     return {};
 }
 

@@ -2,7 +2,8 @@
 // source, first its read window to the end, then, call by call, what the game
 // has appended since. A log cut shorter than what was read, or a path that now
 // names another file (the game started a new log), is read anew from its
-// start; the parse state carries on across it.
+// start; the parse state carries on across it. Following the newest log, it
+// moves to another log from that log's end (MoveTo).
 #pragma once
 
 #include "byte_reader.h"
@@ -27,11 +28,21 @@ public:
     // complete lines on. Returns early once cancelled.
     std::error_code ReadNew();
 
+    // Reads the rest of the log followed so far and goes on with the log at
+    // logPath from its end (bMoved true); keeps the old log when the new one
+    // cannot be opened just now.
+    std::error_code MoveTo(const std::filesystem::path& logPath, bool& bMoved);
+    // The log that is read now.
+    const std::filesystem::path& LogPath() const { return m_logPath; }
+
 private:
     std::error_code ReadToEnd();
     std::error_code StartOverIfCut();
     // Reads the rest of the old log and moves to the new one.
     std::error_code SwitchIfReplaced();
+    // Reads the rest of the current file, then file from position on.
+    std::error_code Replace(std::unique_ptr<CLogFile> file, const SFileIdentity& identity,
+                            std::uint64_t position);
     // Reads file from its start from now on.
     void Attach(std::unique_ptr<CLogFile> file);
 

@@ -3,15 +3,38 @@
 #include "line_source.h"
 #include "log_analysis.h"
 #include "log_reader.h"
+#include "newer_log_watch.h"
 #include "recognizer.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 void CScanSink::WaitForLogChange() {
     // Without a way to be told of changes, look again this often.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
+
+namespace {
+
+// Following the newest log: moves to the log that the watch finds being written,
+// once the open roll set, which belongs to the old log, has been reported.
+std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecognizer& recognizer,
+                               CScanSink& sink) {
+    const std::filesystem::path newer = watch.Look(log.LogPath());
+    bool bMoved = false;
+    if (newer.empty()) {
+        return {};
+    }
+    if (std::error_code error = log.MoveTo(newer, bMoved); error || !bMoved) {
+        return error;
+    }
+    recognizer.FlushRollSet();
+    sink.OnLogSwitched(newer);
+    return {};
+}
+
+} // namespace
 
 void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel) {
     CRecognizer recognizer(sink, request.m_reports);
@@ -22,6 +45,11 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
         return;
     }
     sink.OnLogOpened();
+    // From the log's opening on, a write to another log means it is played.
+    std::optional<CNewerLogWatch> newer;
+    if (request.m_bFollow && request.m_bFollowNewest) {
+        newer.emplace(request.m_logPath);
+    }
     std::error_code error = log.ReadNew();
     if (request.m_bFollow && !error && !source.Cancelled()) {
         source.StopProgress();
@@ -29,6 +57,9 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
         while (!error && !source.Cancelled()) {
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();
+            if (newer && !error && !source.Cancelled()) {
+                error = FollowNewerLog(*newer, log, recognizer, sink);
+            }
         }
     }
     // At the end of a scan, or where a read failed, the last line is whole

@@ -42,6 +42,9 @@ struct SScanRequest {
     std::filesystem::path m_logPath;
     CReadWindow m_readWindow;
     bool m_bFollow = false; // after the end, go on with what the game appends
+    // With m_bFollow: move to another log of the folder once it is being
+    // written (newer_log_watch.h), from its end.
+    bool m_bFollowNewest = false;
     SReportOptions m_reports;
 
     bool operator==(const SScanRequest&) const = default;

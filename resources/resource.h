@@ -26,6 +26,7 @@
 #define ID_OPTIONS_TOPMOST 32784
 #define ID_OPTIONS_FLASH 32785
 #define ID_OPTIONS_RESIZABLE 32786
+#define ID_OPTIONS_FOLLOWNEWEST 32787
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -111,6 +111,10 @@ bool CScanProcess::WaitForOutputEnding(const std::string& text) {
     return WaitFor([this, &text] { return m_strOut.ends_with(text); });
 }
 
+bool CScanProcess::WaitForErrorEnding(const std::string& text) {
+    return WaitFor([this, &text] { return m_strErr.ends_with(text); });
+}
+
 void CScanProcess::CollectLogNotices() {
     // In the order they came: a write, then a read that found bytes. A read
     // whose notice came after the write's began after the write: the scan

@@ -19,6 +19,8 @@ public:
 
     // Waits until stdout ends in text; false at the deadline.
     bool WaitForOutputEnding(const std::string& text);
+    // Waits until stderr ends in text; false at the deadline.
+    bool WaitForErrorEnding(const std::string& text);
     // Waits until the process has read the log to its current end: it read
     // from the log after the last write to it.
     bool WaitUntilRead();

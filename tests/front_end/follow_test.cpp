@@ -1,11 +1,13 @@
 // The real window following a log (Options > Follow the Log): what the game
 // does to its log meanwhile (appends, cuts it short, replaces or deletes it),
-// and Cancel and close while the follow waits for the next line.
+// Cancel and close while the follow waits for the next line, and the move to
+// the log of another character (Options > Follow the Newest Log).
 #include "dialog_harness.h"
 #include "log_maker.h"
 #include "resource.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
+#include "temp_folder.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -23,6 +26,10 @@ constexpr const char* kStamp = "[Mon Feb 16 21:34:50 2009] ";
 
 std::string LootLine(const std::string& strName, const std::string& strItem) {
     return std::string(kStamp) + "--" + strName + " has looted a " + strItem + ".--\r\n";
+}
+
+void AppendTo(const std::filesystem::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary | std::ios::app) << content;
 }
 
 bool Holds(const std::wstring& text, const wchar_t* pszPart) {
@@ -226,6 +233,40 @@ TEST_F(FollowTest, FlashWhenARollSetClosesFlashesOnlyWhileTheWindowIsBehindAnoth
                   AsPaneText(ScanContent(kOpenRolls)->m_strRollPane));
         window.RunOnUi([&](CProbeDlg&) { DestroyWindow(hOther); });
     }
+}
+
+TEST_F(FollowTest, FollowTheNewestLogMovesToTheLogTheGameWritesAndNamesItInTheCaption) {
+    const CTempFolder logs;
+    const std::filesystem::path followed = logs.File(L"eqlog_Aldryn_srv.txt", 2h, kFirstLog);
+    const std::filesystem::path other =
+        logs.File(L"eqlog_Zudada_srv.txt", 3h, LootLine("Zz", "Before"));
+    const std::filesystem::path notes = logs.File(L"notes.txt", 1h);
+    CDialogHarness window;
+    const std::wstring strCaption = ReadText(window.Window());
+    SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+    SendCommand(window.Window(), ID_OPTIONS_FOLLOWNEWEST);
+    WriteText(window.Control(IDC_LOGPATH), followed.wstring());
+    SendCommand(window.Window(), IDOK);
+    ASSERT_TRUE(LootShows(window, L"Rusty Dagger - Aa"));
+    EXPECT_EQ(ReadText(window.Window()), strCaption);
+
+    // The player logs in Zudada; a file that is no log is written after it.
+    AppendTo(other, LootLine("Zz", "Unseen"));
+    AppendTo(notes, "raid at eight\r\n");
+    EXPECT_TRUE(WaitFor([&] {
+        return ReadText(window.Window()) == strCaption + L" - eqlog_Zudada_srv.txt";
+    })) << testing::PrintToString(ReadText(window.Window()));
+    AppendTo(other, LootLine("Zz", "Bone Chips"));
+    AppendTo(followed, LootLine("Aa", "Left Behind"));
+    EXPECT_TRUE(LootShows(window, L"Bone Chips - Zz"));
+    EXPECT_EQ(Loot(window), L"Rusty Dagger - Aa\r\nBone Chips - Zz\r\n");
+    // The open rolls were the old log's: reported at the move.
+    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
+              AsPaneText(ScanContent(kOpenRolls)->m_strRollPane));
+
+    SendCommand(window.Window(), IDOK);
+    EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
+    EXPECT_EQ(ReadText(window.Window()), strCaption) << "no log is followed any more";
 }
 
 } // namespace

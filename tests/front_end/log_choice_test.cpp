@@ -4,6 +4,7 @@
 #include "log_finder.h"
 #include "resource.h"
 #include "saved_settings.h"
+#include "temp_folder.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,35 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of its own under the temporary folder, removed with the object.
-class CScratchFolder {
-public:
-    explicit CScratchFolder(const fs::path& path = fs::temp_directory_path() /
-                                                   ("brindle-logs-" +
-                                                    std::to_string(GetTickCount64())))
-        : m_path(path) {
-        fs::create_directories(m_path);
-    }
-    ~CScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    CScratchFolder(const CScratchFolder&) = delete;
-    CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-    // A file written at the given age before now.
-    fs::path File(const wchar_t* pszName, std::chrono::hours age) const {
-        const fs::path file = m_path / pszName;
-        std::ofstream(file) << "[Mon Feb 16 21:34:50 2009] You say, 'hello'\r\n";
-        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
-        return file;
-    }
-
-private:
-    fs::path m_path;
-};
 
 // What a shell drop hands the window: the files as one block of memory,
 // which the window frees with DragFinish.
@@ -93,7 +64,7 @@ std::wstring PathBox(const CDialogHarness& window) {
 } // namespace
 
 TEST(LogFinder, BrowseStartsInTheLogsFolderElseTheGamesLogsFolder) {
-    const CScratchFolder logs;
+    const CTempFolder logs;
     const std::wstring log = (logs.Path() / L"eqlog_Zudada_tunare.txt").wstring();
     EXPECT_EQ(LogFolderFor(log), logs.Path().wstring());
     EXPECT_EQ(LogFolderFor(L"C:\\eqlog_Zudada_tunare.txt"), L"C:\\");
@@ -102,30 +73,19 @@ TEST(LogFinder, BrowseStartsInTheLogsFolderElseTheGamesLogsFolder) {
     EXPECT_EQ(LogFolderFor(missing), L"");
     EXPECT_EQ(LogFolderFor(L""), L"");
     {
-        const CScratchFolder sony(L"C:\\Program Files (x86)\\Sony");
+        const CTempFolder sony(L"C:\\Program Files (x86)\\Sony");
         fs::create_directories(fs::path(kGameLogsFolders[2]));
         EXPECT_EQ(LogFolderFor(missing), kGameLogsFolders[2]);
         EXPECT_EQ(LogFolderFor(L""), kGameLogsFolders[2]);
-        const CScratchFolder steam(L"C:\\Program Files (x86)\\Steam");
+        const CTempFolder steam(L"C:\\Program Files (x86)\\Steam");
         fs::create_directories(fs::path(kGameLogsFolders[1]));
         EXPECT_EQ(GameLogsFolder(), kGameLogsFolders[1]); // the newer install first
         EXPECT_EQ(LogFolderFor(log), logs.Path().wstring());
     }
 }
 
-TEST(LogFinder, TheNewestLogIsTheLastWrittenEqlogTextFile) {
-    const CScratchFolder logs;
-    logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(48));
-    const fs::path newest = logs.File(L"eqlog_Aradune_tunare.txt", std::chrono::hours(2));
-    logs.File(L"eqlog_Zudada_tunare.txt.bak", std::chrono::hours(1)); // no log
-    logs.File(L"notes.txt", std::chrono::hours(0));                   // no log
-    fs::create_directory(logs.Path() / L"eqlog_folder.txt");          // no file
-    EXPECT_EQ(NewestLog(logs.Path().wstring()), newest.wstring());
-    EXPECT_EQ(NewestLog((logs.Path() / L"empty").wstring()), L"");
-}
-
 TEST(LogChoice, OpenNewestLogChoosesTheNewestLogOfTheLogsFolder) {
-    const CScratchFolder logs;
+    const CTempFolder logs;
     const fs::path older = logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(48));
     const fs::path newest = logs.File(L"eqlog_Aradune_tunare.txt", std::chrono::hours(2));
     CDialogHarness window;
@@ -135,7 +95,7 @@ TEST(LogChoice, OpenNewestLogChoosesTheNewestLogOfTheLogsFolder) {
     EXPECT_EQ(SavedText(L"LogPath"), newest.wstring());
 
     // A folder without a log says so and keeps the path.
-    const CScratchFolder empty;
+    const CTempFolder empty;
     const std::wstring elsewhere = (empty.Path() / L"eqlog_Zudada_tunare.txt").wstring();
     WriteText(window.Control(IDC_LOGPATH), elsewhere);
     EXPECT_EQ(PostAndReadBox(window, WM_COMMAND, ID_FILE_OPENNEWEST),
@@ -145,7 +105,7 @@ TEST(LogChoice, OpenNewestLogChoosesTheNewestLogOfTheLogsFolder) {
 }
 
 TEST(LogChoice, ADroppedLogIsChosenAndAFolderOrSeveralFilesAreRefused) {
-    const CScratchFolder logs;
+    const CTempFolder logs;
     const fs::path log = logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(1));
     const fs::path other = logs.File(L"eqlog_Aradune_tunare.txt", std::chrono::hours(1));
     struct SCase {

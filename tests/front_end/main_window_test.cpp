@@ -188,6 +188,7 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
         {L"File", {{L"Open Newest Log", ID_FILE_OPENNEWEST}, {L"", 0}, {L"Exit", ID_FILE_EXIT}}},
         {L"Options",
          {{L"Follow the Log", ID_OPTIONS_FOLLOW},
+          {L"Follow the Newest Log", ID_OPTIONS_FOLLOWNEWEST},
           {L"Group Rolls by Range", ID_OPTIONS_BYRANGE},
           {L"First Roll Counts", ID_OPTIONS_FIRSTROLLONLY},
           {L"Current Servers' Log Lines", ID_OPTIONS_CURRENTFORMS},

@@ -24,6 +24,7 @@ struct SOptionItem {
 };
 constexpr SOptionItem kItems[] = {
     {kOptionFollow, ID_OPTIONS_FOLLOW},
+    {kOptionFollowNewest, ID_OPTIONS_FOLLOWNEWEST},
     {kOptionByRange, ID_OPTIONS_BYRANGE},
     {kOptionFirstRollOnly, ID_OPTIONS_FIRSTROLLONLY},
     {kOptionCurrentForms, ID_OPTIONS_CURRENTFORMS},
@@ -92,6 +93,7 @@ TEST(OptionsMenu, AnOptionIsGreyedWhileTheOptionItNeedsIsOff) {
     const SCase cases[] = {
         {ID_OPTIONS_FIRSTROLLONLY, L"FirstRollOnly", ID_OPTIONS_BYRANGE},
         {ID_OPTIONS_FLASH, L"Flash", ID_OPTIONS_FOLLOW},
+        {ID_OPTIONS_FOLLOWNEWEST, L"FollowNewest", ID_OPTIONS_FOLLOW},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nID);
@@ -141,6 +143,7 @@ TEST(OptionsMenu, StoredValuesAreRestoredAtStartUpWithoutALogPath) {
         EXPECT_EQ(TopMost(window), c.bOn);
         EXPECT_EQ(Greyed(window, ID_OPTIONS_FIRSTROLLONLY), !c.bOn);
         EXPECT_EQ(Greyed(window, ID_OPTIONS_FLASH), !c.bOn);
+        EXPECT_EQ(Greyed(window, ID_OPTIONS_FOLLOWNEWEST), !c.bOn);
     }
 }
 

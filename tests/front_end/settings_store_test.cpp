@@ -510,6 +510,12 @@ TEST(SettingsStore, OptionsSetTheirFieldsOfTheRequest) {
     expected.m_reports.m_bByRange = true;
     expected.m_reports.m_bFirstRollOnly = true;
     EXPECT_EQ(applied({kOptionByRange, kOptionFirstRollOnly}), expected);
+    // Follow the Newest Log counts only while following.
+    EXPECT_EQ(applied({kOptionFollowNewest}), before);
+    expected = before;
+    expected.m_bFollow = true;
+    expected.m_bFollowNewest = true;
+    EXPECT_EQ(applied({kOptionFollow, kOptionFollowNewest}), expected);
 }
 
 namespace {

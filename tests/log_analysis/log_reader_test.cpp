@@ -1,5 +1,6 @@
 // Following a log that the game keeps writing: the first read of the window,
-// appended pieces, and a log that is cut short or replaced.
+// appended pieces, a log that is cut short or replaced, and a move to another
+// log.
 #include "follow_lines.h"
 #include "log_reader.h"
 #include "recognizer.h"
@@ -107,6 +108,29 @@ TEST_F(LogReader, PathWithoutAFileForAWhileKeepsTheOldLog) {
     std::ofstream(aside, std::ios::app) << Loot("B", "Hat");
     EXPECT_EQ(ReadNew(), Calls{"append 1003 Hat - B"});
     fs::remove(aside);
+}
+
+TEST_F(LogReader, MoveGoesOnWithAnotherLogFromItsEndAfterTheOldOnesLastLines) {
+    m_log.Write(Loot("A", "Cap"));
+    ASSERT_FALSE(Open());
+    ReadNew();
+    const CTempFile other(Loot("B", "Before"));
+    m_log.Append("[T] --A has looted a Hat.--"); // its last line, which no LF ends
+    m_sink.m_calls.clear();
+    bool bMoved = false;
+    ASSERT_FALSE(m_reader.MoveTo(other.Path(), bMoved));
+    EXPECT_TRUE(bMoved);
+    EXPECT_EQ(m_sink.m_calls, Calls{"append 1003 Hat - A"});
+    EXPECT_EQ(m_reader.LogPath(), other.Path());
+    other.Append(Loot("B", "After"));
+    m_log.Append(Loot("A", "Left Behind"));
+    EXPECT_EQ(ReadNew(), Calls{"append 1003 After - B"});
+
+    // A log that cannot be opened just now leaves the reader where it is.
+    ASSERT_FALSE(m_reader.MoveTo("/nonexistent-brindle-dir/eqlog_C_srv.txt", bMoved));
+    EXPECT_FALSE(bMoved);
+    other.Append(Loot("B", "Still"));
+    EXPECT_EQ(ReadNew(), Calls{"append 1003 Still - B"});
 }
 
 TEST(LogReaderErrors, MissingLogAndFailingReadAreReturned) {

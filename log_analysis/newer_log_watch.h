@@ -1,0 +1,37 @@
+// Following the newest log: the player who logs in another character makes the
+// game write another eqlog_*.txt in the same folder. While a log is followed,
+// this looks at its folder now and then for a log being written: one whose
+// size or write time grew since the follow of the current log began (or that
+// is new since then) and that was written later than the followed log. An
+// older log, or one that only sits there, never takes over.
+#pragma once
+
+#include "log_listing.h"
+
+#include <chrono>
+#include <filesystem>
+
+class CNewerLogWatch {
+public:
+    using CClock = std::chrono::steady_clock;
+
+    // Takes the logs beside followedLog as they are now. The folder is looked
+    // at once per interval at most: a listing costs far more than a look at
+    // the followed log.
+    explicit CNewerLogWatch(const std::filesystem::path& followedLog,
+                            CClock::duration interval = std::chrono::seconds(1));
+
+    // The log to follow from now on instead of followedLog; empty for none,
+    // and always within an interval of the last look. A log it names counts
+    // as followed from then on.
+    std::filesystem::path Look(const std::filesystem::path& followedLog);
+
+private:
+    // Whether log was written since the follow of the current log began.
+    bool Grew(const SLogEntry& log) const;
+
+    std::filesystem::path m_folder;
+    CClock::duration m_interval;
+    CClock::time_point m_lastLook;
+    CLogListing m_atStart; // the folder's logs when the current log's follow began
+};

@@ -1,0 +1,170 @@
+// Following the newest log of a folder: which files are logs and which is the
+// newest, which log takes over while one is followed (only one being written,
+// and newer), and the scan that moves to it from its end.
+#include "follow_lines.h"
+#include "log_listing.h"
+#include "newer_log_watch.h"
+#include "recording_sink.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+void AppendTo(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary | std::ios::app) << content;
+}
+
+TEST(NewestLog, IsTheLastWrittenEqlogTextFile) {
+    const CTempFolder logs;
+    logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(48));
+    const fs::path newest = logs.File(L"eqlog_Aradune_tunare.txt", std::chrono::hours(2));
+    logs.File(L"eqlog_Zudada_tunare.txt.bak", std::chrono::hours(1)); // no log
+    logs.File(L"notes.txt", std::chrono::hours(0));                   // no log
+    logs.File(L"eqlog_Zudada_tunare.log", std::chrono::hours(0));     // no log
+    fs::create_directory(logs.Path() / L"eqlog_folder.txt");          // no file
+    EXPECT_EQ(NewestLog(logs.Path()), newest);
+    EXPECT_EQ(NewestLog(logs.Path() / L"empty"), fs::path());
+    const CTempFolder empty;
+    EXPECT_EQ(NewestLog(empty.Path()), fs::path());
+}
+
+TEST(NewestLog, LogNamesAndPathParts) {
+    for (const char* pszName :
+         {"eqlog_Zudada_tunare.txt", "EQLOG_Zudada_tunare.TXT", "eqlog_.txt"}) {
+        EXPECT_TRUE(IsLogFileName(fs::path(pszName).native())) << pszName;
+    }
+    for (const char* pszName : {"eqlog.txt", "eqlog_x.txt.bak", "xeqlog_x.txt", "eqlog_txt", ""}) {
+        EXPECT_FALSE(IsLogFileName(fs::path(pszName).native())) << pszName;
+    }
+    const fs::path log = fs::path("logs") / "eqlog_A_b.txt";
+    EXPECT_EQ(InFolder(FolderOf(log), FileNameOf(log)), log);
+    EXPECT_EQ(InFolder("logs", FileNameOf(log)), log);
+    EXPECT_EQ(FolderOf("eqlog_A_b.txt"), fs::path());
+    EXPECT_EQ(InFolder(fs::path(), FileNameOf(log)), fs::path("eqlog_A_b.txt"));
+}
+
+// A followed log and another beside it, both written a while ago; what the
+// game then does to the folder decides whether the other log takes over.
+TEST(NewerLogWatch, OnlyANewerLogBeingWrittenTakesOver) {
+    struct SCase {
+        const char* name;
+        const wchar_t* pszOther; // the file the game writes
+        std::function<void(const fs::path& other)> act;
+        bool bTakesOver;
+    };
+    const auto append = [](const fs::path& other) { AppendTo(other, Loot("B", "Hat")); };
+    const SCase cases[] = {
+        {"idle, though newer", L"eqlog_B_srv.txt", [](const fs::path&) {}, false},
+        {"written, newer", L"eqlog_B_srv.txt", append, true},
+        {"written, but older than the followed log", L"eqlog_B_srv.txt",
+         [&](const fs::path& other) {
+             append(other);
+             fs::last_write_time(other, fs::file_time_type::clock::now() - 3h);
+         },
+         false},
+        {"not a log", L"notes.txt", append, false},
+        {"a new log", L"eqlog_C_srv.txt", append, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTempFolder logs;
+        const fs::path followed = logs.File(L"eqlog_A_srv.txt", 2h);
+        logs.File(L"eqlog_B_srv.txt", 1h);
+        logs.File(L"notes.txt", 1h);
+        CNewerLogWatch watch(followed, 0s);
+        EXPECT_EQ(watch.Look(followed), fs::path());
+        const fs::path other = logs.Path() / c.pszOther;
+        c.act(other);
+        EXPECT_EQ(watch.Look(followed), c.bTakesOver ? other : fs::path());
+    }
+}
+
+TEST(NewerLogWatch, LooksOncePerIntervalAndFollowsFromTheLogItNamed) {
+    const CTempFolder logs;
+    const fs::path first = logs.File(L"eqlog_A_srv.txt", 2h);
+    const fs::path second = logs.File(L"eqlog_B_srv.txt", 1h);
+    CNewerLogWatch slow(first, 1h);
+    AppendTo(second, Loot("B", "Hat"));
+    EXPECT_EQ(slow.Look(first), fs::path()) << "looked before its interval";
+
+    CNewerLogWatch watch(first, 0s);
+    AppendTo(second, Loot("B", "Hat"));
+    ASSERT_EQ(watch.Look(second.parent_path() / first.filename()), second);
+    // The old log, written once more before the player left it, is older.
+    fs::last_write_time(first, fs::last_write_time(second) - 1s);
+    EXPECT_EQ(watch.Look(second), fs::path());
+    // It takes over again once the game writes it after the new one.
+    AppendTo(first, Loot("A", "Cap"));
+    fs::last_write_time(first, fs::last_write_time(second) + 1s);
+    EXPECT_EQ(watch.Look(second), first);
+}
+
+// A sink that acts on the folder between two looks of the follow, on the
+// scanning thread, so that the scan and the test never run at once.
+class CSwitchingSink : public CRecordingSink {
+public:
+    std::function<void(int nWait)> m_onWait;
+    std::vector<fs::path> m_switches;
+
+    void OnLogSwitched(const fs::path& logPath) override {
+        m_calls.push_back("switched " + logPath.filename().string());
+        m_switches.push_back(logPath);
+    }
+    void WaitForLogChange() override {
+        m_onWait(m_nWaits++);
+        CRecordingSink::WaitForLogChange();
+    }
+
+private:
+    int m_nWaits = 0;
+};
+
+TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
+    const CTempFolder logs;
+    const fs::path first = logs.File(L"eqlog_A_srv.txt", 2h, kRoll + Loot("A", "Cap"));
+    const fs::path second = logs.File(L"eqlog_B_srv.txt", 1h, Loot("B", "Before"));
+    CSwitchingSink sink;
+    sink.m_request.m_logPath = first;
+    sink.m_request.m_bFollow = true;
+    sink.m_request.m_bFollowNewest = true;
+    int nWaitsAfterSwitch = 0;
+    sink.m_onWait = [&](int nWait) {
+        if (nWait == 0) {
+            AppendTo(first, Loot("A", "Last"));
+            AppendTo(second, Loot("B", "Written"));
+            // Later than the followed log even where both writes share a tick
+            // of the file system's clock.
+            fs::last_write_time(second, fs::last_write_time(first) + 1s);
+        } else if (!sink.m_switches.empty() && nWaitsAfterSwitch++ == 0) {
+            AppendTo(first, Loot("A", "Left Behind"));
+            AppendTo(second, Loot("B", "After"));
+        } else if (nWaitsAfterSwitch > 0 || nWait > 100) {
+            sink.m_bCancel = 1; // also when no switch came in ten seconds
+        }
+    };
+    sink.Scan();
+    ASSERT_EQ(sink.m_switches, std::vector<fs::path>{second});
+    const std::vector<std::string> tail(
+        std::find(sink.m_calls.begin(), sink.m_calls.end(), "append 1003 Cap - A"),
+        sink.m_calls.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"append 1003 Cap - A", "progress 100", "caught up",
+                                        "append 1003 Last - A", "append 1004 ", "append 1004 [T1]",
+                                        "append 1004 1) Zudada rolled 64 (1 - 100).",
+                                        "switched eqlog_B_srv.txt", "append 1003 After - B"}))
+        << testing::PrintToString(sink.m_calls);
+}
+
+} // namespace
