@@ -21,10 +21,15 @@ public:
     void ParseLogLine(std::string_view line);
     // FlushRollSet on this scan's state: reports the open roll set, if any.
     void FlushRollSet();
+    // Reports the open roll set to OnOpenRollSet if it holds rolls and has
+    // changed since the last call; a follow calls it once it has read all
+    // there is, so that a bulk read costs nothing.
+    void ReportOpenRollSet();
 
 private:
     CScanSink& m_sink;
     SReportOptions m_options;
     SParseState m_state;
     bool m_bAtLogStart = false;
+    bool m_bOpenSetChanged = false; // a roll joined the open set, or it closed
 };
