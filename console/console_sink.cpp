@@ -10,6 +10,8 @@ CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FIL
                            CLogWatcher* pWatcher)
     : m_options(options), m_pOut(out), m_pWatcher(pWatcher),
       m_progressBar(err, options.m_bProgress),
+      m_openSet(err, options.m_request.m_bFollow && !options.m_bJson &&
+                         options.m_output != EOutput::LootPane),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
 
 void CConsoleSink::OnLogOpened() {
@@ -35,6 +37,7 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
+    m_openSet.Clear(); // its block follows
     if (m_options.m_bJson) {
         Print(RollSetJson(report));
     } else {
@@ -43,6 +46,18 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
         }
     }
     FlushIfFollowing();
+}
+
+void CConsoleSink::OnOpenRollSet(const SRollSetReport& report) {
+    if (m_options.m_output == EOutput::LootPane) {
+        return;
+    }
+    if (m_options.m_bJson) {
+        Print(RollSetJson(report));
+        FlushIfFollowing();
+    } else {
+        m_openSet.Show(report.m_lines);
+    }
 }
 
 void CConsoleSink::OnLoot(const SLootReport& report) {
@@ -60,6 +75,7 @@ void CConsoleSink::OnLoot(const SLootReport& report) {
 }
 
 void CConsoleSink::WaitForLogChange() {
+    m_openSet.Draw(); // back below what was printed meanwhile
     if (m_pWatcher != nullptr) {
         m_pWatcher->Wait();
     } else {
@@ -75,6 +91,7 @@ bool CConsoleSink::Finish() {
         }
     }
     m_progressBar.Hide();
+    m_openSet.Clear();
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
 }
 
@@ -94,5 +111,6 @@ void CConsoleSink::Print(std::string_view text) {
     if (m_bProgressOnOutputTerminal) {
         m_progressBar.Hide(); // both streams share the terminal's line
     }
+    m_openSet.Hide(); // the output goes where it was drawn
     std::fwrite(text.data(), 1, text.size(), m_pOut);
 }
