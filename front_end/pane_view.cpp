@@ -1,8 +1,10 @@
 #include "pane_view.h"
 
 #include "win/edit_append.h"
+#include "win/edit_tail.h"
 
 void CPaneView::Append(HWND hDialog, const std::wstring& text) {
+    DropTail(hDialog);
     const auto now = std::chrono::steady_clock::now();
     const auto sinceRepaint = now - m_lastRepaint;
     const bool bRepaintNow = !m_bRepaintDue && sinceRepaint >= kRepaintInterval;
@@ -30,4 +32,20 @@ void CPaneView::Repaint(HWND hDialog) {
     }
     RepaintEdit(GetDlgItem(hDialog, m_nID));
     m_lastRepaint = std::chrono::steady_clock::now();
+}
+
+void CPaneView::ShowTail(HWND hDialog, const std::wstring& text) {
+    HWND hPane = GetDlgItem(hDialog, m_nID);
+    if (!m_bTail) {
+        m_nTailStart = static_cast<DWORD>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
+        m_bTail = true;
+    }
+    ReplaceEditTail(hPane, m_nTailStart, text.c_str());
+}
+
+void CPaneView::DropTail(HWND hDialog) {
+    if (m_bTail) {
+        ReplaceEditTail(GetDlgItem(hDialog, m_nID), m_nTailStart, L"");
+        m_bTail = false;
+    }
 }

@@ -1,5 +1,6 @@
 #include "window_scan_sink.h"
 
+#include "pane_text.h"
 #include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
@@ -41,12 +42,30 @@ void CWindowScanSink::OnCaughtUp() {
 }
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
+    m_pOpenRollSet.reset(); // closed: its block goes to the pane as any other
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
     }
     if (m_bCaughtUp) {
         HandOverPanes();
         PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);
+    }
+}
+
+void CWindowScanSink::OnOpenRollSet(const SRollSetReport& report) {
+    auto pText = std::make_unique<std::wstring>();
+    for (const std::string& line : report.m_lines) {
+        AppendPaneLine(*pText, line);
+    }
+    m_pOpenRollSet = std::move(pText);
+    // The pane's lines before it go first: the open set ends the pane.
+    HandOverPanes();
+    PostOpenRollSet();
+}
+
+void CWindowScanSink::PostOpenRollSet() {
+    if (m_pOpenRollSet && !m_bOpenRollSetInFlight.exchange(true)) {
+        PostWithPayload(m_hWindow, kMsgOpenRollSet, std::move(m_pOpenRollSet));
     }
 }
 
@@ -61,6 +80,7 @@ void CWindowScanSink::OnReadError(const std::error_code& error) {
 
 void CWindowScanSink::WaitForLogChange() {
     HandOverPanes();
+    PostOpenRollSet();
     CScanSink::WaitForLogChange();
 }
 
