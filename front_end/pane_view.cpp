@@ -40,12 +40,14 @@ void CPaneView::ShowTail(HWND hDialog, const std::wstring& text) {
         m_nTailStart = static_cast<DWORD>(SendMessageW(hPane, WM_GETTEXTLENGTH, 0, 0));
         m_bTail = true;
     }
-    ReplaceEditTail(hPane, m_nTailStart, text.c_str());
+    // A roll shows at once, not at the next timed repaint.
+    ReplaceEditTail(hPane, m_nTailStart, text.c_str(), true);
 }
 
 void CPaneView::DropTail(HWND hDialog) {
     if (m_bTail) {
-        ReplaceEditTail(GetDlgItem(hDialog, m_nID), m_nTailStart, L"");
+        // Shown by the repaint of what comes in its place.
+        ReplaceEditTail(GetDlgItem(hDialog, m_nID), m_nTailStart, L"", false);
         m_bTail = false;
     }
 }

@@ -26,7 +26,7 @@ public:
     // and shows it at once; the user's selection and view stay (see
     // ReplaceEditTail).
     void ShowTail(HWND hDialog, const std::wstring& text);
-    // Takes the tail out, if any.
+    // Takes the tail out, if any; shown with the pane's next repaint.
     void DropTail(HWND hDialog);
     // The pane's text was replaced: it has no tail.
     void ForgetTail() { m_bTail = false; }

@@ -23,7 +23,7 @@ bool EndInView(HWND hEdit) {
 
 } // namespace
 
-void ReplaceEditTail(HWND hEdit, DWORD nStart, const wchar_t* pszText) {
+void ReplaceEditTail(HWND hEdit, DWORD nStart, const wchar_t* pszText, bool bRepaint) {
     const DWORD nOldLength = TextLength(hEdit);
     DWORD nSelStart = 0;
     DWORD nSelEnd = 0;
@@ -48,5 +48,7 @@ void ReplaceEditTail(HWND hEdit, DWORD nStart, const wchar_t* pszText) {
         SendMessageW(hEdit, EM_LINESCROLL, 0, nFirstLine - nNowFirst);
     }
     DefWindowProcW(hEdit, WM_SETREDRAW, TRUE, 0);
-    RepaintEdit(hEdit);
+    if (bRepaint) {
+        RepaintEdit(hEdit);
+    }
 }
