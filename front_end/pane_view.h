@@ -41,4 +41,5 @@ private:
     bool m_bRepaintDue = false; // the timer is set
     bool m_bTail = false;
     DWORD m_nTailStart = 0; // where the tail begins in the pane's text
+    std::wstring m_strTail; // the tail's text as the pane holds it
 };
