@@ -9,9 +9,9 @@
 // one kMsgOpenRollSet at most is in flight: the worker keeps a newer one until
 // the window has shown the last (CWindowScanSink::OpenRollSetShown), and drops
 // it once the set closes. A roll pane batch ends the open set's text: the
-// window takes it out before it appends. What a message carries is the receiver's to free,
-// or the sender's when the post fails, which happens only once the window is
-// gone.
+// window takes it out before it appends. What a message carries is the
+// receiver's to free, or the sender's when the post fails, which happens only
+// once the window is gone.
 // The window owns the scan's state (running, cancelling, closing, the Read
 // caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
 // the worker's cancel flag and waits a bounded time on the worker's thread,
@@ -32,8 +32,8 @@ enum EWindowScanMessage : UINT {
     kMsgPaneBatch,              // lParam: SPaneBatch*
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
-    kMsgOpenRollSet, // lParam: std::wstring*, the open set's lines that end the roll pane
-    kMsgScanEnded,   // the worker's last message
+    kMsgOpenRollSet,            // lParam: std::wstring*, the open set's lines
+    kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,
 };

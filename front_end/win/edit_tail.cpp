@@ -39,10 +39,10 @@ void ReplaceEditTail(HWND hEdit, DWORD nStart, const wchar_t* pszText, bool bRep
     SendMessageW(hEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pszText));
     if (!bFollowsEnd) {
         const DWORD nNewLength = TextLength(hEdit);
-        const auto Kept = [&](DWORD nPos) {
+        const auto kept = [&](DWORD nPos) {
             return nPos == nOldLength ? nNewLength : std::min(nPos, nNewLength);
         };
-        SendMessageW(hEdit, EM_SETSEL, Kept(nSelStart), static_cast<LPARAM>(Kept(nSelEnd)));
+        SendMessageW(hEdit, EM_SETSEL, kept(nSelStart), static_cast<LPARAM>(kept(nSelEnd)));
         // The replace scrolled its caret into view: back to the user's view.
         const LRESULT nNowFirst = SendMessageW(hEdit, EM_GETFIRSTVISIBLELINE, 0, 0);
         SendMessageW(hEdit, EM_LINESCROLL, 0, nFirstLine - nNowFirst);
