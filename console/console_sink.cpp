@@ -11,6 +11,8 @@ CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FIL
                            CLogWatcher* pWatcher)
     : m_options(options), m_pOut(out), m_pErr(err), m_logPath(options.m_request.m_logPath),
       m_pWatcher(pWatcher), m_progressBar(err, options.m_bProgress),
+      m_openSet(err, options.m_request.m_bFollow && !options.m_bJson &&
+                         options.m_output != EOutput::LootPane),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
 
 void CConsoleSink::OnLogOpened() {
@@ -36,6 +38,7 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
+    m_openSet.Clear(); // its block follows
     if (m_options.m_bJson) {
         Print(RollSetJson(report));
     } else {
@@ -44,6 +47,18 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
         }
     }
     FlushIfFollowing();
+}
+
+void CConsoleSink::OnOpenRollSet(const SRollSetReport& report) {
+    if (m_options.m_output == EOutput::LootPane) {
+        return;
+    }
+    if (m_options.m_bJson) {
+        Print(RollSetJson(report));
+        FlushIfFollowing();
+    } else {
+        m_openSet.Show(report.m_lines);
+    }
 }
 
 void CConsoleSink::OnLoot(const SLootReport& report) {
@@ -70,6 +85,7 @@ void CConsoleSink::OnLogSwitched(const std::filesystem::path& logPath) {
 }
 
 void CConsoleSink::WaitForLogChange() {
+    m_openSet.Draw(); // back below what was printed meanwhile
     if (m_pWatcher != nullptr) {
         m_pWatcher->Wait();
     } else {
@@ -85,6 +101,7 @@ bool CConsoleSink::Finish() {
         }
     }
     m_progressBar.Hide();
+    m_openSet.Clear();
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
 }
 
@@ -104,5 +121,6 @@ void CConsoleSink::Print(std::string_view text) {
     if (m_bProgressOnOutputTerminal) {
         m_progressBar.Hide(); // both streams share the terminal's line
     }
+    m_openSet.Hide(); // the output goes where it was drawn
     std::fwrite(text.data(), 1, text.size(), m_pOut);
 }

@@ -4,6 +4,7 @@
 
 #include "log_analysis.h"
 #include "log_watcher.h"
+#include "open_set_view.h"
 #include "options.h"
 #include "progress_bar.h"
 #include "spill_buffer.h"
@@ -24,6 +25,9 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
+    // An "open_rollset" record with --json; else the set's lines drawn on a
+    // terminal's stderr.
+    void OnOpenRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
     // One line on stderr names the log followed from now on.
@@ -50,6 +54,7 @@ private:
     std::filesystem::path m_logPath;
     CLogWatcher* m_pWatcher;
     CProgressBar m_progressBar;
+    COpenSetView m_openSet;
     bool m_bProgressOnOutputTerminal;
     bool m_bRollTitleShown = false;
     CSpillBuffer m_lootPane; // the loot pane comes second in the two-pane layout

@@ -50,7 +50,9 @@ std::string RollSetJson(const SRollSetReport& report) {
             rolls.push_back(RollJson(block, ranked));
         }
         CJsonObject object;
-        object.Add("type", "rollset").Add("header", report.m_strHeader).Add("rolls", rolls);
+        object.Add("type", report.m_bOpen ? "open_rollset" : "rollset")
+            .Add("header", report.m_strHeader)
+            .Add("rolls", rolls);
         lines += object.Text() + "\n";
     }
     return lines;

@@ -1,6 +1,8 @@
 // The scan's reports as JSON records, one object per line:
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
+// A follow's open roll set, each time it changes, is shaped as a rollset
+// with "type":"open_rollset".
 // Read with the current servers' forms, a loot object also carries
 // "count":..., "source":... ("" when the line names none) and "how":"looted",
 // "given" or "need_roll", the last with "roll":....

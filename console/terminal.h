@@ -5,6 +5,10 @@
 
 bool IsTerminal(std::FILE* stream);
 
+// Lets escape sequences move the terminal's cursor (a Windows console needs
+// them switched on); false where they cannot.
+bool EnableCursorMoves(std::FILE* stream);
+
 // Stops the C library from turning "\n" into "\r\n" (Windows); pane text is
 // written byte for byte.
 void SetBinaryMode(std::FILE* stream);

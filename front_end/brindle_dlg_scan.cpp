@@ -46,6 +46,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         if (!m_scanState.m_bClosing) {
             SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
             SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
+            m_rollPane.ForgetTail();
         }
         break;
     case kMsgProgress:
@@ -72,6 +73,14 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
     case kMsgLogSwitched:
         ShowFollowedLog(*TakePayload<std::wstring>(lParam));
         break;
+    case kMsgOpenRollSet: {
+        const std::unique_ptr<std::wstring> pText = TakePayload<std::wstring>(lParam);
+        if (!m_scanState.m_bClosing) {
+            m_rollPane.ShowTail(m_hWnd, *pText);
+        }
+        m_pScan->OpenRollSetShown();
+        break;
+    }
     case kMsgScanEnded:
         OnScanEnded();
         break;
@@ -99,6 +108,8 @@ void CBrindleDlg::OnScanEnded() {
     if (m_scanState.m_bClosing) {
         return;
     }
+    // The core has reported the open set as closed, if it held rolls.
+    m_rollPane.DropTail(m_hWnd);
     m_rollPane.Repaint(m_hWnd);
     m_lootPane.Repaint(m_hWnd);
     SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());

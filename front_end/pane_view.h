@@ -3,6 +3,8 @@
 // while lines keep coming a pane is repainted at most every kRepaintInterval:
 // lines that come sooner are inserted at once and shown by a repaint that a
 // timer of the dialog brings when the interval is over.
+// While a follow runs, the roll pane may end with a tail: the open roll set,
+// rewritten in place as it changes, and taken out before the pane's next lines.
 #pragma once
 
 #include <chrono>
@@ -18,8 +20,16 @@ public:
     explicit CPaneView(int nID) : m_nID(nID) {}
 
     int Id() const { return m_nID; }
-    // Appends whole lines (with their CR LF).
+    // Appends whole lines (with their CR LF), in place of the tail if any.
     void Append(HWND hDialog, const std::wstring& text);
+    // Puts text (whole lines) in place of the tail, or after the pane's text,
+    // and shows it at once; the user's selection and view stay (see
+    // ReplaceEditTail).
+    void ShowTail(HWND hDialog, const std::wstring& text);
+    // Takes the tail out, if any; shown with the pane's next repaint.
+    void DropTail(HWND hDialog);
+    // The pane's text was replaced: it has no tail.
+    void ForgetTail() { m_bTail = false; }
     // The dialog's timer nID has come: shows what was inserted since.
     void OnTimer(HWND hDialog);
     // Shows everything now (the scan has ended).
@@ -29,4 +39,7 @@ private:
     int m_nID;
     std::chrono::steady_clock::time_point m_lastRepaint{};
     bool m_bRepaintDue = false; // the timer is set
+    bool m_bTail = false;
+    DWORD m_nTailStart = 0; // where the tail begins in the pane's text
+    std::wstring m_strTail; // the tail's text as the pane holds it
 };

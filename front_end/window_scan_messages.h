@@ -2,12 +2,16 @@
 //
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
 // kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
-// kMsgRollSetClosed and kMsgLogSwitched as the scan reports; kMsgScanEnded
-// last. It never sends and never waits for the window, but for a free slot before it
-// posts a pane batch (CBatchSlots: one batch in flight, its slot back once the
-// window has inserted it). What a message carries is the receiver's to free,
-// or the sender's when the post fails, which happens only once the window is
-// gone.
+// kMsgRollSetClosed, kMsgOpenRollSet and kMsgLogSwitched as the scan
+// reports; kMsgScanEnded last. It never sends and never waits for the window,
+// but for a free slot before it posts a pane batch (CBatchSlots: one batch in
+// flight, its slot back once the window has inserted it). Only the newest open
+// set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a
+// newer one until the window has shown the last
+// (CWindowScanSink::OpenRollSetShown), and drops it once the set closes. A
+// roll pane batch ends the open set's text: the window takes it out before it
+// appends. What a message carries is the receiver's to free, or the sender's
+// when the post fails, which happens only once the window is gone.
 // The window owns the scan's state (running, cancelling, closing, the Read
 // caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
 // the worker's cancel flag and waits a bounded time on the worker's thread,
@@ -29,6 +33,7 @@ enum EWindowScanMessage : UINT {
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
+    kMsgOpenRollSet,            // lParam: std::wstring*, the open set's lines
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,

@@ -1,6 +1,7 @@
 #include "window_scan_sink.h"
 
 #include "log_listing.h"
+#include "pane_text.h"
 #include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
@@ -42,12 +43,30 @@ void CWindowScanSink::OnCaughtUp() {
 }
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
+    m_pOpenRollSet.reset(); // closed: its block goes to the pane as any other
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
     }
     if (m_bCaughtUp) {
         HandOverPanes();
         PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);
+    }
+}
+
+void CWindowScanSink::OnOpenRollSet(const SRollSetReport& report) {
+    auto pText = std::make_unique<std::wstring>();
+    for (const std::string& line : report.m_lines) {
+        AppendPaneLine(*pText, line);
+    }
+    m_pOpenRollSet = std::move(pText);
+    // The pane's lines before it go first: the open set ends the pane.
+    HandOverPanes();
+    PostOpenRollSet();
+}
+
+void CWindowScanSink::PostOpenRollSet() {
+    if (m_pOpenRollSet && !m_bOpenRollSetInFlight.exchange(true)) {
+        PostWithPayload(m_hWindow, kMsgOpenRollSet, std::move(m_pOpenRollSet));
     }
 }
 
@@ -68,6 +87,7 @@ void CWindowScanSink::OnLogSwitched(const std::filesystem::path& logPath) {
 
 void CWindowScanSink::WaitForLogChange() {
     HandOverPanes();
+    PostOpenRollSet();
     CScanSink::WaitForLogChange();
 }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <windows.h>
@@ -41,6 +42,9 @@ public:
     // Once the follow has caught up, a set that closes reaches its pane at
     // once and the window hears of it (kMsgRollSetClosed).
     void OnRollSet(const SRollSetReport& report) override;
+    // Posts the open set's lines (kMsgOpenRollSet) once the window has shown
+    // the last ones; until then it keeps the newest.
+    void OnOpenRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
@@ -57,10 +61,15 @@ public:
     void HandOverPanes();
     // Posts every gathered line, then kMsgScanEnded; nothing may follow.
     void EndScan();
+    // The window: the open set posted last is shown (or dropped), a newer one
+    // may come.
+    void OpenRollSetShown() { m_bOpenRollSetInFlight = false; }
 
 private:
     void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
     void HandOverDue(CPaneBatch::CClock::time_point now);
+    // Posts the open set kept back, unless one is still in flight.
+    void PostOpenRollSet();
 
     const HWND m_hWindow;
     const SScanRequest m_request;
@@ -68,7 +77,9 @@ private:
     const CBatchSlots m_slots;
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
-    bool m_bCaughtUp = false; // the follow reads what the game writes now
+    bool m_bCaughtUp = false;                     // the follow reads what the game writes now
+    std::unique_ptr<std::wstring> m_pOpenRollSet; // the newest open set, not yet posted
+    std::atomic<bool> m_bOpenRollSetInFlight{false};
 };
 
 // Runs pSink->Run() on a new thread, which keeps pSink alive until it ends.

@@ -87,6 +87,10 @@ public:
     virtual void OnLogSwitched(const std::filesystem::path& /*logPath*/) {}
     // A roll set has closed.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
+    // A follow that has caught up read all there is, and the open roll set
+    // changed since the last look: report is that set as it would close now,
+    // its headings marked open. When it closes, OnRollSet reports it as ever.
+    virtual void OnOpenRollSet(const SRollSetReport& /*report*/) {}
     // A loot message was read.
     virtual void OnLoot(const SLootReport& report) = 0;
     // The log cannot be opened or read; the reading ends and what was read so

@@ -22,6 +22,10 @@ public:
     void ParseLogLine(std::string_view line);
     // FlushRollSet on this scan's state: reports the open roll set, if any.
     void FlushRollSet();
+    // Reports the open roll set to OnOpenRollSet if it holds rolls and has
+    // changed since the last call; a follow calls it once it has read all
+    // there is, so that a bulk read costs nothing.
+    void ReportOpenRollSet();
 
     // The line forms it reads: the lines the search must find for it.
     ELineForms LineForms() const {
@@ -33,4 +37,5 @@ private:
     SReportOptions m_options;
     SParseState m_state;
     bool m_bAtLogStart = false;
+    bool m_bOpenSetChanged = false; // a roll joined the open set, or it closed
 };

@@ -58,11 +58,14 @@ std::string FormatRollLine(const SRankedRoll& ranked) {
 } // namespace
 
 std::vector<std::string> RollSetLines(const std::string& strHeader,
-                                      const std::vector<SRollBlock>& blocks) {
+                                      const std::vector<SRollBlock>& blocks, bool bOpen) {
     std::vector<std::string> lines;
     for (const SRollBlock& block : blocks) {
         lines.emplace_back();
         lines.push_back(Heading(strHeader, block));
+        if (bOpen) {
+            lines.back() += " (open)";
+        }
         for (const SRankedRoll& ranked : block.m_rolls) {
             lines.push_back(FormatRollLine(ranked));
         }
@@ -70,17 +73,23 @@ std::vector<std::string> RollSetLines(const std::string& strHeader,
     return lines;
 }
 
-void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string strHeader,
-                   const CRollSet& rollSet) {
+SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strHeader,
+                                 const CRollSet& rollSet, bool bOpen) {
     SRollSetReport report;
     if (options.m_bByRange) {
         report.m_blocks = SplitByRange(rollSet, options.m_bFirstRollOnly);
     } else {
         report.m_blocks.push_back(RankWholeSet(rollSet));
     }
-    report.m_lines = RollSetLines(strHeader, report.m_blocks);
+    report.m_lines = RollSetLines(strHeader, report.m_blocks, bOpen);
     report.m_strHeader = std::move(strHeader);
-    sink.OnRollSet(report);
+    report.m_bOpen = bOpen;
+    return report;
+}
+
+void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string strHeader,
+                   const CRollSet& rollSet) {
+    sink.OnRollSet(MakeRollSetReport(options, std::move(strHeader), rollSet, false));
 }
 
 void ReportLoot(CScanSink& sink, SLootRecord record) {

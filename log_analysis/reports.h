@@ -16,6 +16,8 @@ struct SRollSetReport {
     std::vector<SRollBlock> m_blocks;
     // The roll pane's lines: per block an empty line, its heading, its rolls.
     std::vector<std::string> m_lines;
+    // The set is still open: each heading ends in " (open)".
+    bool m_bOpen = false;
 };
 
 struct SLootReport {
@@ -25,6 +27,12 @@ struct SLootReport {
     std::string m_strLine;
 };
 
-// The roll pane's lines for the blocks of one roll set.
+// The roll pane's lines for the blocks of one roll set; with bOpen each
+// heading is marked as the heading of a set still open.
 std::vector<std::string> RollSetLines(const std::string& strHeader,
-                                      const std::vector<SRollBlock>& blocks);
+                                      const std::vector<SRollBlock>& blocks, bool bOpen = false);
+
+// A roll set ranked into the report that options choose; bOpen marks a set
+// that is still open.
+SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strHeader,
+                                 const CRollSet& rollSet, bool bOpen);

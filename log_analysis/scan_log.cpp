@@ -55,6 +55,8 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
         source.StopProgress();
         sink.OnCaughtUp();
         while (!error && !source.Cancelled()) {
+            // All there is has been read: the open set as it stands now.
+            recognizer.ReportOpenRollSet();
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();
             if (newer && !error && !source.Cancelled()) {

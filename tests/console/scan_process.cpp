@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -37,6 +38,20 @@ void Drain(int fd, std::string& text) {
     }
 }
 
+// The controlling side of a new pseudo-terminal, made non-blocking; its
+// other side goes to fd.
+int TerminalTo(int fd, posix_spawn_file_actions_t& actions, int& otherSide) {
+    int controller = -1;
+    if (openpty(&controller, &otherSide, nullptr, nullptr, nullptr) != 0) {
+        return -1;
+    }
+    fcntl(controller, F_SETFD, FD_CLOEXEC);
+    fcntl(otherSide, F_SETFD, FD_CLOEXEC);
+    fcntl(controller, F_SETFL, O_NONBLOCK);
+    posix_spawn_file_actions_adddup2(&actions, otherSide, fd);
+    return controller;
+}
+
 // The state letter of /proc/PID/stat: 'R' running, 'S' asleep in a wait, ...
 char ProcessState(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -47,7 +62,7 @@ char ProcessState(pid_t pid) {
 
 } // namespace
 
-CScanProcess::CScanProcess(const std::vector<std::string>& args)
+CScanProcess::CScanProcess(const std::vector<std::string>& args, EErr err)
     : m_nLogNotices(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     // The log reader reads by position, which leaves no read position to
     // look at: the kernel's notices tell when the log was read after a write.
@@ -68,7 +83,8 @@ CScanProcess::CScanProcess(const std::vector<std::string>& args)
     int outWrite = -1;
     int errWrite = -1;
     m_nOut = PipeTo(STDOUT_FILENO, actions, outWrite);
-    m_nErr = PipeTo(STDERR_FILENO, actions, errWrite);
+    m_nErr = err == EErr::Terminal ? TerminalTo(STDERR_FILENO, actions, errWrite)
+                                   : PipeTo(STDERR_FILENO, actions, errWrite);
     if (posix_spawn(&m_nPid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
         m_nPid = -1;
     }
@@ -128,6 +144,10 @@ void CScanProcess::CollectLogNotices() {
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
+}
+
+bool CScanProcess::WaitForErrHolding(const std::string& text) {
+    return WaitFor([this, &text] { return m_strErr.find(text) != std::string::npos; });
 }
 
 bool CScanProcess::WaitUntilRead() {

@@ -11,8 +11,12 @@
 
 class CScanProcess {
 public:
+    // Where the process's stderr goes: a pipe, as in a script, or a terminal
+    // (a pseudo-terminal), as for a user.
+    enum class EErr { Pipe, Terminal };
+
     // The log is the last of args.
-    explicit CScanProcess(const std::vector<std::string>& args);
+    explicit CScanProcess(const std::vector<std::string>& args, EErr err = EErr::Pipe);
     ~CScanProcess(); // kills the process if it still runs
     CScanProcess(const CScanProcess&) = delete;
     CScanProcess& operator=(const CScanProcess&) = delete;
@@ -21,6 +25,8 @@ public:
     bool WaitForOutputEnding(const std::string& text);
     // Waits until stderr ends in text; false at the deadline.
     bool WaitForErrorEnding(const std::string& text);
+    // Waits until stderr holds text; false at the deadline.
+    bool WaitForErrHolding(const std::string& text);
     // Waits until the process has read the log to its current end: it read
     // from the log after the last write to it.
     bool WaitUntilRead();

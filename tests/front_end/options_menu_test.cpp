@@ -182,14 +182,17 @@ TEST(OptionsMenu, FollowKeepsReadingUntilCancelled) {
     SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
     WriteText(window.Control(IDC_LOGPATH), log.Path().wstring());
     SendCommand(window.Window(), IDOK);
-    // The roll set stays open while the scan follows; a loot line shows at once.
+    // The roll set stays open while the scan follows, shown as open; a loot
+    // line shows at once.
     log.Append(std::string(kStamp) + "--Bb has looted a Fire Emerald.--\r\n");
     EXPECT_TRUE(
         WaitFor([&] { return Holds(ReadText(window.Control(IDC_LOOTED)), L"Fire Emerald - Bb"); }));
     EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
-    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)), L"");
+    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
+              L"\r\n[Mon Feb 16 21:34:50 2009] (open)\r\n1) Aa rolled 50 (1 - 100).\r\n");
     SendCommand(window.Window(), IDOK);
     EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
-    // The cancel reports the open set.
-    EXPECT_TRUE(Holds(ReadText(window.Control(IDC_RANDOM)), L"1) Aa rolled 50 (1 - 100)."));
+    // The cancel reports the open set, as closed.
+    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
+              L"\r\n[Mon Feb 16 21:34:50 2009]\r\n1) Aa rolled 50 (1 - 100).\r\n");
 }

@@ -28,6 +28,12 @@ void CRecordingSink::OnRollSet(const SRollSetReport& report) {
     }
 }
 
+void CRecordingSink::OnOpenRollSet(const SRollSetReport& report) {
+    for (const std::string& line : report.m_lines) {
+        m_calls.push_back("open " + line);
+    }
+}
+
 void CRecordingSink::OnLoot(const SLootReport& report) {
     m_loot.push_back(report.m_record);
     Append(kLootPaneId, report.m_strLine);

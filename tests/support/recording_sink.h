@@ -20,7 +20,8 @@ public:
 
     // Every call, in order, as one text each: "clear", "progress 12",
     // "caught up", "append 1004 <line>" for each line of a roll report,
-    // "append 1003 <line>" for a loot report, "error".
+    // "append 1003 <line>" for a loot report, "open <line>" for each line of
+    // an open set's report, "error".
     std::vector<std::string> m_calls;
     std::string m_strRollPane; // the panes' text, each line with CR LF
     std::string m_strLootPane;
@@ -37,6 +38,7 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
+    void OnOpenRollSet(const SRollSetReport& report) override;
     void OnLoot(const SLootReport& report) override;
     void OnReadError(const std::error_code& error) override;
 
