@@ -159,11 +159,13 @@ TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
     const std::vector<std::string> tail(
         std::find(sink.m_calls.begin(), sink.m_calls.end(), "append 1003 Cap - A"),
         sink.m_calls.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"append 1003 Cap - A", "progress 100", "caught up",
-                                        "append 1003 Last - A", "append 1004 ", "append 1004 [T1]",
-                                        "append 1004 1) Zudada rolled 64 (1 - 100).",
-                                        "switched eqlog_B_srv.txt", "append 1003 After - B"}))
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "append 1003 Cap - A", "progress 100", "caught up",
+                        // the set still open once the log so far is read
+                        "open ", "open [T1] (open)", "open 1) Zudada rolled 64 (1 - 100).",
+                        "append 1003 Last - A", "append 1004 ", "append 1004 [T1]",
+                        "append 1004 1) Zudada rolled 64 (1 - 100).", "switched eqlog_B_srv.txt",
+                        "append 1003 After - B"}))
         << testing::PrintToString(sink.m_calls);
 }
 
