@@ -46,7 +46,7 @@ std::string ReadErrorLine(const std::filesystem::path& logPath, const std::error
 }
 
 int Scan(const SScanOptions& options) {
-    if (options.m_output != EOutput::BothPanes || options.m_bJson) {
+    if (options.m_output != EOutput::BothPanes || options.m_bJson || options.m_bCsv) {
         SetBinaryMode(stdout);
     }
     const SScanRequest& request = options.m_request;

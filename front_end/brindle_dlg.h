@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pane_view.h"
+#include "saved_results.h"
 #include "settings_store.h"
 #include "win/dialog.h"
 #include "win/handle.h"
@@ -64,6 +65,9 @@ private:
     void OnBnClickedOk();
     void OnHelpAbout();
     void OnFileExit() { EndDialog(0); }
+    // Asks where, then writes the results as text or a table
+    // (brindle_dlg_save.cpp).
+    void OnFileSaveResults();
 
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.
@@ -113,6 +117,7 @@ private:
     COptionSwitches m_options{};
     CPaneView m_rollPane;
     CPaneView m_lootPane;
+    CSavedResults m_savedResults; // the panes' reports as a save writes them
 
     // The scan.
     SWindowScanState m_scanState;

@@ -3,6 +3,7 @@
 #include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
+#include "results_table.h"
 
 #include <process.h>
 #include <utility>
@@ -44,6 +45,7 @@ void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
     }
+    m_rollBatch.AddRows(RollSetRows(report));
     if (m_bCaughtUp) {
         HandOverPanes();
         PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);
@@ -51,6 +53,7 @@ void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
 }
 
 void CWindowScanSink::OnLoot(const SLootReport& report) {
+    m_lootBatch.AddRows(LootRow(report.m_record, m_request.m_reports.m_bCurrentForms));
     AppendToPane(IDC_LOOTED, report.m_strLine);
 }
 

@@ -7,6 +7,7 @@
 #include "roll_ranges.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SRollSetReport {
@@ -28,3 +29,7 @@ struct SLootReport {
 // The roll pane's lines for the blocks of one roll set.
 std::vector<std::string> RollSetLines(const std::string& strHeader,
                                       const std::vector<SRollBlock>& blocks);
+
+// How the item changed hands, as the reports for other tools name it:
+// "looted", "given" or "need_roll".
+std::string_view LootHowName(ELootHow how);

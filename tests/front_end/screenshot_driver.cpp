@@ -4,6 +4,7 @@
 //   screenshot_driver.exe command ID     sends the command ID, as a click does
 //   screenshot_driver.exe wait ID TEXT   waits until the control ID's text holds TEXT
 //   screenshot_driver.exe menu N         opens the menu bar's menu N (from 0), as a click does
+//   screenshot_driver.exe endmenu 0      closes the open menu
 //   screenshot_driver.exe dismiss 0      closes the dialog the window opened (the About box)
 //   screenshot_driver.exe top ID         scrolls the pane ID to its top
 // Exit status 0 when the main window was found (and what was waited for came
@@ -16,8 +17,8 @@
 int wmain(int argc, wchar_t** argv) {
     const std::wstring action = argc > 2 ? argv[1] : L"";
     const bool bTwoArguments = action == L"text" || action == L"wait";
-    const bool bOneArgument =
-        action == L"command" || action == L"menu" || action == L"dismiss" || action == L"top";
+    const bool bOneArgument = action == L"command" || action == L"menu" || action == L"endmenu" ||
+                              action == L"dismiss" || action == L"top";
     if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3))) {
         return 2;
     }
@@ -44,6 +45,9 @@ int wmain(int argc, wchar_t** argv) {
             PostMessageW(hWindow, WM_KEYDOWN, VK_RIGHT, 0);
         }
         PostMessageW(hWindow, WM_KEYDOWN, VK_DOWN, 0);
+    } else if (action == L"endmenu") {
+        // As when another window takes the input: the menu's loop ends.
+        PostMessageW(hWindow, WM_CANCELMODE, 0, 0);
     } else if (action == L"top") {
         PostMessageW(GetDlgItem(hWindow, nNumber), WM_VSCROLL, SB_TOP, 0);
     } else if (action == L"dismiss") {
