@@ -29,9 +29,9 @@ public:
 
     // Adds the line as the pane will show it.
     void Add(std::string_view line);
-    // Adds the table rows of the reports whose lines were added.
+    // Adds the table rows of a report.
     void AddRows(std::string_view rows) { m_lines.m_strRows += rows; }
-    bool Empty() const { return m_nLines == 0; }
+    bool Empty() const { return m_nLines == 0 && m_lines.m_strRows.empty(); }
     bool Due(CClock::time_point now) const;
     // The gathered lines, whole and in order; the batch starts again empty.
     SPaneLines Take(CClock::time_point now);

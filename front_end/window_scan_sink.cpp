@@ -42,10 +42,10 @@ void CWindowScanSink::OnCaughtUp() {
 }
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
+    m_rollBatch.AddRows(RollSetRows(report));
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
     }
-    m_rollBatch.AddRows(RollSetRows(report));
     if (m_bCaughtUp) {
         HandOverPanes();
         PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);

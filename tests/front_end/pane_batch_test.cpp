@@ -23,6 +23,16 @@ TEST(PaneBatchTest, TheFirstLineGoesAtOnceThenLinesWaitForTheDelay) {
     EXPECT_EQ(batch.Take(kStart + CPaneBatch::kMaxDelay).m_text, L"second\r\nthird\r\n");
 }
 
+TEST(PaneBatchTest, RowsAfterTheLastHandOverStillGo) {
+    CPaneBatch batch;
+    batch.Add("last line");
+    batch.Take(kStart);
+    batch.AddRows("roll,[T],1,Riviro,91,1,100,,,,,,\r\n");
+    EXPECT_FALSE(batch.Empty()) << "the window's last hand-over takes them";
+    EXPECT_EQ(batch.Take(kStart).m_strRows, "roll,[T],1,Riviro,91,1,100,,,,,,\r\n");
+    EXPECT_TRUE(batch.Empty());
+}
+
 TEST(PaneBatchTest, AFullBatchIsDueWithoutWaiting) {
     CPaneBatch batch;
     batch.Add("opening line");

@@ -1,8 +1,12 @@
 // File > Save Results As... in the real window: both panes as text, the
 // results as a table, a cancelled save and a write that fails.
 #include "dialog_harness.h"
+#include "log_maker.h"
 #include "resource.h"
+#include "results_table.h"
+#include "scan_fixture.h"
 #include "temp_file.h"
+#include "two_pane_text.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +81,8 @@ protected:
         fs::remove_all(m_folder, ignored);
     }
 
-    void ReadTheLog() {
-        WriteText(m_window.Control(IDC_LOGPATH), m_log.Path().wstring());
+    void ReadTheLog(const fs::path& log) {
+        WriteText(m_window.Control(IDC_LOGPATH), log.wstring());
         m_window.RunOnUi(
             [](CProbeDlg& dialog) { SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0); });
         ASSERT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
@@ -152,7 +156,7 @@ protected:
 };
 
 TEST_F(SaveResultsTest, SavesBothPanesAsTextAndTheResultsAsATable) {
-    ReadTheLog();
+    ReadTheLog(m_log.Path());
     struct SCase {
         const wchar_t* m_pszName;
         int m_nType;
@@ -177,6 +181,31 @@ TEST_F(SaveResultsTest, SavesBothPanesAsTextAndTheResultsAsATable) {
         << "nothing but the saved files";
 }
 
+TEST_F(SaveResultsTest, ALargeLogSavesEveryLineAndRowInOrder) {
+    // Enough rolls that the roll pane's lines reach the window in many
+    // batches, some of which end inside a roll set.
+    SLogRecipe recipe;
+    recipe.nBytes = 1'500'000;
+    recipe.dRollRate = 0.2;
+    const std::unique_ptr<CTempFile> pLog = MakeLog(recipe);
+    const auto pScan = ScanContent(FileBytes(pLog->Path()));
+    std::string strTable(ResultsTableHead());
+    for (const SRollSetReport& report : pScan->m_rollSets) {
+        strTable += RollSetRows(report);
+    }
+    for (const SLootRecord& record : pScan->m_loot) {
+        strTable += LootRow(record, false);
+    }
+    ASSERT_GT(pScan->m_strRollPane.size(), 100'000u);
+
+    ReadTheLog(pLog->Path());
+    SaveAs(InFolder(L"large.txt"), kTextType);
+    SaveAs(InFolder(L"large.csv"), kTableType);
+    EXPECT_EQ(FileBytes(InFolder(L"large.txt")),
+              TwoPaneText(pScan->m_strRollPane, pScan->m_strLootPane, "\r\n"));
+    EXPECT_EQ(FileBytes(InFolder(L"large.csv")), strTable);
+}
+
 TEST_F(SaveResultsTest, BeforeAnyScanTheEmptyPanesAreSaved) {
     SaveAs(InFolder(L"empty.txt"), kTextType);
     SaveAs(InFolder(L"empty.csv"), kTableType);
@@ -185,7 +214,7 @@ TEST_F(SaveResultsTest, BeforeAnyScanTheEmptyPanesAreSaved) {
 }
 
 TEST_F(SaveResultsTest, ACancelledSaveWritesNothing) {
-    ReadTheLog();
+    ReadTheLog(m_log.Path());
     const SSaveSeen seen = SaveAs(L"", kTableType);
     EXPECT_TRUE(seen.m_bSaveDialog);
     EXPECT_EQ(seen.m_strBox, L"");
@@ -193,7 +222,7 @@ TEST_F(SaveResultsTest, ACancelledSaveWritesNothing) {
 }
 
 TEST_F(SaveResultsTest, AWriteThatFailsSaysSoAndLeavesTheOldFileAsItWas) {
-    ReadTheLog();
+    ReadTheLog(m_log.Path());
     // A folder that no one may write in, even root: the kernel's.
     const std::wstring unwritable = WindowsPath("/sys/kernel") + L"\\night.txt";
     const SSaveSeen refused = SaveAs(unwritable, kTextType);
