@@ -3,7 +3,9 @@
 #include "followed_log.h"
 #include "json_reports.h"
 #include "reports.h"
+#include "results_table.h"
 #include "terminal.h"
+#include "two_pane_text.h"
 
 #include <string>
 
@@ -13,16 +15,21 @@ CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FIL
       m_pWatcher(pWatcher), m_progressBar(err, options.m_bProgress),
       m_openSet(err, options.m_request.m_bFollow && !options.m_bJson &&
                          options.m_output != EOutput::LootPane),
-      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)) {}
+      m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
+      m_bLootHeldBack(options.m_output == EOutput::BothPanes && !options.m_request.m_bFollow &&
+                      !options.m_bJson) {}
 
 void CConsoleSink::OnLogOpened() {
-    // The file has opened, so the layout begins. A follow cannot hold the
-    // loot pane back for a layout with titles.
-    const bool bTitledLayout = m_options.m_output == EOutput::BothPanes &&
-                               !m_options.m_request.m_bFollow && !m_options.m_bJson;
-    if (bTitledLayout && !m_bRollTitleShown) {
-        Print("/random\n");
-        m_bRollTitleShown = true;
+    // The file has opened, so the layout begins, once.
+    if (m_bLayoutBegun) {
+        return;
+    }
+    if (m_options.m_bCsv) {
+        Print(ResultsTableHead());
+        m_bLayoutBegun = true;
+    } else if (m_bLootHeldBack) {
+        Print(TwoPaneOpening("\n"));
+        m_bLayoutBegun = true;
     }
 }
 
@@ -41,6 +48,8 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
     m_openSet.Clear(); // its block follows
     if (m_options.m_bJson) {
         Print(RollSetJson(report));
+    } else if (m_options.m_bCsv) {
+        Print(RollSetRows(report));
     } else {
         for (const std::string& line : report.m_lines) {
             Print(PaneLine(line));
@@ -65,12 +74,18 @@ void CConsoleSink::OnLoot(const SLootReport& report) {
     if (m_options.m_output == EOutput::RollPane) {
         return;
     }
+    const bool bCurrentForms = m_options.m_request.m_reports.m_bCurrentForms;
     if (m_options.m_bJson) {
-        Print(LootJson(report.m_record, m_options.m_request.m_reports.m_bCurrentForms));
-    } else if (m_bRollTitleShown) {
-        m_lootPane.Append(PaneLine(report.m_strLine));
+        Print(LootJson(report.m_record, bCurrentForms));
+        FlushIfFollowing();
+        return;
+    }
+    const std::string text =
+        m_options.m_bCsv ? LootRow(report.m_record, bCurrentForms) : PaneLine(report.m_strLine);
+    if (m_bLootHeldBack) {
+        m_lootPane.Append(text);
     } else {
-        Print(PaneLine(report.m_strLine));
+        Print(text);
     }
     FlushIfFollowing();
 }
@@ -94,8 +109,10 @@ void CConsoleSink::WaitForLogChange() {
 }
 
 bool CConsoleSink::Finish() {
-    if (m_bRollTitleShown) {
-        Print("\nlooted\n");
+    if (m_bLayoutBegun && m_bLootHeldBack) {
+        if (!m_options.m_bCsv) {
+            Print(TwoPaneMiddle("\n"));
+        }
         if (!m_lootPane.WriteTo(m_pOut)) {
             return false;
         }

@@ -1,5 +1,5 @@
 // The scan's sink in a terminal: prints the panes' lines instead of showing
-// them, or one JSON record per report.
+// them, one JSON record per report, or the results' table.
 #pragma once
 
 #include "log_analysis.h"
@@ -56,7 +56,10 @@ private:
     CProgressBar m_progressBar;
     COpenSetView m_openSet;
     bool m_bProgressOnOutputTerminal;
-    bool m_bRollTitleShown = false;
-    CSpillBuffer m_lootPane; // the loot pane comes second in the two-pane layout
+    // Both panes without --follow: the roll pane's lines (or rows) come first,
+    // so the loot pane's wait until the scan ends.
+    const bool m_bLootHeldBack;
+    bool m_bLayoutBegun = false; // the titles' or the table's opening is printed
+    CSpillBuffer m_lootPane;
     std::error_code m_readError;
 };

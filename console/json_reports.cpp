@@ -27,18 +27,6 @@ CJsonObject RollJson(const SRollBlock& block, const SRankedRoll& ranked) {
     return object;
 }
 
-std::string_view HowName(ELootHow how) {
-    switch (how) {
-    case ELootHow::Given:
-        return "given";
-    case ELootHow::NeedRoll:
-        return "need_roll";
-    case ELootHow::Looted:
-        break;
-    }
-    return "looted";
-}
-
 } // namespace
 
 std::string RollSetJson(const SRollSetReport& report) {
@@ -64,7 +52,7 @@ std::string LootJson(const SLootRecord& record, bool bWithCountAndSource) {
     if (bWithCountAndSource) {
         object.Add("count", record.m_nCount)
             .Add("source", record.m_strSource)
-            .Add("how", HowName(record.m_how));
+            .Add("how", LootHowName(record.m_how));
         if (record.m_how == ELootHow::NeedRoll) {
             object.Add("roll", record.m_nRoll);
         }

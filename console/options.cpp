@@ -53,6 +53,8 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
             request.m_bFollow = true;
         } else if (arg == "--json") {
             options.m_bJson = true;
+        } else if (arg == "--csv") {
+            options.m_bCsv = true;
         } else if (arg == "--last") {
             SLastMegabytes last;
             if (!hasValue || !ParseMegabytes(Utf8(args[++i]), last.m_nMegabytes)) {
@@ -93,6 +95,10 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     }
     if (reports.m_bFirstRollOnly && !reports.m_bByRange) {
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
+        return false;
+    }
+    if (options.m_bJson && options.m_bCsv) {
+        error = "--json and --csv both choose the output's form: give only one";
         return false;
     }
     if (sinceTime && lastMegabytes) {
@@ -150,6 +156,13 @@ std::string UsageText() {
            "                    \"range\":{\"low\":...,\"high\":...}, \"repeat\" and \"tie\";\n"
            "                    with --follow, each change of the open roll set is\n"
            "                    an object like a rollset's with \"type\":\"open_rollset\"\n"
+           "  --csv             the table that Brindle's File > Save Results As... writes,\n"
+           "                    byte for byte: UTF-8 with a byte-order mark, CR LF rows,\n"
+           "                    the header kind,set,rank,name,result,low,high,marks,\n"
+           "                    item,looter,count,source,how, then a \"roll\" row per\n"
+           "                    ranked roll and a \"loot\" row per loot line (with\n"
+           "                    --follow in report order); with --pane, only that\n"
+           "                    pane's rows. Not with --json\n"
            "  --no-progress     no progress bar (it is shown only on a terminal)\n"
            "  --by-range        one block per roll range (low - high) in each roll set,\n"
            "                    in the order the ranges first appear, headed by the\n"

@@ -14,6 +14,7 @@ struct SScanOptions {
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
     bool m_bJson = false; // one JSON object per report instead of pane text
+    bool m_bCsv = false;  // the window's saved table instead of pane text
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pane_view.h"
+#include "saved_results.h"
 #include "settings_store.h"
 #include "win/anchor_layout.h"
 #include "win/dialog.h"
@@ -65,6 +66,9 @@ private:
     void OnBnClickedOk();
     void OnHelpAbout();
     void OnFileExit() { EndDialog(0); }
+    // Asks where, then writes the results as text or a table
+    // (brindle_dlg_save.cpp).
+    void OnFileSaveResults();
 
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.
@@ -136,6 +140,7 @@ private:
     CPaneView m_rollPane;
     CPaneView m_lootPane;
     CAnchorLayout m_layout;
+    CSavedResults m_savedResults; // the panes' reports as a save writes them
 
     // The scan.
     SWindowScanState m_scanState;

@@ -1,5 +1,6 @@
 // The main window's commands: Read and Cancel, the read mode, About, Exit;
-// the ways to choose the log are in brindle_dlg_log_choice.cpp.
+// the ways to choose the log are in brindle_dlg_log_choice.cpp, the save in
+// brindle_dlg_save.cpp.
 #include "brindle_dlg.h"
 
 #include "about_dlg.h"
@@ -25,6 +26,9 @@ bool CBrindleDlg::OnCommand(int nID) {
         return true;
     case ID_FILE_OPENNEWEST:
         OnFileOpenNewestLog();
+        return true;
+    case ID_FILE_SAVERESULTS:
+        OnFileSaveResults();
         return true;
     case ID_FILE_EXIT:
         OnFileExit();

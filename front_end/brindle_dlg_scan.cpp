@@ -47,6 +47,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
             SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
             SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
             m_rollPane.ForgetTail();
+            m_savedResults = CSavedResults();
         }
         break;
     case kMsgProgress:
@@ -58,7 +59,8 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         // Freed here either way, which gives the worker its slot back.
         const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
         if (!m_scanState.m_bClosing) {
-            Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_text);
+            Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_lines.m_text);
+            m_savedResults.Add(pBatch->m_nPaneId == IDC_RANDOM, pBatch->m_lines);
         }
         break;
     }

@@ -5,7 +5,8 @@
 #include <utility>
 
 void CPaneBatch::Add(std::string_view line) {
-    AppendPaneLine(m_text, line);
+    AppendPaneLine(m_lines.m_text, line);
+    m_lines.m_strBytes.append(line).append("\r\n");
     ++m_nLines;
 }
 
@@ -13,8 +14,8 @@ bool CPaneBatch::Due(CClock::time_point now) const {
     return m_nLines >= kMaxLines || (m_nLines > 0 && now - m_lastHandOver >= kMaxDelay);
 }
 
-std::wstring CPaneBatch::Take(CClock::time_point now) {
+SPaneLines CPaneBatch::Take(CClock::time_point now) {
     m_nLines = 0;
     m_lastHandOver = now;
-    return std::exchange(m_text, std::wstring());
+    return std::exchange(m_lines, SPaneLines());
 }

@@ -14,6 +14,13 @@
 #include <string>
 #include <string_view>
 
+// Lines of one pane as one hand-over brings them to the window.
+struct SPaneLines {
+    std::wstring m_text{};    // as the pane shows them, each line with CR LF
+    std::string m_strBytes{}; // the same lines as the log's bytes, each with CR LF, to save
+    std::string m_strRows{};  // the results table's rows for the same reports
+};
+
 class CPaneBatch {
 public:
     using CClock = std::chrono::steady_clock;
@@ -22,13 +29,15 @@ public:
 
     // Adds the line as the pane will show it.
     void Add(std::string_view line);
-    bool Empty() const { return m_nLines == 0; }
+    // Adds the table rows of a report.
+    void AddRows(std::string_view rows) { m_lines.m_strRows += rows; }
+    bool Empty() const { return m_nLines == 0 && m_lines.m_strRows.empty(); }
     bool Due(CClock::time_point now) const;
-    // The gathered text, whole lines in order; the batch starts again empty.
-    std::wstring Take(CClock::time_point now);
+    // The gathered lines, whole and in order; the batch starts again empty.
+    SPaneLines Take(CClock::time_point now);
 
 private:
-    std::wstring m_text;
+    SPaneLines m_lines;
     std::size_t m_nLines = 0;
     CClock::time_point m_lastHandOver{}; // long ago: the first line goes at once
 };

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "batch_slots.h"
+#include "pane_batch.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ enum EWindowScanMessage : UINT {
 // Lines of one pane on their way to it; the batch holds its slot until freed.
 struct SPaneBatch {
     int m_nPaneId = 0;
-    std::wstring m_text; // whole lines, each with CR LF
+    SPaneLines m_lines;
     CBatchSlot m_slot;
 };
 

@@ -5,6 +5,7 @@
 #include "read_error_text.h"
 #include "reports.h"
 #include "resource.h"
+#include "results_table.h"
 
 #include <process.h>
 #include <utility>
@@ -44,6 +45,7 @@ void CWindowScanSink::OnCaughtUp() {
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
     m_pOpenRollSet.reset(); // closed: its block goes to the pane as any other
+    m_rollBatch.AddRows(RollSetRows(report));
     for (const std::string& line : report.m_lines) {
         AppendToPane(IDC_RANDOM, line);
     }
@@ -71,6 +73,7 @@ void CWindowScanSink::PostOpenRollSet() {
 }
 
 void CWindowScanSink::OnLoot(const SLootReport& report) {
+    m_lootBatch.AddRows(LootRow(report.m_record, m_request.m_reports.m_bCurrentForms));
     AppendToPane(IDC_LOOTED, report.m_strLine);
 }
 

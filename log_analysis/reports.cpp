@@ -107,3 +107,15 @@ void ReportLoot(CScanSink& sink, SLootRecord record) {
     report.m_record = std::move(record);
     sink.OnLoot(report);
 }
+
+std::string_view LootHowName(ELootHow how) {
+    switch (how) {
+    case ELootHow::Given:
+        return "given";
+    case ELootHow::NeedRoll:
+        return "need_roll";
+    case ELootHow::Looted:
+        break;
+    }
+    return "looted";
+}

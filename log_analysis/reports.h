@@ -7,6 +7,7 @@
 #include "roll_ranges.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SRollSetReport {
@@ -36,3 +37,8 @@ std::vector<std::string> RollSetLines(const std::string& strHeader,
 // that is still open.
 SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strHeader,
                                  const CRollSet& rollSet, bool bOpen);
+                                      const std::vector<SRollBlock>& blocks);
+
+// How the item changed hands, as the reports for other tools name it:
+// "looted", "given" or "need_roll".
+std::string_view LootHowName(ELootHow how);

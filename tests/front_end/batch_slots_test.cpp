@@ -27,9 +27,10 @@ TEST(BatchSlots, ABatchThatCannotBePostedIsFreedAndGivesItsSlotBack) {
     for (int i = 0; i < 3 * CBatchSlots::kMaxInFlight; ++i) {
         CBatchSlot slot = slots.Take(hGone);
         ASSERT_TRUE(slot) << "no slot free for batch " << i;
-        EXPECT_FALSE(PostWithPayload(
-            hGone, kMsgPaneBatch,
-            std::make_unique<SPaneBatch>(SPaneBatch{IDC_LOOTED, L"line\r\n", std::move(slot)})));
+        EXPECT_FALSE(
+            PostWithPayload(hGone, kMsgPaneBatch,
+                            std::make_unique<SPaneBatch>(SPaneBatch{
+                                IDC_LOOTED, SPaneLines{.m_text = L"line\r\n"}, std::move(slot)})));
     }
 }
 

@@ -185,7 +185,11 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
     };
     // The separator reads as an empty text with the id 0.
     const SPopup popups[] = {
-        {L"File", {{L"Open Newest Log", ID_FILE_OPENNEWEST}, {L"", 0}, {L"Exit", ID_FILE_EXIT}}},
+        {L"File",
+         {{L"Open Newest Log", ID_FILE_OPENNEWEST},
+          {L"Save Results As...", ID_FILE_SAVERESULTS},
+          {L"", 0},
+          {L"Exit", ID_FILE_EXIT}}},
         {L"Options",
          {{L"Follow the Log", ID_OPTIONS_FOLLOW},
           {L"Follow the Newest Log", ID_OPTIONS_FOLLOWNEWEST},

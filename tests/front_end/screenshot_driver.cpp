@@ -4,6 +4,7 @@
 //   screenshot_driver.exe command ID     sends the command ID, as a click does
 //   screenshot_driver.exe wait ID TEXT   waits until the control ID's text holds TEXT
 //   screenshot_driver.exe menu N         opens the menu bar's menu N (from 0), as a click does
+//   screenshot_driver.exe endmenu 0      closes the open menu
 //   screenshot_driver.exe dismiss 0      closes the dialog the window opened (the About box)
 //   screenshot_driver.exe top ID         scrolls the pane ID to its top
 //   screenshot_driver.exe place X Y W H  once the window has a sizing border (a command
@@ -19,8 +20,8 @@
 int wmain(int argc, wchar_t** argv) {
     const std::wstring action = argc > 2 ? argv[1] : L"";
     const bool bTwoArguments = action == L"text" || action == L"wait";
-    const bool bOneArgument =
-        action == L"command" || action == L"menu" || action == L"dismiss" || action == L"top";
+    const bool bOneArgument = action == L"command" || action == L"menu" || action == L"endmenu" ||
+                              action == L"dismiss" || action == L"top";
     const bool bFourArguments = action == L"place";
     if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3) ||
           (bFourArguments && argc == 6))) {
@@ -59,6 +60,9 @@ int wmain(int argc, wchar_t** argv) {
         }
         SetWindowPos(hWindow, nullptr, nNumber, number(3), number(4), number(5),
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (action == L"endmenu") {
+        // As when another window takes the input: the menu's loop ends.
+        PostMessageW(hWindow, WM_CANCELMODE, 0, 0);
     } else if (action == L"top") {
         PostMessageW(GetDlgItem(hWindow, nNumber), WM_VSCROLL, SB_TOP, 0);
     } else if (action == L"dismiss") {

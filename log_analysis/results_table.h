@@ -1,0 +1,24 @@
+// The results as a table for a spreadsheet: CSV (RFC 4180, CR LF rows) in
+// UTF-8 with a byte-order mark, so that a spreadsheet shows the names'
+// Windows-1252 characters right. One row per ranked roll, then one per loot
+// message; the columns are those of ResultsTableHead.
+#pragma once
+
+#include "reports.h"
+
+#include <string>
+#include <string_view>
+
+// The byte-order mark and the header row:
+// kind,set,rank,name,result,low,high,marks,item,looter,count,source,how
+std::string_view ResultsTableHead();
+
+// A "roll" row for each roll of each block: the set's time stamp, the roll's
+// place in its block, name, result and range, and its marks by range ("repeat",
+// "tie", or both, space-separated).
+std::string RollSetRows(const SRollSetReport& report);
+
+// A "loot" row: item and looter; with bCurrentForms (which alone reads them
+// from the log) also count, source and how ("looted", "given" or
+// "need_roll"), a need roll's winning roll in the result column.
+std::string LootRow(const SLootRecord& record, bool bCurrentForms);

@@ -1,0 +1,243 @@
+// File > Save Results As... in the real window: both panes as text, the
+// results as a table, a cancelled save and a write that fails.
+#include "dialog_harness.h"
+#include "log_maker.h"
+#include "resource.h"
+#include "results_table.h"
+#include "scan_fixture.h"
+#include "temp_file.h"
+#include "two_pane_text.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include <dlgs.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names with a quote and a byte above 127, items with a comma, quotes and
+// Windows-1252 letters; the loot comes before the roll set closes.
+const std::string kLog =
+    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by \"Zo\xeb\".\r\n"
+    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it "
+    "turned up a 64.\r\n"
+    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n"
+    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it "
+    "turned up a 91.\r\n"
+    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Shield of \"Ice\", Worn.--\r\n"
+    "[Mon Feb 16 21:35:05 2009] --You have looted a Fl\xe2me Sword\x99.--\r\n"
+    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n";
+
+// As brindle-scan prints the two panes and --csv the table (its tests check
+// the same bytes).
+const std::string kText = "/random\r\n"
+                          "\r\n"
+                          "[Mon Feb 16 21:34:50 2009]\r\n"
+                          "1) Riviro rolled 91 (1 - 100).\r\n"
+                          "2) \"Zo\xeb\" rolled 64 (1 - 100).\r\n"
+                          "\r\n"
+                          "looted\r\n"
+                          "Shield of \"Ice\", Worn - Riviro\r\n"
+                          "Fl\xe2me Sword\x99 - You\r\n";
+const std::string kTableHead =
+    "\xEF\xBB\xBFkind,set,rank,name,result,low,high,marks,item,looter,count,source,how\r\n";
+const std::string kTable =
+    kTableHead + "roll,[Mon Feb 16 21:34:50 2009],1,Riviro,91,1,100,,,,,,\r\n"
+                 "roll,[Mon Feb 16 21:34:50 2009],2,\"\"\"Zo\xC3\xAB\"\"\",64,1,100,,,,,,\r\n"
+                 "loot,,,,,,,,\"Shield of \"\"Ice\"\", Worn\",Riviro,,,\r\n"
+                 "loot,,,,,,,,Fl\xC3\xA2me Sword\xE2\x84\xA2,You,,,\r\n";
+
+// The Save dialog's types, as its type list counts them from 0.
+constexpr int kTextType = 0;
+constexpr int kTableType = 1;
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What a save showed besides its own dialog.
+struct SSaveSeen {
+    bool m_bSaveDialog = false;
+    std::wstring m_strRefusal; // what the Save dialog said when it refused the name
+    std::wstring m_strBox;     // the text of the window's message box, if one opened
+};
+
+class SaveResultsTest : public ::testing::Test {
+protected:
+    SaveResultsTest() { fs::create_directories(m_folder); }
+    ~SaveResultsTest() override {
+        m_window.Close();
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    void ReadTheLog(const fs::path& log) {
+        WriteText(m_window.Control(IDC_LOGPATH), log.wstring());
+        m_window.RunOnUi(
+            [](CProbeDlg& dialog) { SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0); });
+        ASSERT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    }
+
+    // Chooses File > Save Results As..., then in its dialog the type and the
+    // name, and Save (Yes to replacing a file); an empty name presses Cancel.
+    // Answers the window's message box, if one opens.
+    SSaveSeen SaveAs(const std::wstring& strName, int nType) {
+        SSaveSeen seen;
+        std::atomic<bool> bDone{false};
+        std::thread menu([&] {
+            m_window.RunOnUi([](CProbeDlg& dialog) {
+                SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, ID_FILE_SAVERESULTS, 0);
+            });
+            bDone = true;
+        });
+        const HWND hSave = WaitForOwnedDialog(m_window.Window());
+        seen.m_bSaveDialog = hSave != nullptr;
+        if (hSave != nullptr) {
+            if (strName.empty()) {
+                PostMessageW(hSave, WM_COMMAND, IDCANCEL, 0);
+            } else {
+                const HWND hTypes = GetDlgItem(hSave, cmb1);
+                SendMessageW(hTypes, CB_SETCURSEL, static_cast<WPARAM>(nType), 0);
+                // What a pick from the list sends.
+                for (const WORD nNotification : {CBN_SELENDOK, CBN_SELCHANGE}) {
+                    SendMessageW(hSave, WM_COMMAND, MAKEWPARAM(cmb1, nNotification),
+                                 reinterpret_cast<LPARAM>(hTypes));
+                }
+                HWND hName = GetDlgItem(hSave, edt1);
+                WriteText(hName != nullptr ? hName : GetDlgItem(hSave, cmb13), strName);
+                PostMessageW(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(hSave, IDOK)));
+            }
+            // Replacing a file, the dialog asks first: Yes. Any other word of
+            // its own (a folder it will not take) is noted, and the save left.
+            WaitFor([&] {
+                if (const HWND hPrompt = FindOwnedDialog(hSave)) {
+                    const HWND hText = FindChildWithText(hPrompt, L"Static");
+                    const std::wstring strPrompt = hText != nullptr ? ReadText(hText) : L"";
+                    if (strPrompt.rfind(L"File already exists", 0) != 0) {
+                        seen.m_strRefusal = strPrompt;
+                    }
+                    PostMessageW(hPrompt, WM_COMMAND, IDYES, 0);
+                    WaitFor([&] { return !IsWindow(hPrompt); });
+                }
+                if (!seen.m_strRefusal.empty()) {
+                    PostMessageW(hSave, WM_COMMAND, IDCANCEL, 0);
+                }
+                return !IsWindow(hSave);
+            });
+        }
+        HWND hBox = nullptr;
+        WaitFor([&] { return bDone || (hBox = FindOwnedDialog(m_window.Window())) != nullptr; });
+        if (hBox != nullptr) {
+            const HWND hText = FindChildWithText(hBox, L"Static");
+            seen.m_strBox = hText != nullptr ? ReadText(hText) : L"(no text)";
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        }
+        menu.join();
+        return seen;
+    }
+
+    std::wstring InFolder(const wchar_t* pszName) const { return (m_folder / pszName).wstring(); }
+
+    const CTempFile m_log{kLog};
+    const fs::path m_folder =
+        fs::temp_directory_path() / ("brindle-save-" + std::to_string(GetTickCount64()));
+    CDialogHarness m_window;
+};
+
+TEST_F(SaveResultsTest, SavesBothPanesAsTextAndTheResultsAsATable) {
+    ReadTheLog(m_log.Path());
+    struct SCase {
+        const wchar_t* m_pszName;
+        int m_nType;
+        const wchar_t* m_pszFile; // the name the file gets
+        const std::string& m_strBytes;
+    };
+    const SCase cases[] = {
+        {L"night.txt", kTextType, L"night.txt", kText},
+        {L"night", kTextType, L"night.txt", kText},
+        {L"table", kTableType, L"table.csv", kTable},
+        {L"typed.csv", kTextType, L"typed.csv", kTable}, // the typed extension says the type
+    };
+    for (const SCase& testCase : cases) {
+        const SSaveSeen seen = SaveAs(InFolder(testCase.m_pszName), testCase.m_nType);
+        EXPECT_TRUE(seen.m_bSaveDialog);
+        EXPECT_EQ(seen.m_strRefusal, L"");
+        EXPECT_EQ(seen.m_strBox, L"");
+        EXPECT_EQ(FileBytes(InFolder(testCase.m_pszFile)), testCase.m_strBytes)
+            << fs::path(testCase.m_pszFile).string();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 3)
+        << "nothing but the saved files";
+}
+
+TEST_F(SaveResultsTest, ALargeLogSavesEveryLineAndRowInOrder) {
+    // Enough rolls that the roll pane's lines reach the window in many
+    // batches, some of which end inside a roll set.
+    SLogRecipe recipe;
+    recipe.nBytes = 1'500'000;
+    recipe.dRollRate = 0.2;
+    const std::unique_ptr<CTempFile> pLog = MakeLog(recipe);
+    const auto pScan = ScanContent(FileBytes(pLog->Path()));
+    std::string strTable(ResultsTableHead());
+    for (const SRollSetReport& report : pScan->m_rollSets) {
+        strTable += RollSetRows(report);
+    }
+    for (const SLootRecord& record : pScan->m_loot) {
+        strTable += LootRow(record, false);
+    }
+    ASSERT_GT(pScan->m_strRollPane.size(), 100'000u);
+
+    ReadTheLog(pLog->Path());
+    SaveAs(InFolder(L"large.txt"), kTextType);
+    SaveAs(InFolder(L"large.csv"), kTableType);
+    EXPECT_EQ(FileBytes(InFolder(L"large.txt")),
+              TwoPaneText(pScan->m_strRollPane, pScan->m_strLootPane, "\r\n"));
+    EXPECT_EQ(FileBytes(InFolder(L"large.csv")), strTable);
+}
+
+TEST_F(SaveResultsTest, BeforeAnyScanTheEmptyPanesAreSaved) {
+    SaveAs(InFolder(L"empty.txt"), kTextType);
+    SaveAs(InFolder(L"empty.csv"), kTableType);
+    EXPECT_EQ(FileBytes(InFolder(L"empty.txt")), "/random\r\n\r\nlooted\r\n");
+    EXPECT_EQ(FileBytes(InFolder(L"empty.csv")), kTableHead);
+}
+
+TEST_F(SaveResultsTest, ACancelledSaveWritesNothing) {
+    ReadTheLog(m_log.Path());
+    const SSaveSeen seen = SaveAs(L"", kTableType);
+    EXPECT_TRUE(seen.m_bSaveDialog);
+    EXPECT_EQ(seen.m_strBox, L"");
+    EXPECT_TRUE(fs::is_empty(m_folder));
+}
+
+TEST_F(SaveResultsTest, AWriteThatFailsSaysSoAndLeavesTheOldFileAsItWas) {
+    ReadTheLog(m_log.Path());
+    // A folder that no one may write in, even root: the kernel's.
+    const std::wstring unwritable = WindowsPath("/sys/kernel") + L"\\night.txt";
+    const SSaveSeen refused = SaveAs(unwritable, kTextType);
+    EXPECT_EQ(refused.m_strRefusal, L"");
+    EXPECT_EQ(refused.m_strBox.rfind(L"Cannot save " + unwritable + L": ", 0), 0u)
+        << refused.m_strBox;
+
+    // The file beside it cannot be made: the saved file keeps its old bytes.
+    const std::wstring kept = InFolder(L"kept.csv");
+    std::ofstream(fs::path(kept), std::ios::binary) << "old";
+    fs::create_directory(kept + L".partial");
+    const SSaveSeen blocked = SaveAs(kept, kTableType);
+    EXPECT_EQ(blocked.m_strBox.rfind(L"Cannot save " + kept + L": ", 0), 0u) << blocked.m_strBox;
+    EXPECT_EQ(FileBytes(kept), "old");
+    EXPECT_TRUE(fs::is_directory(kept + L".partial"));
+}
+
+} // namespace
