@@ -37,7 +37,6 @@ std::vector<std::string> RollSetLines(const std::string& strHeader,
 // that is still open.
 SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strHeader,
                                  const CRollSet& rollSet, bool bOpen);
-                                      const std::vector<SRollBlock>& blocks);
 
 // How the item changed hands, as the reports for other tools name it:
 // "looted", "given" or "need_roll".
