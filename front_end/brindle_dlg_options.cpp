@@ -1,11 +1,61 @@
 // The main window's Options menu, made from kOptionTable: each item switches
 // one option, stores it at once and shows it as the item's check; an option
-// that needs another is greyed while that one is off. The scan options take
+// that needs another is greyed while that one is off. The Close Roll Sets
+// submenu, made from kRollPauseTable, is a radio group: a click chooses its
+// pause, stores it at once and moves the radio check to it. The scan options take
 // effect with the next Read (a running scan keeps its copy of the request);
 // Always on Top at once.
 #include "brindle_dlg.h"
 
+#include <algorithm>
+
+namespace {
+
+// The menu or submenu of hMenu that holds the item nID itself, or null.
+HMENU MenuHolding(HMENU hMenu, UINT nID) {
+    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
+        if (GetMenuItemID(hMenu, i) == nID) {
+            return hMenu;
+        }
+        if (HMENU hSubMenu = GetSubMenu(hMenu, i)) {
+            if (HMENU hHolder = MenuHolding(hSubMenu, nID)) {
+                return hHolder;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The radio check on the item of the pause, or on none for a stored pause
+// that no item offers.
+void ShowRollPause(HMENU hMenu, std::int32_t nSeconds) {
+    const auto nFirst = static_cast<UINT>(kRollPauseTable.front().m_nMenuId);
+    HMENU hGroup = MenuHolding(hMenu, nFirst);
+    if (hGroup == nullptr) {
+        return;
+    }
+    const auto row =
+        std::find_if(kRollPauseTable.begin(), kRollPauseTable.end(),
+                     [nSeconds](const SRollPauseRow& r) { return r.m_nSeconds == nSeconds; });
+    if (row != kRollPauseTable.end()) {
+        CheckMenuRadioItem(hGroup, nFirst, static_cast<UINT>(kRollPauseTable.back().m_nMenuId),
+                           static_cast<UINT>(row->m_nMenuId), MF_BYCOMMAND);
+        return;
+    }
+    for (const SRollPauseRow& r : kRollPauseTable) {
+        CheckMenuItem(hGroup, static_cast<UINT>(r.m_nMenuId), MF_BYCOMMAND | MF_UNCHECKED);
+    }
+}
+
+} // namespace
+
 bool CBrindleDlg::OnOptionCommand(int nID) {
+    if (const SRollPauseRow* pPause = FindRollPauseRow(nID)) {
+        m_nRollPauseSeconds = pPause->m_nSeconds;
+        m_settings.StoreRollPause(m_nRollPauseSeconds);
+        ShowOptions();
+        return true;
+    }
     const SOptionRow* pRow = FindOptionRow(nID);
     if (pRow == nullptr) {
         return false;
@@ -31,6 +81,7 @@ void CBrindleDlg::ShowOptions() {
                            MF_BYCOMMAND |
                                (OptionGreyed(m_options, row.m_option) ? MF_GRAYED : MF_ENABLED));
         }
+        ShowRollPause(hMenu, m_nRollPauseSeconds);
     }
     const bool bTopMost = (GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (bTopMost != m_options[kOptionTopMost]) {

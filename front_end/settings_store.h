@@ -19,6 +19,9 @@
 // row of kOptionTable: 1 is on; 0, another number, another type or no value at
 // all is off. LoadOptions reads them at start-up whether or not "LogPath" is
 // there, and StoreOption writes one as soon as its menu item is clicked.
+// The pause that closes roll sets (window_options.h) is a REG_DWORD of its own,
+// read with the switches and written as soon as its item is clicked: 1 to 3600
+// seconds; 0, any other number or type, or no value is no pause.
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -64,6 +67,8 @@ public:
     // Every switch as stored, all off when the key cannot be read.
     COptionSwitches LoadOptions() const;
     void StoreOption(EOption option, bool bOn) const;
+    std::int32_t LoadRollPause() const;
+    void StoreRollPause(std::int32_t nSeconds) const;
 
 private:
     void StoreDword(const wchar_t* pszName, DWORD nValue) const;
