@@ -27,14 +27,12 @@ std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string
     return options.m_nRollPauseSeconds > 0 ? LineStampSeconds(line) : std::nullopt;
 }
 
-// Before a roll joins the open set; returns whether a pause closed the set.
-bool CloseSetOnPause(CScanSink& sink, const SReportOptions& options,
+// Before a roll joins the open set.
+void CloseSetOnPause(CScanSink& sink, const SReportOptions& options,
                      std::optional<std::int64_t> rollStamp, SParseState& state) {
-    if (!PauseClosesRollSet(options.m_nRollPauseSeconds, state, rollStamp)) {
-        return false;
+    if (PauseClosesRollSet(options.m_nRollPauseSeconds, state, rollStamp)) {
+        ClosePausedRollSet(sink, options, state);
     }
-    FlushRollSet(sink, options, state);
-    return true;
 }
 
 void OnRollResult(std::string_view line, std::optional<std::int64_t> rollStamp,
@@ -51,6 +49,7 @@ void OnRollResult(std::string_view line, std::optional<std::int64_t> rollStamp,
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
     state.m_rollSet.push_back(std::move(record));
     ++state.m_nRollsRead;
+    state.m_strRollerStamp.clear();
     if (rollStamp) {
         state.m_nLastRollStamp = rollStamp;
     }
@@ -78,11 +77,11 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
     return nameEnd;
 }
 
-// The time stamp heads the roll set. A one-line roll that a pause keeps out of
-// the open set heads the next one.
+// The time stamp heads the roll set, and one that a pause opens.
 void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
                        std::string_view line, SParseState& state) {
     const std::ptrdiff_t nameEnd = TakeRoller(line, state);
+    state.m_strRollerStamp = stamp;
     const std::string_view result =
         options.m_bOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
     const std::optional<std::int64_t> rollStamp =
@@ -91,20 +90,15 @@ void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::stri
     if (state.m_strRollSetHeader.empty()) {
         state.m_strRollSetHeader = stamp;
     }
-    state.m_strRollerStamp = stamp;
     if (!result.empty()) {
         OnRollResult(result, rollStamp, state);
     }
 }
 
-// The result line of a two-line roll: when a pause keeps it out of the open
-// set, its own announcement heads the next set.
 void OnTwoLineResult(CScanSink& sink, const SReportOptions& options, std::string_view line,
                      SParseState& state) {
     const std::optional<std::int64_t> rollStamp = RollStamp(options, line);
-    if (CloseSetOnPause(sink, options, rollStamp, state)) {
-        state.m_strRollSetHeader = state.m_strRollerStamp;
-    }
+    CloseSetOnPause(sink, options, rollStamp, state);
     OnRollResult(line, rollStamp, state);
 }
 

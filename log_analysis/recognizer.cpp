@@ -1,6 +1,7 @@
 #include "recognizer.h"
 
 #include "log_markers.h"
+#include "roll_pause.h"
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
     : m_sink(sink), m_options(options) {}
@@ -26,4 +27,8 @@ void CRecognizer::ParseLogLine(std::string_view line) {
 
 void CRecognizer::FlushRollSet() {
     ::FlushRollSet(m_sink, m_options, m_state);
+}
+
+void CRecognizer::ClosePausedRollSet() {
+    ::ClosePausedRollSet(m_sink, m_options, m_state);
 }

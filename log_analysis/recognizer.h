@@ -21,6 +21,8 @@ public:
     void ParseLogLine(std::string_view line);
     // FlushRollSet on this scan's state: reports the open roll set, if any.
     void FlushRollSet();
+    // ClosePausedRollSet on this scan's state.
+    void ClosePausedRollSet();
     // What the lines so far have left: the open roll set and what goes with it.
     const SParseState& State() const { return m_state; }
 

@@ -6,6 +6,11 @@ bool PauseClosesRollSet(std::int32_t nPauseSeconds, const SParseState& state,
            *rollStamp - *state.m_nLastRollStamp > nPauseSeconds;
 }
 
+void ClosePausedRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
+    FlushRollSet(sink, options, state);
+    state.m_strRollSetHeader = state.m_strRollerStamp;
+}
+
 bool CRollPauseClock::PauseOver(const SParseState& state, CTime now) {
     if (m_pause.count() <= 0) {
         return false;

@@ -17,6 +17,10 @@
 bool PauseClosesRollSet(std::int32_t nPauseSeconds, const SParseState& state,
                         std::optional<std::int64_t> rollStamp);
 
+// Reports the open set that a pause closed. A die announcement read since its
+// last roll belongs to the next set, which it heads, as it would after /who.
+void ClosePausedRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
+
 // The follow's side: looks at the parse state after each look at the log and
 // says when the open set has waited out the pause since its last roll was
 // read. The time is handed in, so that a test need not wait.

@@ -33,7 +33,7 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
             // The game may write nothing more for a long while: the set the
             // players have stopped rolling into closes by itself.
             if (pauseClock.PauseOver(recognizer.State(), std::chrono::steady_clock::now())) {
-                recognizer.FlushRollSet();
+                recognizer.ClosePausedRollSet();
             }
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -200,14 +201,13 @@ TEST(RollPauseClock, TheOpenSetIsOverOnceNoRollWasReadForMoreThanThePause) {
     EXPECT_FALSE(noPause.PauseOver(state, start + 24h));
 }
 
-// Follows a log until its open set is reported or a deadline passes, and
-// appends a roll once, half a second in.
-class CPauseFollowSink : public CRecordingSink {
+// Follows a log, running m_onWait at each wait until it returns true or a
+// deadline passes; notes when the last set was reported.
+class CFollowSink : public CRecordingSink {
 public:
-    explicit CPauseFollowSink(const CTempFile& log) : m_log(log) {}
-
+    std::function<bool()> m_onWait;
+    std::chrono::steady_clock::time_point m_caughtUp{};
     std::chrono::steady_clock::duration m_closedAfter{};
-    bool m_bClosedWhileFollowing = false;
 
     void OnCaughtUp() override {
         CRecordingSink::OnCaughtUp();
@@ -218,36 +218,63 @@ public:
         m_closedAfter = std::chrono::steady_clock::now() - m_caughtUp;
     }
     void WaitForLogChange() override {
-        const auto waited = std::chrono::steady_clock::now() - m_caughtUp;
-        if (!m_rollSets.empty() || waited > 20s) {
-            m_bClosedWhileFollowing = !m_rollSets.empty();
+        if (m_onWait() || std::chrono::steady_clock::now() - m_caughtUp > 20s) {
             m_bCancel = 1;
             return;
         }
-        if (waited > 500ms && !m_bAppended) {
-            m_log.Append(LogLines({{"05 20:00:00", "Bb", 70}}, EForm::TwoLine));
-            m_bAppended = true;
-        }
         CRecordingSink::WaitForLogChange();
     }
-
-private:
-    const CTempFile& m_log;
-    std::chrono::steady_clock::time_point m_caughtUp{};
-    bool m_bAppended = false;
 };
 
-TEST(RollPauseClock, AFollowClosesTheOpenSetOnceThePauseHasPassedSinceItsLastRoll) {
-    const CTempFile log(LogLines({{"05 20:00:00", "Aa", 50}}, EForm::TwoLine));
-    CPauseFollowSink sink(log);
+void FollowWithPauseOfOneSecond(const CTempFile& log, CFollowSink& sink) {
     sink.m_request.m_logPath = log.Path();
     sink.m_request.m_bFollow = true;
     sink.m_request.m_reports.m_nRollPauseSeconds = 1;
     sink.Scan();
-    EXPECT_TRUE(sink.m_bClosedWhileFollowing);
+}
+
+TEST(RollPauseClock, AFollowClosesTheOpenSetOnceThePauseHasPassedSinceItsLastRoll) {
+    const CTempFile log(LogLines({{"05 20:00:00", "Aa", 50}}, EForm::TwoLine));
+    CFollowSink sink;
+    bool bAppended = false;
+    bool bClosedWhileFollowing = false;
+    sink.m_onWait = [&] {
+        if (!sink.m_rollSets.empty()) {
+            bClosedWhileFollowing = true;
+            return true;
+        }
+        if (!bAppended && std::chrono::steady_clock::now() - sink.m_caughtUp > 500ms) {
+            log.Append(LogLines({{"05 20:00:00", "Bb", 70}}, EForm::TwoLine));
+            bAppended = true;
+        }
+        return false;
+    };
+    FollowWithPauseOfOneSecond(log, sink);
+    EXPECT_TRUE(bClosedWhileFollowing);
     // Bb's roll, read half a second in, started the wait again.
     EXPECT_EQ(ReportedSets(sink), Sets{"05 20:00:00 Bb 70 Aa 50"});
     EXPECT_GT(sink.m_closedAfter, 1500ms);
+}
+
+TEST(RollPauseClock, ADieAnnouncementReadBeforeTheClockClosesTheSetHeadsTheNext) {
+    const std::string stamp = Stamp("05 20:00:30") + " ";
+    const CTempFile log(LogLines({{"05 20:00:00", "Aa", 50}}, EForm::TwoLine) + stamp +
+                        "**A Magic Die is rolled by Bb.\r\n");
+    CFollowSink sink;
+    bool bAppended = false;
+    sink.m_onWait = [&] {
+        if (bAppended) {
+            return true; // the result was read: the cancel reports its set
+        }
+        if (!sink.m_rollSets.empty()) {
+            log.Append(stamp + "**It could have been any number from 1 to 100, but this time it "
+                               "turned up a 70.\r\n");
+            bAppended = true;
+        }
+        return false;
+    };
+    FollowWithPauseOfOneSecond(log, sink);
+    EXPECT_EQ(ReportedSets(sink), (Sets{"05 20:00:00 Aa 50", "05 20:00:30 Bb 70"}));
 }
 
 } // namespace
