@@ -12,8 +12,6 @@ bool ParseMegabytes(const std::string& text, std::uint32_t& value) {
     return !text.empty() && result.ec == std::errc{} && result.ptr == end;
 }
 
-constexpr std::int64_t kLongestRollPause = 3'600;
-
 // A pause is written as a --since span: "30s", "2m", "1h".
 bool ParseRollPause(const std::string& text, std::int32_t& nSeconds, std::string& error) {
     SSinceTime span;

@@ -75,9 +75,9 @@ inline constexpr std::array<SRollPauseRow, 5> kRollPauseTable = {{
     {ID_OPTIONS_PAUSE_2M, 120},
     {ID_OPTIONS_PAUSE_5M, 300},
 }};
+// Stored pauses from 1 to kLongestRollPause seconds are honoured; any other
+// reads as 0.
 inline constexpr const wchar_t* kRollPauseValueName = L"RollPause";
-// Stored pauses from 1 to this many seconds are honoured; any other reads as 0.
-inline constexpr std::int32_t kLongestRollPause = 3'600;
 
 // The row of the submenu item nMenuId; null when nMenuId is no pause's.
 const SRollPauseRow* FindRollPauseRow(int nMenuId);

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <variant>
 
+// The longest pause that the front ends offer for closing roll sets.
+inline constexpr std::int32_t kLongestRollPause = 3'600;
+
 // Which report the scan makes and which line forms it reads. All off is the
 // classic report: one ranked block per roll set, the two-line roll only.
 struct SReportOptions {
