@@ -11,39 +11,20 @@
 
 namespace {
 
-// The menu or submenu of hMenu that holds the item nID itself, or null.
-HMENU MenuHolding(HMENU hMenu, UINT nID) {
-    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
-        if (GetMenuItemID(hMenu, i) == nID) {
-            return hMenu;
-        }
-        if (HMENU hSubMenu = GetSubMenu(hMenu, i)) {
-            if (HMENU hHolder = MenuHolding(hSubMenu, nID)) {
-                return hHolder;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // The radio check on the item of the pause, or on none for a stored pause
-// that no item offers.
+// that no item offers. Both calls find the submenu's items by their ids.
 void ShowRollPause(HMENU hMenu, std::int32_t nSeconds) {
-    const auto nFirst = static_cast<UINT>(kRollPauseTable.front().m_nMenuId);
-    HMENU hGroup = MenuHolding(hMenu, nFirst);
-    if (hGroup == nullptr) {
-        return;
-    }
     const auto row =
         std::find_if(kRollPauseTable.begin(), kRollPauseTable.end(),
                      [nSeconds](const SRollPauseRow& r) { return r.m_nSeconds == nSeconds; });
     if (row != kRollPauseTable.end()) {
-        CheckMenuRadioItem(hGroup, nFirst, static_cast<UINT>(kRollPauseTable.back().m_nMenuId),
+        CheckMenuRadioItem(hMenu, static_cast<UINT>(kRollPauseTable.front().m_nMenuId),
+                           static_cast<UINT>(kRollPauseTable.back().m_nMenuId),
                            static_cast<UINT>(row->m_nMenuId), MF_BYCOMMAND);
         return;
     }
     for (const SRollPauseRow& r : kRollPauseTable) {
-        CheckMenuItem(hGroup, static_cast<UINT>(r.m_nMenuId), MF_BYCOMMAND | MF_UNCHECKED);
+        CheckMenuItem(hMenu, static_cast<UINT>(r.m_nMenuId), MF_BYCOMMAND | MF_UNCHECKED);
     }
 }
 
