@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -9,6 +10,19 @@ bool ParseMegabytes(const std::string& text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return !text.empty() && result.ec == std::errc{} && result.ptr == end;
+}
+
+// A pause is written as a --since span: "30s", "2m", "1h".
+bool ParseRollPause(const std::string& text, std::int32_t& nSeconds, std::string& error) {
+    SSinceTime span;
+    std::string spanError;
+    if (!ParseSinceTime(text, span, spanError) || !span.m_bBackFromLastStamp ||
+        span.m_nSeconds < 1 || span.m_nSeconds > kLongestRollPause) {
+        error = "'" + text + "' is no pause from 1s to 1h, such as 30s or 2m";
+        return false;
+    }
+    nSeconds = static_cast<std::int32_t>(span.m_nSeconds);
+    return true;
 }
 
 } // namespace
@@ -75,6 +89,13 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
                 return false;
             }
             sinceTime = since;
+        } else if (arg == "--pause") {
+            std::string reason = "a pause is needed, such as 30s or 2m";
+            if (!hasValue ||
+                !ParseRollPause(Utf8(args[++i]), reports.m_nRollPauseSeconds, reason)) {
+                error = "--pause: " + reason;
+                return false;
+            }
         } else if (arg == "--pane") {
             const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
             if (pane == "random") {
@@ -133,6 +154,10 @@ std::string UsageText() {
            "                    local time as the log writes it, YYYY-MM-DD HH:MM[:SS],\n"
            "                    or a span back from the log's last time stamp: 45s, 90m,\n"
            "                    2h, 1d. Not with --last\n"
+           "  --pause DURATION  a roll set also closes when a roll comes more than\n"
+           "                    DURATION after the set's last roll (by the log's time\n"
+           "                    stamps) and, with --follow, once DURATION has passed\n"
+           "                    since its last roll was read: 30s, 2m, up to 1h\n"
            "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
            "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
            "  --follow          after the end, keep reading what the game appends: each\n"

@@ -62,6 +62,7 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_logPath = m_strLogPath;
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
+    request.m_reports.m_nRollPauseSeconds = m_nRollPauseSeconds;
     return request;
 }
 
@@ -75,6 +76,7 @@ void CBrindleDlg::LoadSettings() {
     }
     // The options stand on their own, with or without a saved path.
     m_options = m_settings.LoadOptions();
+    m_nRollPauseSeconds = m_settings.LoadRollPause();
     ShowOptions();
 }
 

@@ -115,6 +115,18 @@ void CSettingsStore::StoreOption(EOption option, bool bOn) const {
     StoreDword(kOptionTable[option].m_pszValueName, bOn ? 1 : 0);
 }
 
+std::int32_t CSettingsStore::LoadRollPause() const {
+    DWORD nSeconds = 0;
+    if (const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ)) {
+        ReadDword(key.Get(), kRollPauseValueName, nSeconds);
+    }
+    return nSeconds <= kLongestRollPause ? static_cast<std::int32_t>(nSeconds) : 0;
+}
+
+void CSettingsStore::StoreRollPause(std::int32_t nSeconds) const {
+    StoreDword(kRollPauseValueName, static_cast<DWORD>(nSeconds));
+}
+
 void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {
     const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_WRITE);
     if (!key) {

@@ -14,6 +14,13 @@ const SOptionRow* FindOptionRow(int nMenuId) {
     return row == kOptionTable.end() ? nullptr : &*row;
 }
 
+const SRollPauseRow* FindRollPauseRow(int nMenuId) {
+    const auto row =
+        std::find_if(kRollPauseTable.begin(), kRollPauseTable.end(),
+                     [nMenuId](const SRollPauseRow& r) { return r.m_nMenuId == nMenuId; });
+    return row == kRollPauseTable.end() ? nullptr : &*row;
+}
+
 void ApplyOptions(const COptionSwitches& options, SScanRequest& request) {
     for (const SOptionRow& row : kOptionTable) {
         if (row.m_pApply != nullptr) {

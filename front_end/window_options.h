@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // The options in the order of the menu; each is its row's place in the table.
 enum EOption : std::size_t {
@@ -63,6 +64,29 @@ constexpr bool OptionRowsInPlace() {
     return true;
 }
 static_assert(OptionRowsInPlace(), "each option's row sits at the option's place");
+
+// The Close Roll Sets submenu, a group of radio items apart from the switches:
+// one row each, menu item and the pause in seconds it chooses (0: at /who
+// only). The pause is stored as the REG_DWORD kRollPauseValueName; a stored
+// pause of no row's is honoured as it is, and then no item is checked.
+struct SRollPauseRow {
+    int m_nMenuId;
+    std::int32_t m_nSeconds;
+};
+
+inline constexpr std::array<SRollPauseRow, 5> kRollPauseTable = {{
+    {ID_OPTIONS_PAUSE_WHO, 0},
+    {ID_OPTIONS_PAUSE_30S, 30},
+    {ID_OPTIONS_PAUSE_1M, 60},
+    {ID_OPTIONS_PAUSE_2M, 120},
+    {ID_OPTIONS_PAUSE_5M, 300},
+}};
+// Stored pauses from 1 to kLongestRollPause seconds are honoured; any other
+// reads as 0.
+inline constexpr const wchar_t* kRollPauseValueName = L"RollPause";
+
+// The row of the submenu item nMenuId; null when nMenuId is no pause's.
+const SRollPauseRow* FindRollPauseRow(int nMenuId);
 
 // Whether the option's row needs another option that is off.
 bool OptionGreyed(const COptionSwitches& options, EOption option);

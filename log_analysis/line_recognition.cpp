@@ -5,7 +5,9 @@
 #include "current_loot.h"
 #include "log_analysis.h"
 #include "log_markers.h"
+#include "roll_pause.h"
 #include "text_ops.h"
+#include "time_stamp.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +21,22 @@ constexpr std::ptrdiff_t Len(std::string_view marker) {
     return static_cast<std::ptrdiff_t>(marker.size());
 }
 
-void OnRollResult(std::string_view line, SParseState& state) {
+// The seconds of the stamp a roll's line starts with, read only while a pause
+// can close sets.
+std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string_view line) {
+    return options.m_nRollPauseSeconds > 0 ? LineStampSeconds(line) : std::nullopt;
+}
+
+// Before a roll joins the open set.
+void CloseSetOnPause(CScanSink& sink, const SReportOptions& options,
+                     std::optional<std::int64_t> rollStamp, SParseState& state) {
+    if (PauseClosesRollSet(options.m_nRollPauseSeconds, state, rollStamp)) {
+        ClosePausedRollSet(sink, options, state);
+    }
+}
+
+void OnRollResult(std::string_view line, std::optional<std::int64_t> rollStamp,
+                  SParseState& state) {
     const std::ptrdiff_t lowStart = Pos(line, lm::kLowStart) + Len(lm::kLowStart);
     const std::ptrdiff_t highMarker = Pos(line, lm::kHighStart);
     const std::ptrdiff_t highStart = highMarker + Len(lm::kHighStart);
@@ -31,6 +48,11 @@ void OnRollResult(std::string_view line, SParseState& state) {
     record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
     state.m_rollSet.push_back(std::move(record));
+    ++state.m_nRollsRead;
+    state.m_strRollerStamp.clear();
+    if (rollStamp) {
+        state.m_nLastRollStamp = rollStamp;
+    }
 }
 
 // The result words that a one-line roll carries after the name's "." at
@@ -55,34 +77,48 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
     return nameEnd;
 }
 
-// The time stamp heads the roll set.
-void OnDieAnnouncement(bool bOneLineRolls, std::string_view stamp, std::string_view text,
-                       SParseState& state) {
+// The time stamp heads the roll set, and one that a pause opens.
+void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
+                       std::string_view line, SParseState& state) {
+    const std::ptrdiff_t nameEnd = TakeRoller(line, state);
+    state.m_strRollerStamp = stamp;
+    const std::string_view result =
+        options.m_bOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
+    const std::optional<std::int64_t> rollStamp =
+        result.empty() ? std::nullopt : RollStamp(options, line);
+    CloseSetOnPause(sink, options, rollStamp, state);
     if (state.m_strRollSetHeader.empty()) {
         state.m_strRollSetHeader = stamp;
     }
-    const std::ptrdiff_t nameEnd = TakeRoller(text, state);
-    if (!bOneLineRolls) {
-        return;
+    if (!result.empty()) {
+        OnRollResult(result, rollStamp, state);
     }
-    if (const std::string_view result = OneLineResult(text, nameEnd); !result.empty()) {
-        OnRollResult(result, state);
-    }
+}
+
+void OnTwoLineResult(CScanSink& sink, const SReportOptions& options, std::string_view line,
+                     SParseState& state) {
+    const std::optional<std::int64_t> rollStamp = RollStamp(options, line);
+    CloseSetOnPause(sink, options, rollStamp, state);
+    OnRollResult(line, rollStamp, state);
 }
 
 // A counted roll; its stamp heads the set if it is the first.
-void OnCurrentRoll(std::string_view stamp, std::string_view resultText, SParseState& state) {
+void OnCurrentRoll(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
+                   std::string_view resultText, SParseState& state) {
+    const std::optional<std::int64_t> rollStamp = RollStamp(options, stamp);
+    CloseSetOnPause(sink, options, rollStamp, state);
     if (state.m_strRollSetHeader.empty()) {
         state.m_strRollSetHeader = stamp;
     }
-    OnRollResult(resultText, state);
+    OnRollResult(resultText, rollStamp, state);
 }
 
 // A one-line roll counts at once; otherwise the next line may give the result.
-void OnCurrentDieAnnouncement(std::string_view stamp, std::string_view text, SParseState& state) {
+void OnCurrentDieAnnouncement(CScanSink& sink, const SReportOptions& options,
+                              std::string_view stamp, std::string_view text, SParseState& state) {
     const std::string_view result = OneLineResult(text, TakeRoller(text, state));
     if (!result.empty()) {
-        OnCurrentRoll(stamp, result, state);
+        OnCurrentRoll(sink, options, stamp, result, state);
     } else {
         state.m_strAnnouncedStamp = stamp;
     }
@@ -121,10 +157,10 @@ void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::s
     if (text.starts_with(lm::kSeparator)) {
         FlushRollSet(sink, options, state);
     } else if (text.starts_with(lm::kDieAnnouncement)) {
-        OnCurrentDieAnnouncement(stamp, text, state);
+        OnCurrentDieAnnouncement(sink, options, stamp, text, state);
     } else if (text.starts_with(lm::kRollResult)) {
         if (announced == stamp) {
-            OnCurrentRoll(stamp, text, state);
+            OnCurrentRoll(sink, options, stamp, text, state);
         }
     } else if (std::optional<SLootRecord> loot = CutCurrentLoot(text)) {
         ReportLoot(sink, std::move(*loot));
@@ -140,10 +176,10 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
     } else if (Pos(line, lm::kSeparator) != -1) {
         FlushRollSet(sink, options, state);
     } else if (Pos(line, lm::kDieAnnouncement) != -1) {
-        OnDieAnnouncement(options.m_bOneLineRolls, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1),
-                          line, state);
+        OnDieAnnouncement(sink, options, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1), line,
+                          state);
     } else if (Pos(line, lm::kRollResult) != -1) {
-        OnRollResult(line, state);
+        OnTwoLineResult(sink, options, line, state);
     } else if (Pos(line, lm::kLoot) != -1) {
         OnLoot(sink, line);
     }
@@ -156,4 +192,5 @@ void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& s
     ReportRollSet(sink, options, state.m_strRollSetHeader, state.m_rollSet);
     state.m_rollSet.clear();
     state.m_strRollSetHeader.clear();
+    state.m_nLastRollStamp.reset();
 }

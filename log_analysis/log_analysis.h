@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -65,6 +66,13 @@ struct SParseState {
     // Current servers' lines: the stamp of a die announcement without a result
     // on the line just read, whose result the next line may give; else empty.
     std::string m_strAnnouncedStamp;
+    // Closing sets on a pause (roll_pause.h): the stamp of a die announcement
+    // read since the last roll, which heads a set that a pause opens; the
+    // seconds of the open set's last roll with a readable stamp; every roll
+    // read so far.
+    std::string m_strRollerStamp;
+    std::optional<std::int64_t> m_nLastRollStamp;
+    std::uint64_t m_nRollsRead = 0;
 };
 
 struct SRollSetReport; // reports.h

@@ -2,6 +2,7 @@
 
 #include "log_markers.h"
 #include "reports.h"
+#include "roll_pause.h"
 
 #include <cstddef>
 #include <utility>
@@ -42,4 +43,8 @@ void CRecognizer::ReportOpenRollSet() {
     }
     m_sink.OnOpenRollSet(
         MakeRollSetReport(m_options, m_state.m_strRollSetHeader, m_state.m_rollSet, true));
+}
+
+void CRecognizer::ClosePausedRollSet() {
+    ::ClosePausedRollSet(m_sink, m_options, m_state);
 }

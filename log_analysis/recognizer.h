@@ -26,6 +26,10 @@ public:
     // changed since the last call; a follow calls it once it has read all
     // there is, so that a bulk read costs nothing.
     void ReportOpenRollSet();
+    // ClosePausedRollSet on this scan's state.
+    void ClosePausedRollSet();
+    // What the lines so far have left: the open roll set and what goes with it.
+    const SParseState& State() const { return m_state; }
 
     // The line forms it reads: the lines the search must find for it.
     ELineForms LineForms() const {

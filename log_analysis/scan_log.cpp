@@ -1,10 +1,12 @@
 // One scan, start to end: open the log at its read window, read every line,
-// follow what the game appends when asked to, and report what is still open.
+// follow what the game appends when asked to (closing the open roll set once
+// a pause has passed on the clock), and report what is still open.
 #include "line_source.h"
 #include "log_analysis.h"
 #include "log_reader.h"
 #include "newer_log_watch.h"
 #include "recognizer.h"
+#include "roll_pause.h"
 
 #include <chrono>
 #include <optional>
@@ -54,7 +56,13 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (request.m_bFollow && !error && !source.Cancelled()) {
         source.StopProgress();
         sink.OnCaughtUp();
+        CRollPauseClock pauseClock(request.m_reports.m_nRollPauseSeconds);
         while (!error && !source.Cancelled()) {
+            // The game may write nothing more for a long while: the set the
+            // players have stopped rolling into closes by itself.
+            if (pauseClock.PauseOver(recognizer.State(), std::chrono::steady_clock::now())) {
+                recognizer.ClosePausedRollSet();
+            }
             // All there is has been read: the open set as it stands now.
             recognizer.ReportOpenRollSet();
             sink.WaitForLogChange();

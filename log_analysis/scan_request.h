@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <variant>
 
+// The longest pause that the front ends offer for closing roll sets.
+inline constexpr std::int32_t kLongestRollPause = 3'600;
+
 // Which report the scan makes and which line forms it reads. All off is the
 // classic report: one ranked block per roll set, the two-line roll only.
 struct SReportOptions {
@@ -21,6 +24,11 @@ struct SReportOptions {
     // count or no article and a source; and a roll, loot or separator text
     // counts only right after the line's time stamp, never inside chat.
     bool m_bCurrentForms = false;
+    // A roll stamped more than this many seconds after the open set's last
+    // roll closes that set first, and a follow closes the open set once this
+    // long has passed on the clock since its last roll was read; 0 closes
+    // sets at /who only.
+    std::int32_t m_nRollPauseSeconds = 0;
 
     bool operator==(const SReportOptions&) const = default;
 };

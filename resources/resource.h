@@ -28,6 +28,11 @@
 #define ID_OPTIONS_FLASH 32785
 #define ID_OPTIONS_RESIZABLE 32786
 #define ID_OPTIONS_FOLLOWNEWEST 32787
+#define ID_OPTIONS_PAUSE_WHO 32790
+#define ID_OPTIONS_PAUSE_30S 32791
+#define ID_OPTIONS_PAUSE_1M 32792
+#define ID_OPTIONS_PAUSE_2M 32793
+#define ID_OPTIONS_PAUSE_5M 32794
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,7 +185,9 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
         const wchar_t* pszText;
         std::vector<SItem> items;
     };
-    // The separator reads as an empty text with the id 0.
+    // The separator reads as an empty text with the id 0, a submenu's item
+    // with the id -1.
+    constexpr auto kSubmenu = static_cast<UINT>(-1);
     const SPopup popups[] = {
         {L"File",
          {{L"Open Newest Log", ID_FILE_OPENNEWEST},
@@ -195,6 +199,7 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
           {L"Follow the Newest Log", ID_OPTIONS_FOLLOWNEWEST},
           {L"Group Rolls by Range", ID_OPTIONS_BYRANGE},
           {L"First Roll Counts", ID_OPTIONS_FIRSTROLLONLY},
+          {L"Close Roll Sets", kSubmenu},
           {L"Current Servers' Log Lines", ID_OPTIONS_CURRENTFORMS},
           {L"", 0},
           {L"Always on Top", ID_OPTIONS_TOPMOST},
@@ -211,6 +216,22 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
             EXPECT_EQ(MenuText(hPopup, j), popups[i].items[j].pszText);
             EXPECT_EQ(GetMenuItemID(hPopup, static_cast<int>(j)), popups[i].items[j].nCommand);
         }
+    }
+    const SItem pauses[] = {
+        {L"At /who Only", ID_OPTIONS_PAUSE_WHO},   {L"After 30 Seconds", ID_OPTIONS_PAUSE_30S},
+        {L"After 1 Minute", ID_OPTIONS_PAUSE_1M},  {L"After 2 Minutes", ID_OPTIONS_PAUSE_2M},
+        {L"After 5 Minutes", ID_OPTIONS_PAUSE_5M},
+    };
+    const std::vector<SItem>& options = popups[1].items;
+    const auto pauseItem = std::find_if(options.begin(), options.end(), [](const SItem& item) {
+        return item.nCommand == kSubmenu;
+    });
+    HMENU hPauses = GetSubMenu(GetSubMenu(hMenu, 1), static_cast<int>(pauseItem - options.begin()));
+    ASSERT_NE(hPauses, nullptr);
+    ASSERT_EQ(GetMenuItemCount(hPauses), static_cast<int>(std::size(pauses)));
+    for (UINT j = 0; j < std::size(pauses); ++j) {
+        EXPECT_EQ(MenuText(hPauses, j), pauses[j].pszText);
+        EXPECT_EQ(GetMenuItemID(hPauses, static_cast<int>(j)), pauses[j].nCommand);
     }
 }
 

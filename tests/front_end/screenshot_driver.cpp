@@ -5,6 +5,10 @@
 //   screenshot_driver.exe wait ID TEXT   waits until the control ID's text holds TEXT
 //   screenshot_driver.exe menu N         opens the menu bar's menu N (from 0), as a click does
 //   screenshot_driver.exe endmenu 0      closes the open menu
+//   screenshot_driver.exe submenu N M    opens menu N and then the submenu of its item M (from
+//                                        0, separators not counted), as the keyboard does
+//   screenshot_driver.exe key VK         presses the key VK in the window (27, Esc, closes
+//                                        one level of an open menu)
 //   screenshot_driver.exe dismiss 0      closes the dialog the window opened (the About box)
 //   screenshot_driver.exe top ID         scrolls the pane ID to its top
 //   screenshot_driver.exe place X Y W H  once the window has a sizing border (a command
@@ -19,9 +23,9 @@
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring action = argc > 2 ? argv[1] : L"";
-    const bool bTwoArguments = action == L"text" || action == L"wait";
+    const bool bTwoArguments = action == L"text" || action == L"wait" || action == L"submenu";
     const bool bOneArgument = action == L"command" || action == L"menu" || action == L"endmenu" ||
-                              action == L"dismiss" || action == L"top";
+                              action == L"dismiss" || action == L"top" || action == L"key";
     const bool bFourArguments = action == L"place";
     if (!((bTwoArguments && argc == 4) || (bOneArgument && argc == 3) ||
           (bFourArguments && argc == 6))) {
@@ -42,7 +46,7 @@ int wmain(int argc, wchar_t** argv) {
         })
                    ? 0
                    : 1;
-    } else if (action == L"menu") {
+    } else if (action == L"menu" || action == L"submenu") {
         // Alt (the menu bar's first title), Right to title N, Down to open it:
         // the menu of another process cannot be asked where its titles are.
         PostMessageW(hWindow, WM_SYSCOMMAND, SC_KEYMENU, 0);
@@ -50,6 +54,16 @@ int wmain(int argc, wchar_t** argv) {
             PostMessageW(hWindow, WM_KEYDOWN, VK_RIGHT, 0);
         }
         PostMessageW(hWindow, WM_KEYDOWN, VK_DOWN, 0);
+        if (action == L"submenu") {
+            // The open menu's first item is chosen: Down to item M, Right to
+            // open its submenu.
+            for (int item = static_cast<int>(std::wcstol(argv[3], nullptr, 10)); item > 0; --item) {
+                PostMessageW(hWindow, WM_KEYDOWN, VK_DOWN, 0);
+            }
+            PostMessageW(hWindow, WM_KEYDOWN, VK_RIGHT, 0);
+        }
+    } else if (action == L"key") {
+        PostMessageW(hWindow, WM_KEYDOWN, static_cast<WPARAM>(nNumber), 0);
     } else if (action == L"place") {
         const auto number = [argv](int n) {
             return static_cast<int>(std::wcstol(argv[n], nullptr, 10));
