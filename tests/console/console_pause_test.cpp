@@ -67,11 +67,6 @@ TEST(BrindleScanPause, AFollowClosesTheOpenSetOnceThePauseHasPassed) {
     EXPECT_EQ(scan.Err(), "");
 }
 
-struct SUsageCase {
-    std::string args;
-    std::string reason;
-};
-
 TEST(BrindleScanPause, PausesOutsideOneSecondToOneHourAreUsageErrors) {
     const SUsageCase cases[] = {
         {"a.log --pause", "--pause: a pause is needed, such as 30s or 2m"},
@@ -83,13 +78,7 @@ TEST(BrindleScanPause, PausesOutsideOneSecondToOneHourAreUsageErrors) {
         {"--pause '2009-02-16 21:30' a.log",
          "--pause: '2009-02-16 21:30' is no pause from 1s to 1h, such as 30s or 2m"},
     };
-    for (const SUsageCase& c : cases) {
-        const SScanRun run = RunScan(c.args);
-        EXPECT_EQ(run.m_nStatus, 2) << c.args;
-        EXPECT_EQ(run.m_strOut, "") << c.args;
-        SCOPED_TRACE(c.args);
-        ExpectUsageError(run, c.reason);
-    }
+    ExpectUsageErrors(cases);
 }
 
 } // namespace

@@ -66,11 +66,6 @@ TEST(BrindleScanSince, FollowStartsAtTheTimeAndGoesOn) {
     EXPECT_EQ(scan.EndFollow(), 0);
 }
 
-struct SUsageCase {
-    std::string args;
-    std::string reason;
-};
-
 TEST(BrindleScanSince, BadTimesAndLastWithSinceAreUsageErrors) {
     const SUsageCase cases[] = {
         {"--since", "--since needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from the log's "
@@ -89,13 +84,7 @@ TEST(BrindleScanSince, BadTimesAndLastWithSinceAreUsageErrors) {
         {"--last 0 --since 2h a.log",
          "--since and --last both choose where reading starts: give only one"},
     };
-    for (const SUsageCase& c : cases) {
-        const SScanRun run = RunScan(c.args);
-        EXPECT_EQ(run.m_nStatus, 2) << c.args;
-        EXPECT_EQ(run.m_strOut, "") << c.args;
-        SCOPED_TRACE(c.args);
-        ExpectUsageError(run, c.reason);
-    }
+    ExpectUsageErrors(cases);
 }
 
 } // namespace

@@ -53,11 +53,6 @@ TEST(BrindleScan, LastReadsOnlyTheTail) {
     EXPECT_EQ(RunScan("--pane looted --last 5000 " + path).m_strOut, "Early - A\r\nLate - B\r\n");
 }
 
-struct SUsageCase {
-    std::string args;
-    std::string reason;
-};
-
 TEST(BrindleScan, UsageErrorsExitTwoWithTheReasonAndAPointerToHelp) {
     const SUsageCase cases[] = {
         {"", "no log file given"},
@@ -70,13 +65,7 @@ TEST(BrindleScan, UsageErrorsExitTwoWithTheReasonAndAPointerToHelp) {
         {"--last 12MB a.log", "--last needs a whole number"},
         {"--verbose a.log", "unknown option '--verbose'"},
     };
-    for (const SUsageCase& c : cases) {
-        const SScanRun run = RunScan(c.args);
-        EXPECT_EQ(run.m_nStatus, 2) << c.args;
-        EXPECT_EQ(run.m_strOut, "") << c.args;
-        SCOPED_TRACE(c.args);
-        ExpectUsageError(run, c.reason);
-    }
+    ExpectUsageErrors(cases);
 }
 
 TEST(BrindleScan, HelpAndVersion) {

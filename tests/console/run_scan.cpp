@@ -50,3 +50,13 @@ void ExpectUsageError(const SScanRun& run, const std::string& reason) {
     // The reason is one line: the help is not printed.
     EXPECT_EQ(run.m_strErr.find('\n'), run.m_strErr.size() - pointer.size()) << run.m_strErr;
 }
+
+void ExpectUsageErrors(std::span<const SUsageCase> cases) {
+    for (const SUsageCase& c : cases) {
+        const SScanRun run = RunScan(c.args);
+        EXPECT_EQ(run.m_nStatus, 2) << c.args;
+        EXPECT_EQ(run.m_strOut, "") << c.args;
+        SCOPED_TRACE(c.args);
+        ExpectUsageError(run, c.reason);
+    }
+}

@@ -1,6 +1,7 @@
 // Runs the built brindle-scan as a separate process and collects what it wrote.
 #pragma once
 
+#include <span>
 #include <string>
 
 struct SScanRun {
@@ -16,6 +17,14 @@ SScanRun RunScan(const std::string& args, const std::string& setup = "");
 // A usage error's stderr: "brindle-scan: " and the reason (which reason
 // begins), then one line that points to --help, and nothing else.
 void ExpectUsageError(const SScanRun& run, const std::string& reason);
+
+// A command line that is a usage error, and the reason it gives.
+struct SUsageCase {
+    std::string args;
+    std::string reason;
+};
+// Runs each case: status 2, no output and the usage error's stderr.
+void ExpectUsageErrors(std::span<const SUsageCase> cases);
 
 // Quotes text for the shell.
 std::string Quoted(const std::string& text);

@@ -4,6 +4,7 @@
 #include "log_maker.h"
 #include "resource.h"
 #include "results_table.h"
+#include "saved_results_log.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
 #include "two_pane_text.h"
@@ -24,37 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Names with a quote and a byte above 127, items with a comma, quotes and
-// Windows-1252 letters; the loot comes before the roll set closes.
-const std::string kLog =
-    "[Mon Feb 16 21:34:50 2009] **A Magic Die is rolled by \"Zo\xeb\".\r\n"
-    "[Mon Feb 16 21:34:50 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 64.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **A Magic Die is rolled by Riviro.\r\n"
-    "[Mon Feb 16 21:34:53 2009] **It could have been any number from 1 to 100, but this time it "
-    "turned up a 91.\r\n"
-    "[Mon Feb 16 21:35:02 2009] --Riviro has looted a Shield of \"Ice\", Worn.--\r\n"
-    "[Mon Feb 16 21:35:05 2009] --You have looted a Fl\xe2me Sword\x99.--\r\n"
-    "[Mon Feb 16 21:35:10 2009] ---------------------------\r\n";
-
-// As brindle-scan prints the two panes and --csv the table (its tests check
-// the same bytes).
-const std::string kText = "/random\r\n"
-                          "\r\n"
-                          "[Mon Feb 16 21:34:50 2009]\r\n"
-                          "1) Riviro rolled 91 (1 - 100).\r\n"
-                          "2) \"Zo\xeb\" rolled 64 (1 - 100).\r\n"
-                          "\r\n"
-                          "looted\r\n"
-                          "Shield of \"Ice\", Worn - Riviro\r\n"
-                          "Fl\xe2me Sword\x99 - You\r\n";
-const std::string kTableHead =
-    "\xEF\xBB\xBFkind,set,rank,name,result,low,high,marks,item,looter,count,source,how\r\n";
-const std::string kTable =
-    kTableHead + "roll,[Mon Feb 16 21:34:50 2009],1,Riviro,91,1,100,,,,,,\r\n"
-                 "roll,[Mon Feb 16 21:34:50 2009],2,\"\"\"Zo\xC3\xAB\"\"\",64,1,100,,,,,,\r\n"
-                 "loot,,,,,,,,\"Shield of \"\"Ice\"\", Worn\",Riviro,,,\r\n"
-                 "loot,,,,,,,,Fl\xC3\xA2me Sword\xE2\x84\xA2,You,,,\r\n";
+const std::string& kText = kSavedResultsText;
+const std::string kTable = kSavedResultsTableHead + kSavedResultsRollRows + kSavedResultsLootRows;
 
 // The Save dialog's types, as its type list counts them from 0.
 constexpr int kTextType = 0;
@@ -149,7 +121,7 @@ protected:
 
     std::wstring InFolder(const wchar_t* pszName) const { return (m_folder / pszName).wstring(); }
 
-    const CTempFile m_log{kLog};
+    const CTempFile m_log{kSavedResultsLog};
     const fs::path m_folder =
         fs::temp_directory_path() / ("brindle-save-" + std::to_string(GetTickCount64()));
     CDialogHarness m_window;
@@ -210,7 +182,7 @@ TEST_F(SaveResultsTest, BeforeAnyScanTheEmptyPanesAreSaved) {
     SaveAs(InFolder(L"empty.txt"), kTextType);
     SaveAs(InFolder(L"empty.csv"), kTableType);
     EXPECT_EQ(FileBytes(InFolder(L"empty.txt")), "/random\r\n\r\nlooted\r\n");
-    EXPECT_EQ(FileBytes(InFolder(L"empty.csv")), kTableHead);
+    EXPECT_EQ(FileBytes(InFolder(L"empty.csv")), kSavedResultsTableHead);
 }
 
 TEST_F(SaveResultsTest, ACancelledSaveWritesNothing) {
