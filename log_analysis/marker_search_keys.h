@@ -39,7 +39,7 @@ template <ELineForms Forms> inline constexpr auto kSearchKeysOf = []() consteval
 
 // Where text first holds one of keys, or npos.
 template <std::size_t KeyCount>
-consteval std::size_t FirstKeyIn(std::string_view text,
+constexpr std::size_t FirstKeyIn(std::string_view text,
                                  const std::array<SSearchKey, KeyCount>& keys) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (const SSearchKey& key : keys) {
