@@ -81,7 +81,9 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
 void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
                        std::string_view line, SParseState& state) {
     const std::ptrdiff_t nameEnd = TakeRoller(line, state);
-    state.m_strRollerStamp = stamp;
+    if (options.m_nRollPauseSeconds > 0) {
+        state.m_strRollerStamp = stamp; // heads the next set if a pause closes this one
+    }
     const std::string_view result =
         options.m_bOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
     const std::optional<std::int64_t> rollStamp =
