@@ -9,9 +9,8 @@ namespace {
 // A thread pays for its start over a few megabytes at least; a follow's looks
 // read a line or two.
 constexpr std::uint64_t kReadAheadLeast = 4'000'000;
-// Looking for a spare core costs a file read: once per this many full blocks
-// read here (16 MiB).
-constexpr std::uint32_t kBlocksBetweenLooks = 64;
+// Looking for a spare core costs a file read: once per 16 MiB read here.
+constexpr std::uint32_t kBlocksBetweenLooks = 16 * 1024 * 1024 / kReadBlockSize;
 
 } // namespace
 

@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
-// How much a scan asks of each read: large enough that read calls are few,
-// small enough to stay in cache.
-inline constexpr std::size_t kReadBlockSize = 256 * 1024;
+// How much a scan asks of each read on its own thread: enough that read calls
+// are few, and little enough that the kernel's copy and the scan's pass over
+// the bytes stay in the core's cache (256 KiB reads cost half as much system
+// time again).
+inline constexpr std::size_t kReadBlockSize = 64 * 1024;
+// How much the read-ahead thread asks of each read: its blocks go to another
+// core's cache anyway, and larger ones mean fewer handovers between the two.
+inline constexpr std::size_t kReadAheadBlockSize = 256 * 1024;
 
 // Which file an open handle reads: the device (volume) and the file's number on
 // it. The same path names another file once the game has replaced the log.

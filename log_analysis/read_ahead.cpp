@@ -47,13 +47,13 @@ void CReadAhead::ReadBlocks(std::uint64_t offset) {
         block.m_error = {};
         // Blocks are made as they are first needed.
         if (!block.m_pBytes) {
-            block.m_pBytes.reset(new (std::nothrow) char[kReadBlockSize]);
+            block.m_pBytes.reset(new (std::nothrow) char[kReadAheadBlockSize]);
         }
         if (!block.m_pBytes) {
             block.m_error = std::make_error_code(std::errc::not_enough_memory);
         } else {
             block.m_error =
-                m_file.ReadAt(offset, block.m_pBytes.get(), kReadBlockSize, block.m_nSize);
+                m_file.ReadAt(offset, block.m_pBytes.get(), kReadAheadBlockSize, block.m_nSize);
         }
         if (block.m_error) {
             block.m_nSize = 0;

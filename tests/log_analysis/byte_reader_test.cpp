@@ -46,26 +46,29 @@ std::string BytesFrom(CByteReader& reader, std::uint64_t offset, std::uint64_t c
 
 TEST(ByteReader, BytesComeInFileOrderWhereverTheCallerGoesOn) {
     std::string content;
-    for (std::size_t i = 0; i < 5 * kReadBlockSize + 777; ++i) {
+    for (std::size_t i = 0; i < 5 * kReadAheadBlockSize + 777; ++i) {
         content += static_cast<char>(i * 7 % 251);
     }
     const CTempFile log(content);
-    // Where the caller goes on after reading the first blocks: behind, inside
-    // or past what the thread has read ahead, on a block's edge or not.
+    // Where the caller goes on after reading the first blocks (one read here,
+    // then the thread's): behind, inside or past what the thread has read
+    // ahead, on a block's edge or not.
     const std::size_t goOnAt[] = {0,
                                   1,
                                   kReadBlockSize - 1,
                                   kReadBlockSize,
                                   kReadBlockSize + 1,
-                                  3 * kReadBlockSize + 5,
+                                  kReadBlockSize + kReadAheadBlockSize,
+                                  3 * kReadAheadBlockSize + 5,
                                   content.size()};
     for (const EReadAhead readAhead : {EReadAhead::kAlways, EReadAhead::kNever}) {
         for (const std::size_t offset : goOnAt) {
             CLogFile file;
             ASSERT_FALSE(file.Open(log.Path()));
             CByteReader reader(file, readAhead);
-            const std::string first = BytesFrom(reader, 0, 2 * kReadBlockSize);
-            EXPECT_TRUE(first == content.substr(0, 2 * kReadBlockSize)) << "go on at " << offset;
+            const std::string first = BytesFrom(reader, 0, 2 * kReadAheadBlockSize);
+            EXPECT_TRUE(first == content.substr(0, first.size())) << "go on at " << offset;
+            EXPECT_GE(first.size(), 2 * kReadAheadBlockSize);
             const std::string rest = BytesFrom(reader, offset, content.size());
             EXPECT_TRUE(rest == content.substr(offset)) << "go on at " << offset;
             for (int i = 0; i < 2; ++i) { // the end stays the end
@@ -100,7 +103,7 @@ struct SSource {
 TEST(ByteReader, EarlyReturnLeavesThePositionAfterWhatWasHandedOn) {
     // Both stops come a few blocks in, once the reader thread runs, with
     // megabytes after them for it to run ahead through.
-    const std::string before = Chat(3 * kReadBlockSize);
+    const std::string before = Chat(3 * kReadAheadBlockSize);
     const std::string after = Chat(3'000'000) + Loot("B", "Hat");
     const std::string cancelled = before + Loot("A", "Cap") + after;
     const std::string ctrlZ = before + Loot("A", "Cap") + "\x1a" + after;
