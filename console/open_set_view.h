@@ -1,7 +1,8 @@
 // The open roll set of a follow, drawn on a terminal's stderr below the
 // output and redrawn in place as it changes, as the progress bar is: the
 // user sees the set's standing before it closes. Never drawn into a pipe or
-// a file, where the lines would stay behind.
+// a file, where the lines would stay behind; cut to the terminal's window,
+// whose cursor could not take back rows that wrapped or scrolled away.
 #pragma once
 
 #include <cstddef>

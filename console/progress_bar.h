@@ -1,4 +1,5 @@
-// A one-line progress bar on stderr, redrawn in place.
+// A one-line progress bar on stderr, redrawn in place, as long as the
+// terminal's window lets it be.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,5 @@ private:
     std::FILE* m_pStream;
     bool m_bEnabled;
     bool m_bShown = false;
-    std::int32_t m_nPercent = 0;
+    int m_nDrawn = 0; // columns of the bar's line on the terminal
 };

@@ -5,6 +5,13 @@
 
 bool IsTerminal(std::FILE* stream);
 
+// A terminal's window in characters; 0 where the terminal tells none.
+struct STerminalSize {
+    unsigned m_nColumns = 0;
+    unsigned m_nRows = 0;
+};
+STerminalSize TerminalSize(std::FILE* stream);
+
 // Lets escape sequences move the terminal's cursor (a Windows console needs
 // them switched on); false where they cannot.
 bool EnableCursorMoves(std::FILE* stream);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -20,6 +22,25 @@ struct STerminalCase {
     CScanProcess::EErr err;
     bool bDrawn;
 };
+
+// The most columns that a row of text takes on a terminal: rows end at CR or
+// LF, and escape sequences take none.
+std::size_t WidestRow(const std::string& text) {
+    std::size_t widest = 0;
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            row = 0;
+        } else if (text[i] == '\x1b') {
+            while (i < text.size() && !std::isalpha(static_cast<unsigned char>(text[i]))) {
+                ++i;
+            }
+        } else {
+            widest = std::max(widest, ++row);
+        }
+    }
+    return widest;
+}
 
 void ExpectDrawn(CScanProcess& scan, bool bDrawn, const std::string& text) {
     if (bDrawn) {
@@ -59,6 +80,50 @@ TEST(BrindleScanOpenSet, DrawnOnStderrOnlyWhenItIsATerminal) {
             EXPECT_TRUE(scan.Err().ends_with(grown + "\r\x1b[4A\x1b[J")) << scan.Err();
         } else {
             EXPECT_EQ(scan.Err(), "");
+        }
+        EXPECT_EQ(scan.EndFollow(), 0);
+    }
+}
+
+// The progress bar of the read before the follow, then the open set.
+TEST(BrindleScanOpenSet, CutToTheTerminalsWindowSoThatItsRowsCanBeTakenBack) {
+    struct SWindowCase {
+        const char* pszName;
+        SWindowSize window;
+        std::string drawn; // as the terminal gets it, each LF a CR LF
+        int nRows;
+    };
+    const SWindowCase cases[] = {
+        {"a terminal that tells no size",
+         {0, 0},
+         "\r\n[T1] (open)\r\n1) Riviro rolled 91 (1 - 100).\r\n2) Zudada rolled 64 (1 - 100).\r\n",
+         4},
+        {"lines as wide as the window",
+         {31, 24},
+         "\r\n[T1] (open)\r\n1) Riviro rolled 91 (1 - 100).\r\n2) Zudada rolled 64 (1 - 100).\r\n",
+         4},
+        {"a narrow window",
+         {20, 24},
+         "\r\n[T1] (open)\r\n1) Riviro rolled 91\r\n2) Zudada rolled 64\r\n",
+         4},
+        {"a window one row too short", {80, 4}, "\r\n[T1] (open)\r\n...\r\n", 3},
+        {"a window of one row", {80, 1}, "", 0},
+    };
+    for (const SWindowCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CTempFile log(kRoll + kSecondRoll);
+        CScanProcess scan({"--follow", log.Path().string()}, CScanProcess::EErr::Terminal,
+                          c.window);
+        ASSERT_TRUE(scan.WaitUntilFollowing());
+        EXPECT_TRUE(scan.Err().ends_with(c.drawn)) << scan.Err();
+        // Closing the set takes back exactly the rows drawn.
+        log.Append(kSeparator);
+        ASSERT_TRUE(scan.WaitForOutputEnding("2) Zudada rolled 64 (1 - 100).\n")) << scan.Out();
+        const std::string erased =
+            c.nRows == 0 ? "" : "\r\x1b[" + std::to_string(c.nRows) + "A\x1b[J";
+        EXPECT_TRUE(scan.Err().ends_with(c.drawn + erased)) << scan.Err();
+        if (c.window.m_nColumns > 0) {
+            EXPECT_LT(WidestRow(scan.Err()), c.window.m_nColumns) << scan.Err();
         }
         EXPECT_EQ(scan.EndFollow(), 0);
     }

@@ -38,11 +38,14 @@ void Drain(int fd, std::string& text) {
     }
 }
 
-// The controlling side of a new pseudo-terminal, made non-blocking; its
-// other side goes to fd.
-int TerminalTo(int fd, posix_spawn_file_actions_t& actions, int& otherSide) {
+// The controlling side of a new pseudo-terminal of the window's size, made
+// non-blocking; its other side goes to fd.
+int TerminalTo(int fd, SWindowSize window, posix_spawn_file_actions_t& actions, int& otherSide) {
     int controller = -1;
-    if (openpty(&controller, &otherSide, nullptr, nullptr, nullptr) != 0) {
+    winsize size{};
+    size.ws_col = window.m_nColumns;
+    size.ws_row = window.m_nRows;
+    if (openpty(&controller, &otherSide, nullptr, nullptr, &size) != 0) {
         return -1;
     }
     fcntl(controller, F_SETFD, FD_CLOEXEC);
@@ -62,7 +65,7 @@ char ProcessState(pid_t pid) {
 
 } // namespace
 
-CScanProcess::CScanProcess(const std::vector<std::string>& args, EErr err)
+CScanProcess::CScanProcess(const std::vector<std::string>& args, EErr err, SWindowSize window)
     : m_nLogNotices(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     // The log reader reads by position, which leaves no read position to
     // look at: the kernel's notices tell when the log was read after a write.
@@ -83,7 +86,7 @@ CScanProcess::CScanProcess(const std::vector<std::string>& args, EErr err)
     int outWrite = -1;
     int errWrite = -1;
     m_nOut = PipeTo(STDOUT_FILENO, actions, outWrite);
-    m_nErr = err == EErr::Terminal ? TerminalTo(STDERR_FILENO, actions, errWrite)
+    m_nErr = err == EErr::Terminal ? TerminalTo(STDERR_FILENO, window, actions, errWrite)
                                    : PipeTo(STDERR_FILENO, actions, errWrite);
     if (posix_spawn(&m_nPid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
         m_nPid = -1;

@@ -9,14 +9,21 @@
 #include <string>
 #include <vector>
 
+// A terminal's window in characters; 0 by 0 tells none.
+struct SWindowSize {
+    unsigned short m_nColumns = 0;
+    unsigned short m_nRows = 0;
+};
+
 class CScanProcess {
 public:
     // Where the process's stderr goes: a pipe, as in a script, or a terminal
     // (a pseudo-terminal), as for a user.
     enum class EErr { Pipe, Terminal };
 
-    // The log is the last of args.
-    explicit CScanProcess(const std::vector<std::string>& args, EErr err = EErr::Pipe);
+    // The log is the last of args; window is the terminal's, with EErr::Terminal.
+    explicit CScanProcess(const std::vector<std::string>& args, EErr err = EErr::Pipe,
+                          SWindowSize window = {});
     ~CScanProcess(); // kills the process if it still runs
     CScanProcess(const CScanProcess&) = delete;
     CScanProcess& operator=(const CScanProcess&) = delete;
