@@ -100,6 +100,15 @@ private:
 
 } // namespace
 
+std::int64_t WriteTimeBefore(std::chrono::seconds age) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    constexpr std::int64_t kTicksPerSecond = 10'000'000; // of 100 ns, as FILETIME counts
+    return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) |
+                                     now.dwLowDateTime) -
+           age.count() * kTicksPerSecond;
+}
+
 bool SameFileName(const CPathText& strA, const CPathText& strB) {
     return CompareStringOrdinal(strA.c_str(), static_cast<int>(strA.size()), strB.c_str(),
                                 static_cast<int>(strB.size()), TRUE) == CSTR_EQUAL;
@@ -153,16 +162,25 @@ private:
     DIR* m_pFolder;
 };
 
-std::int64_t WriteTime(const struct stat& info) {
-#ifdef __APPLE__
-    const timespec& time = info.st_mtimespec;
-#else
-    const timespec& time = info.st_mtim;
-#endif
+std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+std::int64_t WriteTime(const struct stat& info) {
+#ifdef __APPLE__
+    return Nanoseconds(info.st_mtimespec);
+#else
+    return Nanoseconds(info.st_mtim);
+#endif
+}
+
 } // namespace
+
+std::int64_t WriteTimeBefore(std::chrono::seconds age) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now) - std::chrono::nanoseconds(age).count();
+}
 
 bool SameFileName(const CPathText& strA, const CPathText& strB) {
     return strA == strB;

@@ -4,6 +4,7 @@
 // window far less than the standard library's directory walk.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -17,6 +18,9 @@ struct SLogEntry {
     std::int64_t m_nWriteTime = 0; // in the system's own units: only compared
 };
 using CLogListing = std::vector<SLogEntry>;
+
+// The write time, in a listing's units, of a file last written age ago.
+std::int64_t WriteTimeBefore(std::chrono::seconds age);
 
 // Whether strName is a log's name: eqlog_ and .txt around anything, letters
 // in either case, as Windows matches them.

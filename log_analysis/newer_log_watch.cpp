@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-CNewerLogWatch::CNewerLogWatch(const std::filesystem::path& followedLog, CClock::duration interval)
-    : m_folder(FolderOf(followedLog)), m_interval(interval), m_lastLook(CClock::now()),
-      m_atStart(ListLogs(m_folder)) {}
+CNewerLogWatch::CNewerLogWatch(const std::filesystem::path& followedLog, CClock::duration interval,
+                               std::chrono::seconds quiet)
+    : m_folder(FolderOf(followedLog)), m_interval(interval), m_quiet(quiet),
+      m_lastLook(CClock::now()), m_atStart(ListLogs(m_folder)) {}
 
 std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followedLog) {
     const CClock::time_point now = CClock::now();
@@ -18,8 +19,9 @@ std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followed
         return SameFileName(log.m_strName, strFollowed);
     });
     // Without the followed log the game is between two of its files: the log
-    // reader waits for the new one.
-    if (followed == logs.end()) {
+    // reader waits for the new one. While the followed log is written, it
+    // stays followed.
+    if (followed == logs.end() || followed->m_nWriteTime > WriteTimeBefore(m_quiet)) {
         return {};
     }
     const SLogEntry* pNewest = &*followed;

@@ -3,7 +3,10 @@
 // this looks at its folder now and then for a log being written: one whose
 // size or write time grew since the follow of the current log began (or that
 // is new since then) and that was written later than the followed log. An
-// older log, or one that only sits there, never takes over.
+// older log, or one that only sits there, never takes over; nor does any log
+// while the followed one is still being written, as when two characters are
+// played at once: reading would go back and forth between their logs, each
+// time from the end, and lose lines of both.
 #pragma once
 
 #include "log_listing.h"
@@ -17,9 +20,12 @@ public:
 
     // Takes the logs beside followedLog as they are now. The folder is looked
     // at once per interval at most: a listing costs far more than a look at
-    // the followed log.
+    // the followed log. Another log takes over once the followed one has not
+    // been written for the quiet time: a character who camps has been quiet
+    // longer than that by the time the next one is in the game.
     explicit CNewerLogWatch(const std::filesystem::path& followedLog,
-                            CClock::duration interval = std::chrono::seconds(1));
+                            CClock::duration interval = std::chrono::seconds(1),
+                            std::chrono::seconds quiet = std::chrono::seconds(10));
 
     // The log to follow from now on instead of followedLog; empty for none,
     // and always within an interval of the last look. A log it names counts
@@ -32,6 +38,7 @@ private:
 
     std::filesystem::path m_folder;
     CClock::duration m_interval;
+    std::chrono::seconds m_quiet;
     CClock::time_point m_lastLook;
     CLogListing m_atStart; // the folder's logs when the current log's follow began
 };

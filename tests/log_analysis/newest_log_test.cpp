@@ -61,21 +61,43 @@ TEST(NewerLogWatch, OnlyANewerLogBeingWrittenTakesOver) {
     struct SCase {
         const char* name;
         const wchar_t* pszOther; // the file the game writes
-        std::function<void(const fs::path& other)> act;
+        std::function<void(const fs::path& other, const fs::path& followed)> act;
         bool bTakesOver;
     };
-    const auto append = [](const fs::path& other) { AppendTo(other, Loot("B", "Hat")); };
+    const auto append = [](const fs::path& other, const fs::path&) {
+        AppendTo(other, Loot("B", "Hat"));
+    };
+    const auto now = fs::file_time_type::clock::now();
     const SCase cases[] = {
-        {"idle, though newer", L"eqlog_B_srv.txt", [](const fs::path&) {}, false},
+        {"idle, though newer", L"eqlog_B_srv.txt", [](const fs::path&, const fs::path&) {}, false},
         {"written, newer", L"eqlog_B_srv.txt", append, true},
         {"written, but older than the followed log", L"eqlog_B_srv.txt",
-         [&](const fs::path& other) {
-             append(other);
-             fs::last_write_time(other, fs::file_time_type::clock::now() - 3h);
+         [&](const fs::path& other, const fs::path& followed) {
+             append(other, followed);
+             fs::last_write_time(other, now - 3h);
          },
          false},
         {"not a log", L"notes.txt", append, false},
         {"a new log", L"eqlog_C_srv.txt", append, true},
+        // Two characters played at once: each log is newer in turn.
+        {"written, newer, while the followed log is written too", L"eqlog_B_srv.txt",
+         [&](const fs::path& other, const fs::path& followed) {
+             AppendTo(followed, Loot("A", "Cap"));
+             append(other, followed);
+         },
+         false},
+        {"written, newer, the followed log written just within the quiet time", L"eqlog_B_srv.txt",
+         [&](const fs::path& other, const fs::path& followed) {
+             fs::last_write_time(followed, now - 8s);
+             append(other, followed);
+         },
+         false},
+        {"written, newer, the followed log quiet since the quiet time", L"eqlog_B_srv.txt",
+         [&](const fs::path& other, const fs::path& followed) {
+             fs::last_write_time(followed, now - 12s);
+             append(other, followed);
+         },
+         true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +108,7 @@ TEST(NewerLogWatch, OnlyANewerLogBeingWrittenTakesOver) {
         CNewerLogWatch watch(followed, 0s);
         EXPECT_EQ(watch.Look(followed), fs::path());
         const fs::path other = logs.Path() / c.pszOther;
-        c.act(other);
+        c.act(other, followed);
         EXPECT_EQ(watch.Look(followed), c.bTakesOver ? other : fs::path());
     }
 }
@@ -105,9 +127,9 @@ TEST(NewerLogWatch, LooksOncePerIntervalAndFollowsFromTheLogItNamed) {
     // The old log, written once more before the player left it, is older.
     fs::last_write_time(first, fs::last_write_time(second) - 1s);
     EXPECT_EQ(watch.Look(second), fs::path());
-    // It takes over again once the game writes it after the new one.
+    // It takes over again once the game writes it after the new one went quiet.
+    fs::last_write_time(second, fs::file_time_type::clock::now() - 1h);
     AppendTo(first, Loot("A", "Cap"));
-    fs::last_write_time(first, fs::last_write_time(second) + 1s);
     EXPECT_EQ(watch.Look(second), first);
 }
 
@@ -142,11 +164,10 @@ TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
     int nWaitsAfterSwitch = 0;
     sink.m_onWait = [&](int nWait) {
         if (nWait == 0) {
+            // A's last line, some time before B comes into the game.
             AppendTo(first, Loot("A", "Last"));
+            fs::last_write_time(first, fs::file_time_type::clock::now() - 1min);
             AppendTo(second, Loot("B", "Written"));
-            // Later than the followed log even where both writes share a tick
-            // of the file system's clock.
-            fs::last_write_time(second, fs::last_write_time(first) + 1s);
         } else if (!sink.m_switches.empty() && nWaitsAfterSwitch++ == 0) {
             AppendTo(first, Loot("A", "Left Behind"));
             AppendTo(second, Loot("B", "After"));
