@@ -64,6 +64,13 @@ std::filesystem::path InFolder(const std::filesystem::path& folder, const CPathT
     return text;
 }
 
+const SLogEntry* FindLog(const CLogListing& logs, const CPathText& strName) {
+    const auto found = std::find_if(logs.begin(), logs.end(), [&](const SLogEntry& log) {
+        return SameFileName(log.m_strName, strName);
+    });
+    return found == logs.end() ? nullptr : &*found;
+}
+
 std::filesystem::path NewestLog(const std::filesystem::path& folder) {
     const CLogListing logs = ListLogs(folder);
     // The first of equal times, as the listing gives them.

@@ -34,6 +34,9 @@ bool SameFileName(const CPathText& strA, const CPathText& strB);
 // none or the folder cannot be read.
 CLogListing ListLogs(const std::filesystem::path& folder);
 
+// The entry of logs for the file named strName; null when it has none.
+const SLogEntry* FindLog(const CLogListing& logs, const CPathText& strName);
+
 // The most recently written log in folder, as folder joined with its name;
 // empty when the folder holds none.
 std::filesystem::path NewestLog(const std::filesystem::path& folder);

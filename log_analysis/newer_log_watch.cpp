@@ -1,7 +1,5 @@
 #include "newer_log_watch.h"
 
-#include <algorithm>
-
 CNewerLogWatch::CNewerLogWatch(const std::filesystem::path& followedLog, CClock::duration interval,
                                std::chrono::seconds quiet)
     : m_folder(FolderOf(followedLog)), m_interval(interval), m_quiet(quiet),
@@ -14,23 +12,20 @@ std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followed
     }
     m_lastLook = now;
     CLogListing logs = ListLogs(m_folder);
-    const CPathText strFollowed = FileNameOf(followedLog);
-    const auto followed = std::find_if(logs.begin(), logs.end(), [&](const SLogEntry& log) {
-        return SameFileName(log.m_strName, strFollowed);
-    });
+    const SLogEntry* pFollowed = FindLog(logs, FileNameOf(followedLog));
     // Without the followed log the game is between two of its files: the log
     // reader waits for the new one. While the followed log is written, it
     // stays followed.
-    if (followed == logs.end() || followed->m_nWriteTime > WriteTimeBefore(m_quiet)) {
+    if (pFollowed == nullptr || pFollowed->m_nWriteTime > WriteTimeBefore(m_quiet)) {
         return {};
     }
-    const SLogEntry* pNewest = &*followed;
+    const SLogEntry* pNewest = pFollowed;
     for (const SLogEntry& log : logs) {
         if (log.m_nWriteTime > pNewest->m_nWriteTime && Grew(log)) {
             pNewest = &log;
         }
     }
-    if (pNewest == &*followed) {
+    if (pNewest == pFollowed) {
         return {};
     }
     std::filesystem::path newer = InFolder(m_folder, pNewest->m_strName);
@@ -39,9 +34,7 @@ std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followed
 }
 
 bool CNewerLogWatch::Grew(const SLogEntry& log) const {
-    const auto before = std::find_if(m_atStart.begin(), m_atStart.end(), [&](const SLogEntry& e) {
-        return SameFileName(e.m_strName, log.m_strName);
-    });
-    return before == m_atStart.end() || log.m_nSize > before->m_nSize ||
-           log.m_nWriteTime > before->m_nWriteTime;
+    const SLogEntry* pBefore = FindLog(m_atStart, log.m_strName);
+    return pBefore == nullptr || log.m_nSize > pBefore->m_nSize ||
+           log.m_nWriteTime > pBefore->m_nWriteTime;
 }
