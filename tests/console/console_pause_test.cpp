@@ -18,14 +18,9 @@ const std::string kOneSet = "\r\n[Mon Feb 16 21:00:05 2009]\r\n1) Riviro rolled 
 const std::string kTwoSets = "\r\n[Mon Feb 16 21:00:05 2009]\r\n1) Zudada rolled 64 (1 - 100).\r\n"
                              "\r\n[Mon Feb 16 21:30:02 2009]\r\n1) Riviro rolled 91 (1 - 100).\r\n";
 
-struct SPauseRunCase {
-    std::string args; // before the log's path
-    std::string out;
-};
-
 TEST(BrindleScanPause, ARollMoreThanThePauseAfterTheLastOneOpensANewSet) {
     const CTempFile log(kEvening);
-    const SPauseRunCase cases[] = {
+    const SOutputCase cases[] = {
         {"--pane random", kOneSet},
         {"--pause 1797s --pane random", kOneSet},
         {"--pause 30m --pane random", kOneSet},
@@ -44,12 +39,7 @@ TEST(BrindleScanPause, ARollMoreThanThePauseAfterTheLastOneOpensANewSet) {
         {"--pause 1m --since '2009-02-16 21:30' --pane random",
          "\r\n[Mon Feb 16 21:30:02 2009]\r\n1) Riviro rolled 91 (1 - 100).\r\n"},
     };
-    for (const SPauseRunCase& c : cases) {
-        const SScanRun run = RunScan(c.args + " " + Quoted(log.Path().string()));
-        EXPECT_EQ(run.m_nStatus, 0) << c.args;
-        EXPECT_EQ(run.m_strOut, c.out) << c.args;
-        EXPECT_EQ(run.m_strErr, "") << c.args;
-    }
+    ExpectOutputs(cases, log.Path().string());
 }
 
 TEST(BrindleScanPause, AFollowClosesTheOpenSetOnceThePauseHasPassed) {

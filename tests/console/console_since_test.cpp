@@ -16,14 +16,9 @@ const std::string kFromHalfPast = "/random\n"
                                   "\nlooted\n"
                                   "Cap - Late\n";
 
-struct SSinceRunCase {
-    std::string args; // before the log's path
-    std::string out;
-};
-
 TEST(BrindleScanSince, PrintsWhatTheLogSaysFromTheTimeOn) {
     const CTempFile log(kEvening);
-    const SSinceRunCase cases[] = {
+    const SOutputCase cases[] = {
         {"--since '2009-02-16 21:30'", kFromHalfPast},
         {"--since '2009-02-16 21:00:01'",
          "/random\n"
@@ -47,12 +42,7 @@ TEST(BrindleScanSince, PrintsWhatTheLogSaysFromTheTimeOn) {
         {"--since '2009-02-16 21:30:10'", "/random\n\nlooted\n"},
         {"--since '2009-02-17 00:00' --pane looted", ""},
     };
-    for (const SSinceRunCase& c : cases) {
-        const SScanRun run = RunScan(c.args + " " + Quoted(log.Path().string()));
-        EXPECT_EQ(run.m_nStatus, 0) << c.args;
-        EXPECT_EQ(run.m_strOut, c.out) << c.args;
-        EXPECT_EQ(run.m_strErr, "") << c.args;
-    }
+    ExpectOutputs(cases, log.Path().string());
 }
 
 TEST(BrindleScanSince, FollowStartsAtTheTimeAndGoesOn) {

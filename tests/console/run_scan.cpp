@@ -51,6 +51,15 @@ void ExpectUsageError(const SScanRun& run, const std::string& reason) {
     EXPECT_EQ(run.m_strErr.find('\n'), run.m_strErr.size() - pointer.size()) << run.m_strErr;
 }
 
+void ExpectOutputs(std::span<const SOutputCase> cases, const std::string& logPath) {
+    for (const SOutputCase& c : cases) {
+        const SScanRun run = RunScan(c.args + " " + Quoted(logPath));
+        EXPECT_EQ(run.m_nStatus, 0) << c.args;
+        EXPECT_EQ(run.m_strOut, c.out) << c.args;
+        EXPECT_EQ(run.m_strErr, "") << c.args;
+    }
+}
+
 void ExpectUsageErrors(std::span<const SUsageCase> cases) {
     for (const SUsageCase& c : cases) {
         const SScanRun run = RunScan(c.args);

@@ -26,5 +26,14 @@ struct SUsageCase {
 // Runs each case: status 2, no output and the usage error's stderr.
 void ExpectUsageErrors(std::span<const SUsageCase> cases);
 
+// Options given before a log's path, and all that the run prints.
+struct SOutputCase {
+    std::string args;
+    std::string out;
+};
+// Runs each case on the log at logPath: status 0, out on stdout, nothing on
+// stderr.
+void ExpectOutputs(std::span<const SOutputCase> cases, const std::string& logPath);
+
 // Quotes text for the shell.
 std::string Quoted(const std::string& text);
