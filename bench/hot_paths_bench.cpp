@@ -3,9 +3,9 @@
 // each on every instruction set, the recogniser on each marker line, and the
 // whole scan of a log file with a sink that drops its output.
 #include "log_analysis.h"
-#include "marker_search.h"
-#include "marker_search_paths.h"
-#include "reports.h"
+#include "night/reports.h"
+#include "recognition/marker_search.h"
+#include "recognition/marker_search_paths.h"
 
 #include <benchmark/benchmark.h>
 

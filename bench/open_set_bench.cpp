@@ -9,7 +9,7 @@
 //   scripts/wine-run build/win64/bench/open_set_bench.exe [PANE_LINES [ROLLS]]
 #include "dialog_harness.h"
 #include "log_maker.h"
-#include "reports.h"
+#include "night/reports.h"
 #include "resource.h"
 #include "window_probe.h"
 

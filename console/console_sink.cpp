@@ -2,10 +2,10 @@
 
 #include "followed_log.h"
 #include "json_reports.h"
-#include "reports.h"
-#include "results_table.h"
+#include "night/reports.h"
 #include "terminal.h"
-#include "two_pane_text.h"
+#include "writers/results_table.h"
+#include "writers/two_pane_text.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "followed_log.h"
 
-#include "log_listing.h"
 #include "options.h"
+#include "reading/log_listing.h"
 
 #include <system_error>
 

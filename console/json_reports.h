@@ -11,7 +11,7 @@
 // "tie":true|false.
 #pragma once
 
-#include "reports.h"
+#include "night/reports.h"
 
 #include <string>
 

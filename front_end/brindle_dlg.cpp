@@ -1,6 +1,6 @@
 #include "brindle_dlg.h"
 
-#include "read_window.h"
+#include "reading/read_window.h"
 #include "resource.h"
 #include "win/data_exchange.h"
 #include "win/edit_append.h"

@@ -3,8 +3,8 @@
 #include "brindle_dlg.h"
 
 #include "log_finder.h"
-#include "log_listing.h"
 #include "read_error_text.h"
+#include "reading/log_listing.h"
 #include "resource.h"
 #include "win/app_name.h"
 #include "win/window_text.h"

@@ -1,7 +1,7 @@
 #include "saved_results.h"
 
-#include "results_table.h"
-#include "two_pane_text.h"
+#include "writers/results_table.h"
+#include "writers/two_pane_text.h"
 
 void CSavedResults::Add(bool bRollPane, const SPaneLines& lines) {
     (bRollPane ? m_strRollBytes : m_strLootBytes) += lines.m_strBytes;

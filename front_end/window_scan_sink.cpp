@@ -1,11 +1,11 @@
 #include "window_scan_sink.h"
 
-#include "log_listing.h"
+#include "night/reports.h"
 #include "pane_text.h"
 #include "read_error_text.h"
-#include "reports.h"
+#include "reading/log_listing.h"
 #include "resource.h"
-#include "results_table.h"
+#include "writers/results_table.h"
 
 #include <process.h>
 #include <utility>

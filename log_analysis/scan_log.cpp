@@ -1,12 +1,12 @@
 // One scan, start to end: open the log at its read window, read every line,
 // follow what the game appends when asked to (closing the open roll set once
 // a pause has passed on the clock), and report what is still open.
-#include "line_source.h"
 #include "log_analysis.h"
-#include "log_reader.h"
-#include "newer_log_watch.h"
-#include "recognizer.h"
-#include "roll_pause.h"
+#include "night/roll_pause.h"
+#include "reading/line_source.h"
+#include "reading/log_reader.h"
+#include "reading/newer_log_watch.h"
+#include "recognition/recognizer.h"
 
 #include <chrono>
 #include <optional>

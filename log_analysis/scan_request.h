@@ -3,7 +3,7 @@
 // the console's options, the window's settings and the scan itself.
 #pragma once
 
-#include "time_stamp.h"
+#include "recognition/time_stamp.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,12 +3,12 @@
 #include "dialog_harness.h"
 #include "log_maker.h"
 #include "resource.h"
-#include "results_table.h"
 #include "saved_results_log.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
-#include "two_pane_text.h"
 #include "window_probe.h"
+#include "writers/results_table.h"
+#include "writers/two_pane_text.h"
 
 #include <gtest/gtest.h>
 

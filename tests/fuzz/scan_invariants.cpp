@@ -1,6 +1,6 @@
 #include "scan_invariants.h"
 
-#include "log_markers.h"
+#include "recognition/log_markers.h"
 
 #include <algorithm>
 #include <charconv>

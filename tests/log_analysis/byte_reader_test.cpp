@@ -3,12 +3,12 @@
 // line source returns, reading goes on right after the bytes it took, whether
 // it stopped at the end, at a Ctrl-Z or at a cancel while the thread was
 // blocks ahead.
-#include "byte_reader.h"
 #include "follow_lines.h"
-#include "line_source.h"
-#include "log_file.h"
-#include "log_reader.h"
-#include "recognizer.h"
+#include "reading/byte_reader.h"
+#include "reading/line_source.h"
+#include "reading/log_file.h"
+#include "reading/log_reader.h"
+#include "recognition/recognizer.h"
 #include "recording_sink.h"
 #include "temp_file.h"
 

@@ -2,7 +2,7 @@
 // read, copies only the line a block leaves unfinished, and counts the bare
 // line feeds of each run: whatever the pieces, the runs put together are the
 // file's whole lines, cut where the LFs and the first Ctrl-Z are.
-#include "line_buffer.h"
+#include "reading/line_buffer.h"
 
 #include <gtest/gtest.h>
 

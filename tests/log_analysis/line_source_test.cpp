@@ -1,9 +1,9 @@
 // Lines cut from bytes as the game appends them: a line is handed on only when
 // its LF has come, by the same rules as the reader's, whatever the pieces.
-#include "byte_reader.h"
-#include "line_source.h"
-#include "log_file.h"
-#include "recognizer.h"
+#include "reading/byte_reader.h"
+#include "reading/line_source.h"
+#include "reading/log_file.h"
+#include "recognition/recognizer.h"
 #include "recording_sink.h"
 #include "temp_file.h"
 #include "worked_example.h"

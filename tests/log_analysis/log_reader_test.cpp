@@ -2,8 +2,8 @@
 // appended pieces, a log that is cut short or replaced, and a move to another
 // log.
 #include "follow_lines.h"
-#include "log_reader.h"
-#include "recognizer.h"
+#include "reading/log_reader.h"
+#include "recognition/recognizer.h"
 #include "recording_sink.h"
 #include "temp_file.h"
 

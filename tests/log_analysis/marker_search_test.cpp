@@ -3,9 +3,9 @@
 // each instruction set this build and processor have, and as the scan calls
 // them, for the classic line forms alone and with current servers'. All agree
 // with the references, and so with each other.
-#include "log_markers.h"
-#include "marker_search.h"
-#include "marker_search_paths.h"
+#include "recognition/log_markers.h"
+#include "recognition/marker_search.h"
+#include "recognition/marker_search_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // newest, which log takes over while one is followed (only one being written,
 // and newer), and the scan that moves to it from its end.
 #include "follow_lines.h"
-#include "log_listing.h"
-#include "newer_log_watch.h"
+#include "reading/log_listing.h"
+#include "reading/newer_log_watch.h"
 #include "recording_sink.h"
 #include "temp_folder.h"
 

@@ -1,9 +1,9 @@
 // The results table (the window's saved .csv, brindle-scan --csv) and the two
 // panes' text as one file.
-#include "results_table.h"
-#include "roll_ranges.h"
-#include "two_pane_text.h"
-#include "windows_1252.h"
+#include "night/roll_ranges.h"
+#include "writers/results_table.h"
+#include "writers/two_pane_text.h"
+#include "writers/windows_1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Roll sets that close on a pause between rolls: by the stamps as the log is
 // read, in every roll form and report, and by the clock while a follow waits.
 #include "log_analysis.h"
+#include "night/roll_pause.h"
 #include "recording_sink.h"
-#include "roll_pause.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
 

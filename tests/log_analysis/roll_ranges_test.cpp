@@ -1,6 +1,6 @@
 // The range model that the range reports render.
-#include "reports.h"
-#include "roll_ranges.h"
+#include "night/reports.h"
+#include "night/roll_ranges.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The whole scan through a recording owner: the reader's line rules, the read
 // window, the progress protocol, cancel and close.
 #include "log_analysis.h"
-#include "read_window.h"
+#include "reading/read_window.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "temp_file.h"

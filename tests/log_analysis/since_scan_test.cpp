@@ -1,8 +1,8 @@
 // A scan and a follow that start at a time: only what the log says from then
 // on is reported, and the progress figure runs over that stretch alone.
 #include "evening_log.h"
-#include "log_reader.h"
-#include "recognizer.h"
+#include "reading/log_reader.h"
+#include "recognition/recognizer.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "temp_file.h"

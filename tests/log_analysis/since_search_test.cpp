@@ -1,9 +1,9 @@
 // The search for where a scan from a time starts: against a line-by-line
 // reading of the same log, on fixed logs, random ones, logs whose clock goes
 // back, and a sparse log of 5 GB that it must not read through.
-#include "log_file.h"
-#include "probe_reader.h"
-#include "since_search.h"
+#include "reading/log_file.h"
+#include "reading/probe_reader.h"
+#include "reading/since_search.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "text_ops.h"
+#include "recognition/text_ops.h"
 
 #include <gtest/gtest.h>
 

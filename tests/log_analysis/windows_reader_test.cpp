@@ -1,7 +1,7 @@
 // The reader's Windows path: the log is shared with the game that keeps it open
 // for writing, its path may hold any character or run past MAX_PATH, and it may
 // be deleted under us.
-#include "long_path.h"
+#include "reading/long_path.h"
 #include "recording_sink.h"
 #include "temp_file.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log_analysis.h"
-#include "reports.h"
+#include "night/reports.h"
 
 #include <functional>
 #include <string>

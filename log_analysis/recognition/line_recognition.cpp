@@ -5,7 +5,7 @@
 #include "current_loot.h"
 #include "log_analysis.h"
 #include "log_markers.h"
-#include "roll_pause.h"
+#include "night/roll_pause.h"
 #include "text_ops.h"
 #include "time_stamp.h"
 

@@ -1,8 +1,8 @@
 #include "recognizer.h"
 
 #include "log_markers.h"
-#include "reports.h"
-#include "roll_pause.h"
+#include "night/reports.h"
+#include "night/roll_pause.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "progress_count.h"
 
-#include "marker_search.h"
+#include "recognition/marker_search.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "line_buffer.h"
 
-#include "marker_search.h"
+#include "recognition/marker_search.h"
 
 #include <cstring>
 #include <limits>

@@ -4,7 +4,7 @@
 // message; the columns are those of ResultsTableHead.
 #pragma once
 
-#include "reports.h"
+#include "night/reports.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "line_source.h"
 
 #include "byte_reader.h"
-#include "line_cuts.h"
-#include "recognizer.h"
+#include "recognition/line_cuts.h"
+#include "recognition/recognizer.h"
 
 CLineSource::CLineSource(CScanSink& sink, CRecognizer& recognizer, const CCancelFlag& bCancel)
     : m_recognizer(recognizer), m_bCancel(bCancel), m_progress(sink) {}

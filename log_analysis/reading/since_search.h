@@ -3,7 +3,7 @@
 // the whole log.
 #pragma once
 
-#include "time_stamp.h"
+#include "recognition/time_stamp.h"
 
 #include <cstdint>
 #include <system_error>
