@@ -47,7 +47,7 @@ public:
     void OnLogOpened() override {}
     void OnProgress(std::int32_t) override {}
     void OnRollSet(const SRollSetReport& report) override { benchmark::DoNotOptimize(report); }
-    void OnLoot(const SLootReport& report) override { benchmark::DoNotOptimize(report); }
+    void OnLoot(const SLootRecord& record) override { benchmark::DoNotOptimize(record); }
     void OnReadError(const std::error_code&) override {}
 };
 
@@ -125,12 +125,12 @@ void BM_ParseMarkerLine(benchmark::State& state) {
     std::string line = kMarkers[state.range(0)];
     line.resize(line.size() - 2);
     CNullSink sink;
-    SParseState parse;
-    parse.m_rollSet.reserve(1024);
+    const SReportOptions options;
+    SParseState parse(options);
     for (auto _ : state) {
-        ParseLogLine(sink, SReportOptions{}, line, parse);
-        if (parse.m_rollSet.size() == 1024) {
-            parse.m_rollSet.clear();
+        ParseLogLine(sink, options, line, parse);
+        if (parse.m_rollSets.OpenRolls().size() == 1024) {
+            FlushRollSet(sink, options, parse);
         }
     }
 }

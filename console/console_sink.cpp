@@ -1,35 +1,28 @@
 #include "console_sink.h"
 
 #include "followed_log.h"
-#include "json_reports.h"
-#include "night/reports.h"
+#include "report_writer_choice.h"
 #include "terminal.h"
-#include "writers/results_table.h"
-#include "writers/two_pane_text.h"
-
-#include <string>
+#include "writers/pane_lines.h"
 
 CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
-    : m_options(options), m_pOut(out), m_pErr(err), m_logPath(options.m_request.m_logPath),
-      m_pWatcher(pWatcher), m_progressBar(err, options.m_bProgress),
-      m_openSet(err, options.m_request.m_bFollow && !options.m_bJson &&
+    : m_options(options), m_pWriter(MakeReportWriter(options)), m_pOut(out), m_pErr(err),
+      m_logPath(options.m_request.m_logPath), m_pWatcher(pWatcher),
+      m_progressBar(err, options.m_bProgress),
+      m_openSet(err, options.m_request.m_bFollow && !m_pWriter->IsRecordStream() &&
                          options.m_output != EOutput::LootPane),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
       m_bLootHeldBack(options.m_output == EOutput::BothPanes && !options.m_request.m_bFollow &&
-                      !options.m_bJson) {}
+                      !m_pWriter->IsRecordStream()) {}
 
 void CConsoleSink::OnLogOpened() {
     // The file has opened, so the layout begins, once.
-    if (m_bLayoutBegun) {
-        return;
-    }
-    if (m_options.m_bCsv) {
-        Print(ResultsTableHead());
+    if (!m_bLayoutBegun) {
         m_bLayoutBegun = true;
-    } else if (m_bLootHeldBack) {
-        Print(TwoPaneOpening("\n"));
-        m_bLayoutBegun = true;
+        if (const std::string opening = m_pWriter->Opening(); !opening.empty()) {
+            Print(opening);
+        }
     }
 }
 
@@ -46,15 +39,7 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
         return;
     }
     m_openSet.Clear(); // its block follows
-    if (m_options.m_bJson) {
-        Print(RollSetJson(report));
-    } else if (m_options.m_bCsv) {
-        Print(RollSetRows(report));
-    } else {
-        for (const std::string& line : report.m_lines) {
-            Print(PaneLine(line));
-        }
-    }
+    Print(m_pWriter->RollSet(report));
     FlushIfFollowing();
 }
 
@@ -62,26 +47,19 @@ void CConsoleSink::OnOpenRollSet(const SRollSetReport& report) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
-    if (m_options.m_bJson) {
-        Print(RollSetJson(report));
+    if (m_pWriter->IsRecordStream()) {
+        Print(m_pWriter->RollSet(report));
         FlushIfFollowing();
     } else {
-        m_openSet.Show(report.m_lines);
+        m_openSet.Show(RollSetLines(report));
     }
 }
 
-void CConsoleSink::OnLoot(const SLootReport& report) {
+void CConsoleSink::OnLoot(const SLootRecord& record) {
     if (m_options.m_output == EOutput::RollPane) {
         return;
     }
-    const bool bCurrentForms = m_options.m_request.m_reports.m_bCurrentForms;
-    if (m_options.m_bJson) {
-        Print(LootJson(report.m_record, bCurrentForms));
-        FlushIfFollowing();
-        return;
-    }
-    const std::string text =
-        m_options.m_bCsv ? LootRow(report.m_record, bCurrentForms) : PaneLine(report.m_strLine);
+    const std::string text = m_pWriter->Loot(record);
     if (m_bLootHeldBack) {
         m_lootPane.Append(text);
     } else {
@@ -110,8 +88,8 @@ void CConsoleSink::WaitForLogChange() {
 
 bool CConsoleSink::Finish() {
     if (m_bLayoutBegun && m_bLootHeldBack) {
-        if (!m_options.m_bCsv) {
-            Print(TwoPaneMiddle("\n"));
+        if (const std::string middle = m_pWriter->Middle(); !middle.empty()) {
+            Print(middle);
         }
         if (!m_lootPane.WriteTo(m_pOut)) {
             return false;
@@ -120,12 +98,6 @@ bool CConsoleSink::Finish() {
     m_progressBar.Hide();
     m_openSet.Clear();
     return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
-}
-
-std::string CConsoleSink::PaneLine(std::string_view line) const {
-    std::string text(line);
-    text += m_options.m_output == EOutput::BothPanes ? "\n" : "\r\n";
-    return text;
 }
 
 void CConsoleSink::FlushIfFollowing() {

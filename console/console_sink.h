@@ -1,5 +1,6 @@
-// The scan's sink in a terminal: prints the panes' lines instead of showing
-// them, one JSON record per report, or the results' table.
+// The scan's sink in a terminal: prints each report with the writer that the
+// options choose (the panes' text, JSON records or the results table), and
+// does the terminal's own jobs: the progress bar and the open set's drawing.
 #pragma once
 
 #include "log_analysis.h"
@@ -8,9 +9,11 @@
 #include "options.h"
 #include "progress_bar.h"
 #include "spill_buffer.h"
+#include "writers/report_writer.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -25,10 +28,10 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
-    // An "open_rollset" record with --json; else the set's lines drawn on a
+    // A record of its own with --json; else the set's lines drawn on a
     // terminal's stderr.
     void OnOpenRollSet(const SRollSetReport& report) override;
-    void OnLoot(const SLootReport& report) override;
+    void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
     // One line on stderr names the log followed from now on.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
@@ -41,14 +44,12 @@ public:
     const std::filesystem::path& LogPath() const { return m_logPath; }
 
 private:
-    // A line of a pane: with --pane byte for byte as the window holds it (CR
-    // LF), else with the platform's line end (stdout is in text mode then).
-    std::string PaneLine(std::string_view line) const;
     void Print(std::string_view text);
     // A follow shows each report as soon as it is made.
     void FlushIfFollowing();
 
     const SScanOptions m_options;
+    const std::unique_ptr<CReportWriter> m_pWriter;
     std::FILE* m_pOut;
     std::FILE* m_pErr;
     std::filesystem::path m_logPath;
@@ -59,7 +60,7 @@ private:
     // Both panes without --follow: the roll pane's lines (or rows) come first,
     // so the loot pane's wait until the scan ends.
     const bool m_bLootHeldBack;
-    bool m_bLayoutBegun = false; // the titles' or the table's opening is printed
+    bool m_bLayoutBegun = false; // the writer's opening is printed
     CSpillBuffer m_lootPane;
     std::error_code m_readError;
 };

@@ -42,6 +42,8 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     std::optional<SLastMegabytes> lastMegabytes;
     std::optional<SSinceTime> sinceTime;
     bool optionsEnded = false;
+    bool bJson = false;
+    bool bCsv = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string arg = Utf8(args[i]);
         const bool hasValue = i + 1 < args.size();
@@ -60,15 +62,15 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         } else if (arg == "--first-roll-only") {
             reports.m_bFirstRollOnly = true;
         } else if (arg == "--live-rolls") {
-            reports.m_bOneLineRolls = true;
+            reports.m_bClassicOneLineRolls = true;
         } else if (arg == "--current-forms") {
             reports.m_bCurrentForms = true;
         } else if (arg == "--follow") {
             request.m_bFollow = true;
         } else if (arg == "--json") {
-            options.m_bJson = true;
+            bJson = true;
         } else if (arg == "--csv") {
-            options.m_bCsv = true;
+            bCsv = true;
         } else if (arg == "--last") {
             SLastMegabytes last;
             if (!hasValue || !ParseMegabytes(Utf8(args[++i]), last.m_nMegabytes)) {
@@ -118,9 +120,12 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
-    if (options.m_bJson && options.m_bCsv) {
+    if (bJson && bCsv) {
         error = "--json and --csv both choose the output's form: give only one";
         return false;
+    }
+    if (bJson || bCsv) {
+        options.m_format = bJson ? EOutputFormat::Json : EOutputFormat::Csv;
     }
     if (sinceTime && lastMegabytes) {
         error = "--since and --last both choose where reading starts: give only one";

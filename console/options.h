@@ -9,12 +9,15 @@
 
 enum class EOutput { BothPanes, RollPane, LootPane };
 
+// How the reports are written: as the panes' text, JSON records or the
+// results table.
+enum class EOutputFormat { PaneText, Json, Csv };
+
 struct SScanOptions {
     SScanRequest m_request; // the log, its read window, --follow and the report options
     EOutput m_output = EOutput::BothPanes;
     bool m_bProgress = true;
-    bool m_bJson = false; // one JSON object per report instead of pane text
-    bool m_bCsv = false;  // the window's saved table instead of pane text
+    EOutputFormat m_format = EOutputFormat::PaneText;
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

@@ -47,7 +47,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
             SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
             SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
             m_rollPane.ForgetTail();
-            m_savedResults = CSavedResults();
+            m_savedResults = CSavedResults(m_pScan->Request().m_reports.m_bCurrentForms);
         }
         break;
     case kMsgProgress:
@@ -60,7 +60,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
         if (!m_scanState.m_bClosing) {
             Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_lines.m_text);
-            m_savedResults.Add(pBatch->m_nPaneId == IDC_RANDOM, pBatch->m_lines);
+            m_savedResults.Add(std::move(pBatch->m_lines));
         }
         break;
     }
@@ -76,9 +76,10 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         ShowFollowedLog(*TakePayload<std::wstring>(lParam));
         break;
     case kMsgOpenRollSet: {
-        const std::unique_ptr<std::wstring> pText = TakePayload<std::wstring>(lParam);
+        const std::unique_ptr<SOpenRollSet> pOpenRollSet = TakePayload<SOpenRollSet>(lParam);
         if (!m_scanState.m_bClosing) {
-            m_rollPane.ShowTail(m_hWnd, *pText);
+            m_rollPane.ShowTail(m_hWnd, pOpenRollSet->m_text);
+            m_savedResults.ShowOpenRollSet(std::move(pOpenRollSet->m_report));
         }
         m_pScan->OpenRollSetShown();
         break;
@@ -112,6 +113,7 @@ void CBrindleDlg::OnScanEnded() {
     }
     // The core has reported the open set as closed, if it held rolls.
     m_rollPane.DropTail(m_hWnd);
+    m_savedResults.DropOpenRollSet();
     m_rollPane.Repaint(m_hWnd);
     m_lootPane.Repaint(m_hWnd);
     SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());

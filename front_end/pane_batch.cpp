@@ -2,12 +2,22 @@
 
 #include "pane_text.h"
 
+#include <algorithm>
 #include <utility>
 
-void CPaneBatch::Add(std::string_view line) {
-    AppendPaneLine(m_lines.m_text, line);
-    m_lines.m_strBytes.append(line).append("\r\n");
-    ++m_nLines;
+void CPaneBatch::Add(std::string_view paneText, SRollSetReport report) {
+    AddText(paneText);
+    m_lines.m_rollSets.push_back(std::move(report));
+}
+
+void CPaneBatch::Add(std::string_view paneText, SLootRecord record) {
+    AddText(paneText);
+    m_lines.m_loot.push_back(std::move(record));
+}
+
+void CPaneBatch::AddText(std::string_view paneText) {
+    AppendWidened(m_lines.m_text, paneText);
+    m_nLines += static_cast<std::size_t>(std::count(paneText.begin(), paneText.end(), '\n'));
 }
 
 bool CPaneBatch::Due(CClock::time_point now) const {

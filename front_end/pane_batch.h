@@ -1,5 +1,5 @@
-// The report lines of one pane that the worker has not handed to the window
-// yet. Each hand-over is one message to the UI thread and one insert into the
+// The reports of one pane that the worker has not handed to the window yet,
+// with their text as the pane shows it. Each hand-over is one message to the UI thread and one insert into the
 // pane. Under Wine an insert costs some 40 µs a line plus a
 // few milliseconds that grow with what the pane already holds (the control
 // measures its whole text again), so the worker gathers lines and hands them
@@ -9,16 +9,20 @@
 // complete.
 #pragma once
 
+#include "night/reports.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Lines of one pane as one hand-over brings them to the window.
+// Reports of one pane as one hand-over brings them to the window: the text
+// it shows, and the reports themselves, which the window keeps for Save.
 struct SPaneLines {
-    std::wstring m_text{};    // as the pane shows them, each line with CR LF
-    std::string m_strBytes{}; // the same lines as the log's bytes, each with CR LF, to save
-    std::string m_strRows{};  // the results table's rows for the same reports
+    std::wstring m_text{}; // as the pane shows them, each line with CR LF
+    std::vector<SRollSetReport> m_rollSets{}; // the roll pane's
+    std::vector<SLootRecord> m_loot{};        // the loot pane's
 };
 
 class CPaneBatch {
@@ -27,11 +31,12 @@ public:
     static constexpr std::size_t kMaxLines = 800;
     static constexpr std::chrono::milliseconds kMaxDelay{100};
 
-    // Adds the line as the pane will show it.
-    void Add(std::string_view line);
-    // Adds the table rows of a report.
-    void AddRows(std::string_view rows) { m_lines.m_strRows += rows; }
-    bool Empty() const { return m_nLines == 0 && m_lines.m_strRows.empty(); }
+    // Adds pane text: whole lines as the log's bytes, each with CR LF.
+    void AddText(std::string_view paneText);
+    // Adds a report and its pane text.
+    void Add(std::string_view paneText, SRollSetReport report);
+    void Add(std::string_view paneText, SLootRecord record);
+    bool Empty() const { return m_nLines == 0; }
     bool Due(CClock::time_point now) const;
     // The gathered lines, whole and in order; the batch starts again empty.
     SPaneLines Take(CClock::time_point now);

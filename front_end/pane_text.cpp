@@ -12,9 +12,3 @@ void AppendWidened(std::wstring& text, std::string_view bytes) {
         text.push_back(unit == L'\0' ? kReplacementCharacter : unit);
     }
 }
-
-void AppendPaneLine(std::wstring& paneText, std::string_view line) {
-    paneText.reserve(paneText.size() + line.size() + 2);
-    AppendWidened(paneText, line);
-    paneText.append(L"\r\n");
-}

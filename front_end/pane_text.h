@@ -7,6 +7,3 @@
 #include <string_view>
 
 void AppendWidened(std::wstring& text, std::string_view bytes);
-
-// What a report line becomes in a pane: the line widened, then CR LF.
-void AppendPaneLine(std::wstring& paneText, std::string_view line);

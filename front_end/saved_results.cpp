@@ -1,20 +1,40 @@
 #include "saved_results.h"
 
-#include "writers/results_table.h"
-#include "writers/two_pane_text.h"
+#include "writers/csv_writer.h"
+#include "writers/pane_text_writer.h"
 
-void CSavedResults::Add(bool bRollPane, const SPaneLines& lines) {
-    (bRollPane ? m_strRollBytes : m_strLootBytes) += lines.m_strBytes;
-    (bRollPane ? m_strRollRows : m_strLootRows) += lines.m_strRows;
+#include <iterator>
+#include <utility>
+
+void CSavedResults::Add(SPaneLines lines) {
+    if (!lines.m_rollSets.empty()) {
+        m_openRollSet.reset();
+    }
+    m_rollSets.insert(m_rollSets.end(), std::make_move_iterator(lines.m_rollSets.begin()),
+                      std::make_move_iterator(lines.m_rollSets.end()));
+    m_loot.insert(m_loot.end(), std::make_move_iterator(lines.m_loot.begin()),
+                  std::make_move_iterator(lines.m_loot.end()));
 }
 
 std::string CSavedResults::Text() const {
-    return TwoPaneText(m_strRollBytes, m_strLootBytes, "\r\n");
+    return Write(CPaneTextWriter("\r\n", true));
 }
 
 std::string CSavedResults::Table() const {
-    std::string table(ResultsTableHead());
-    table += m_strRollRows;
-    table += m_strLootRows;
-    return table;
+    return Write(CCsvWriter(m_bCurrentForms));
+}
+
+std::string CSavedResults::Write(const CReportWriter& writer) const {
+    std::string text = writer.Opening();
+    for (const SRollSetReport& report : m_rollSets) {
+        text += writer.RollSet(report);
+    }
+    if (m_openRollSet) {
+        text += writer.RollSet(*m_openRollSet);
+    }
+    text += writer.Middle();
+    for (const SLootRecord& record : m_loot) {
+        text += writer.Loot(record);
+    }
+    return text;
 }

@@ -34,7 +34,7 @@ enum EWindowScanMessage : UINT {
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
-    kMsgOpenRollSet,            // lParam: std::wstring*, the open set's lines
+    kMsgOpenRollSet,            // lParam: SOpenRollSet*
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,
@@ -45,6 +45,12 @@ struct SPaneBatch {
     int m_nPaneId = 0;
     SPaneLines m_lines;
     CBatchSlot m_slot;
+};
+
+// The open roll set as the roll pane's tail shows it, and as Save writes it.
+struct SOpenRollSet {
+    std::wstring m_text;
+    SRollSetReport m_report;
 };
 
 // Posts nMsg with the payload, which the receiver then owns; frees the payload

@@ -1,11 +1,9 @@
 #include "window_scan_sink.h"
 
-#include "night/reports.h"
 #include "pane_text.h"
 #include "read_error_text.h"
 #include "reading/log_listing.h"
 #include "resource.h"
-#include "writers/results_table.h"
 
 #include <process.h>
 #include <utility>
@@ -45,10 +43,8 @@ void CWindowScanSink::OnCaughtUp() {
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
     m_pOpenRollSet.reset(); // closed: its block goes to the pane as any other
-    m_rollBatch.AddRows(RollSetRows(report));
-    for (const std::string& line : report.m_lines) {
-        AppendToPane(IDC_RANDOM, line);
-    }
+    m_rollBatch.Add(m_paneText.RollSet(report), report);
+    HandOverIfDue(IDC_RANDOM, m_rollBatch, CPaneBatch::CClock::now());
     if (m_bCaughtUp) {
         HandOverPanes();
         PostMessageW(m_hWindow, kMsgRollSetClosed, 0, 0);
@@ -56,11 +52,10 @@ void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
 }
 
 void CWindowScanSink::OnOpenRollSet(const SRollSetReport& report) {
-    auto pText = std::make_unique<std::wstring>();
-    for (const std::string& line : report.m_lines) {
-        AppendPaneLine(*pText, line);
-    }
-    m_pOpenRollSet = std::move(pText);
+    auto pOpenRollSet = std::make_unique<SOpenRollSet>();
+    AppendWidened(pOpenRollSet->m_text, m_paneText.RollSet(report));
+    pOpenRollSet->m_report = report;
+    m_pOpenRollSet = std::move(pOpenRollSet);
     // The pane's lines before it go first: the open set ends the pane.
     HandOverPanes();
     PostOpenRollSet();
@@ -72,9 +67,9 @@ void CWindowScanSink::PostOpenRollSet() {
     }
 }
 
-void CWindowScanSink::OnLoot(const SLootReport& report) {
-    m_lootBatch.AddRows(LootRow(report.m_record, m_request.m_reports.m_bCurrentForms));
-    AppendToPane(IDC_LOOTED, report.m_strLine);
+void CWindowScanSink::OnLoot(const SLootRecord& record) {
+    m_lootBatch.Add(m_paneText.Loot(record), record);
+    HandOverIfDue(IDC_LOOTED, m_lootBatch, CPaneBatch::CClock::now());
 }
 
 void CWindowScanSink::OnReadError(const std::error_code& error) {
@@ -94,13 +89,11 @@ void CWindowScanSink::WaitForLogChange() {
     CScanSink::WaitForLogChange();
 }
 
+
 void CWindowScanSink::AppendToPane(int nID, std::string_view strLine) {
     CPaneBatch& batch = nID == IDC_RANDOM ? m_rollBatch : m_lootBatch;
-    batch.Add(strLine);
-    const auto now = CPaneBatch::CClock::now();
-    if (batch.Due(now)) {
-        HandOver(nID, batch, now);
-    }
+    batch.AddText(std::string(strLine) + "\r\n");
+    HandOverIfDue(nID, batch, CPaneBatch::CClock::now());
 }
 
 void CWindowScanSink::HandOverPanes() {
@@ -115,11 +108,14 @@ void CWindowScanSink::EndScan() {
 }
 
 void CWindowScanSink::HandOverDue(CPaneBatch::CClock::time_point now) {
-    if (m_rollBatch.Due(now)) {
-        HandOver(IDC_RANDOM, m_rollBatch, now);
-    }
-    if (m_lootBatch.Due(now)) {
-        HandOver(IDC_LOOTED, m_lootBatch, now);
+    HandOverIfDue(IDC_RANDOM, m_rollBatch, now);
+    HandOverIfDue(IDC_LOOTED, m_lootBatch, now);
+}
+
+void CWindowScanSink::HandOverIfDue(int nID, CPaneBatch& batch,
+                                    CPaneBatch::CClock::time_point now) {
+    if (batch.Due(now)) {
+        HandOver(nID, batch, now);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "pane_batch.h"
 #include "win/handle.h"
 #include "window_scan_messages.h"
+#include "writers/pane_text_writer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     // hWindow receives the messages.
     CWindowScanSink(HWND hWindow, SScanRequest request);
 
+    // The scan's request, as the window started it.
+    const SScanRequest& Request() const { return m_request; }
     // False when the sink cannot run a scan (no semaphore for its batches).
     bool Ready() const { return static_cast<bool>(m_slots); }
     // Any thread: the scan stops after its current line and still reports the
@@ -42,10 +45,10 @@ public:
     // Once the follow has caught up, a set that closes reaches its pane at
     // once and the window hears of it (kMsgRollSetClosed).
     void OnRollSet(const SRollSetReport& report) override;
-    // Posts the open set's lines (kMsgOpenRollSet) once the window has shown
-    // the last ones; until then it keeps the newest.
+    // Posts the open set (kMsgOpenRollSet) once the window has shown the last
+    // one; until then it keeps the newest.
     void OnOpenRollSet(const SRollSetReport& report) override;
-    void OnLoot(const SLootReport& report) override;
+    void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
     // in its panes.
@@ -67,7 +70,10 @@ public:
 
 private:
     void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
+    // Hands over the batches that are due (see CPaneBatch): both, or the one
+    // of the pane nID.
     void HandOverDue(CPaneBatch::CClock::time_point now);
+    void HandOverIfDue(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
     // Posts the open set kept back, unless one is still in flight.
     void PostOpenRollSet();
 
@@ -75,10 +81,11 @@ private:
     const SScanRequest m_request;
     CCancelFlag m_bCancel{0};
     const CBatchSlots m_slots;
+    const CPaneTextWriter m_paneText{"\r\n", false}; // each line as the panes hold it
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
     bool m_bCaughtUp = false;                     // the follow reads what the game writes now
-    std::unique_ptr<std::wstring> m_pOpenRollSet; // the newest open set, not yet posted
+    std::unique_ptr<SOpenRollSet> m_pOpenRollSet; // the newest open set, not yet posted
     std::atomic<bool> m_bOpenRollSetInFlight{false};
 };
 

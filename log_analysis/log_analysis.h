@@ -3,16 +3,19 @@
 // cancel flag; the scan runs on the caller's thread. Text is bytes: each byte
 // of the log is one character with the byte's value, held in std::string.
 //
-// How a scan flows: the log reader (log_reader) reads the log file by position
-// in blocks (byte_reader, with a thread reading ahead where it pays), the line
-// source cuts them into lines by the reader's rules (line_source, line_buffer)
-// and counts the progress figure, each line that holds a marker text is
-// recognised (recognizer, line_recognition), rolls gather in the open roll set
-// until a /who separator closes it, a closed set or a loot message becomes a
-// report (reports: records and the panes' lines), and the report goes to the
-// sink.
+// How a scan flows, folder by folder: reading/ reads the log file by position
+// in blocks (log_reader, byte_reader, with a thread reading ahead where it
+// pays) and cuts them into lines by the reader's rules (line_source,
+// line_buffer), counting the progress figure; recognition/ finds the lines
+// that hold a marker text and reads them (recognizer, line_recognition); in
+// night/ the roll-set builder gathers rolls into the open roll set until a
+// /who line or a pause closes it, and a closed set or a loot message becomes
+// a report, as data (reports), for the sink; writers/ turns reports into each
+// output format's text, as the front end chooses.
 #pragma once
 
+#include "night/roll_set_builder.h"
+#include "records.h"
 #include "scan_request.h"
 
 #include <atomic>
@@ -24,59 +27,18 @@
 #include <system_error>
 #include <vector>
 
-// One /random roll as the log reports it.
-struct SRollRecord {
-    std::string m_strName;
-    std::int32_t m_nResult = 0;
-    std::int32_t m_nLow = 0;
-    std::int32_t m_nHigh = 0;
-    double m_dExtra = 0.0;     // always zero; kept for record compatibility
-    std::int32_t m_nExtra = 0; // always zero; kept for record compatibility
-};
-
-// The rolls collected since the last report, in log order.
-using CRollSet = std::vector<SRollRecord>;
-
-// How an item changed hands: looted from a corpse or chest, handed out through
-// the loot window, or won on a need roll there.
-enum class ELootHow { Looted, Given, NeedRoll };
-
-// One "looted" message.
-struct SLootRecord {
-    std::string m_strLooter;
-    std::string m_strItem;
-    double m_dExtra = 0.0;
-    std::int32_t m_nExtra = 0;
-    // Read from current servers' loot lines only (SReportOptions::m_bCurrentForms):
-    // how many were looted, which m_strItem then begins with, and what from.
-    // Both have initialisers, so that {looter, item} still sets a whole record.
-    std::int32_t m_nCount = 1;
-    std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
-    ELootHow m_how = ELootHow::Looted;
-    std::int32_t m_nRoll = 0; // the winning need roll; 0 for other ways
-};
-
-// What the recogniser carries from one line to the next during a scan.
+// What recognition carries from one line to the next during a scan.
 struct SParseState {
-    CRollSet m_rollSet;
-    // Time stamp of the set's first die announcement; with current servers'
-    // lines, of its first counted roll.
-    std::string m_strRollSetHeader;
+    explicit SParseState(const SReportOptions& options) : m_rollSets(options.m_nRollPauseSeconds) {}
+
+    CRollSetBuilder m_rollSets; // the open roll set, its heading and its close
     std::string m_strCurrentRoller; // name from the most recent die announcement
     // Current servers' lines: the stamp of a die announcement without a result
     // on the line just read, whose result the next line may give; else empty.
     std::string m_strAnnouncedStamp;
-    // Closing sets on a pause (roll_pause.h): the stamp of a die announcement
-    // read since the last roll, which heads a set that a pause opens; the
-    // seconds of the open set's last roll with a readable stamp; every roll
-    // read so far.
-    std::string m_strRollerStamp;
-    std::optional<std::int64_t> m_nLastRollStamp;
-    std::uint64_t m_nRollsRead = 0;
 };
 
-struct SRollSetReport; // reports.h
-struct SLootReport;    // reports.h
+struct SRollSetReport; // night/reports.h
 
 // Where a scan's reports go: a window, the console, or a test. Called on the
 // scanning thread, in log order.
@@ -93,14 +55,15 @@ public:
     // Following the newest log, reading moved to logPath, from its end; the
     // roll set open until then has been reported.
     virtual void OnLogSwitched(const std::filesystem::path& /*logPath*/) {}
-    // A roll set has closed.
+    // A roll set has closed: its ranked blocks, as data.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
     // A follow that has caught up read all there is, and the open roll set
-    // changed since the last look: report is that set as it would close now,
-    // its headings marked open. When it closes, OnRollSet reports it as ever.
+    // opened, grew, or closed and opened again since the last look: report
+    // is that set as it would close now, marked open. When it closes,
+    // OnRollSet reports it as ever.
     virtual void OnOpenRollSet(const SRollSetReport& /*report*/) {}
     // A loot message was read.
-    virtual void OnLoot(const SLootReport& report) = 0;
+    virtual void OnLoot(const SLootRecord& record) = 0;
     // The log cannot be opened or read; the reading ends and what was read so
     // far has been reported.
     virtual void OnReadError(const std::error_code& error) = 0;
@@ -128,10 +91,14 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 // Reports the open roll set, if it holds any roll, and starts a new one.
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
 
+// Reports a roll set that closed, if one did.
+void ReportClosedSet(CScanSink& sink, const SReportOptions& options,
+                     std::optional<SClosedRollSet> closed);
+
 // Ranks a closed roll set into the report that options choose and hands it to
 // sink.
 void ReportRollSet(CScanSink& sink, const SReportOptions& options, std::string strHeader,
                    const CRollSet& rollSet);
 
-// Hands one loot message to sink with its pane line.
+// Hands one loot message to sink.
 void ReportLoot(CScanSink& sink, SLootRecord record);

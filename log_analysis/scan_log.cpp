@@ -2,7 +2,6 @@
 // follow what the game appends when asked to (closing the open roll set once
 // a pause has passed on the clock), and report what is still open.
 #include "log_analysis.h"
-#include "night/roll_pause.h"
 #include "reading/line_source.h"
 #include "reading/log_reader.h"
 #include "reading/newer_log_watch.h"
@@ -31,7 +30,7 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecogniz
     if (std::error_code error = log.MoveTo(newer, bMoved); error || !bMoved) {
         return error;
     }
-    recognizer.FlushRollSet();
+    recognizer.CloseRollSet();
     sink.OnLogSwitched(newer);
     return {};
 }
@@ -56,15 +55,9 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (request.m_bFollow && !error && !source.Cancelled()) {
         source.StopProgress();
         sink.OnCaughtUp();
-        CRollPauseClock pauseClock(request.m_reports.m_nRollPauseSeconds);
         while (!error && !source.Cancelled()) {
-            // The game may write nothing more for a long while: the set the
-            // players have stopped rolling into closes by itself.
-            if (pauseClock.PauseOver(recognizer.State(), std::chrono::steady_clock::now())) {
-                recognizer.ClosePausedRollSet();
-            }
             // All there is has been read: the open set as it stands now.
-            recognizer.ReportOpenRollSet();
+            recognizer.CaughtUp(std::chrono::steady_clock::now());
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();
             if (newer && !error && !source.Cancelled()) {
@@ -78,5 +71,5 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (error) {
         sink.OnReadError(error);
     }
-    recognizer.FlushRollSet();
+    recognizer.CloseRollSet();
 }

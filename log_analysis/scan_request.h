@@ -17,9 +17,10 @@ inline constexpr std::int32_t kLongestRollPause = 3'600;
 struct SReportOptions {
     bool m_bByRange = false;       // one ranked block per roll range in each set
     bool m_bFirstRollOnly = false; // with m_bByRange: repeat rolls left out before ranking
-    // Also take the one-line roll of current servers, announcement and result
-    // in one line, as a roll; otherwise it is a die announcement only.
-    bool m_bOneLineRolls = false;
+    // Reading classic lines, also take the one-line roll of current servers,
+    // announcement and result in one line, as a roll; otherwise it is a die
+    // announcement only. (m_bCurrentForms always takes it.)
+    bool m_bClassicOneLineRolls = false;
     // Read current servers' lines: one-line rolls as above, loot with "an", a
     // count or no article and a source; and a roll, loot or separator text
     // counts only right after the line's time stamp, never inside chat.

@@ -1,6 +1,6 @@
-// The reports a scan makes: a closed roll set as ranked blocks, and a loot
-// message; each as records (for JSON and other tools) and as the lines that
-// its pane shows, without line ends (each front end adds its own).
+// The reports a scan makes, as data: a closed roll set ranked into blocks, or
+// the open one as it would close now. A loot message is reported as its
+// record. The writers (writers/) make each output format's text of them.
 #pragma once
 
 #include "log_analysis.h"
@@ -15,23 +15,9 @@ struct SRollSetReport {
     // lines, of its first counted roll.
     std::string m_strHeader;
     std::vector<SRollBlock> m_blocks;
-    // The roll pane's lines: per block an empty line, its heading, its rolls.
-    std::vector<std::string> m_lines;
-    // The set is still open: each heading ends in " (open)".
+    // The set is still open: a follow shows it as it would close now.
     bool m_bOpen = false;
 };
-
-struct SLootReport {
-    SLootRecord m_record;
-    // The loot pane's line: "ITEM - LOOTER", with " (need roll ROLL)" or
-    // " (given)" after it for an item that the loot window handed out.
-    std::string m_strLine;
-};
-
-// The roll pane's lines for the blocks of one roll set; with bOpen each
-// heading is marked as the heading of a set still open.
-std::vector<std::string> RollSetLines(const std::string& strHeader,
-                                      const std::vector<SRollBlock>& blocks, bool bOpen = false);
 
 // A roll set ranked into the report that options choose; bOpen marks a set
 // that is still open.

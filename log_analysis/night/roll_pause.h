@@ -1,29 +1,17 @@
-// Closing a roll set on a pause between rolls, beside the /who separator: by
-// the log's stamps while it is read, and by the clock while a follow waits for
-// the game to write more.
+// Closing a roll set on a pause between rolls, by the clock: while a follow
+// waits for the game to write more, the set the players have stopped rolling
+// into closes by itself. (By the log's stamps, the roll-set builder closes it
+// as the next roll is read.)
 #pragma once
 
-#include "log_analysis.h"
+#include "roll_set_builder.h"
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
-// Whether a roll stamped rollStamp closes the open set before it joins: the
-// set holds rolls and the roll lies more than nPauseSeconds after the set's
-// last roll with a readable stamp. A roll without a readable stamp, or one
-// stamped earlier (a clock turned back), never closes a set; stamps carry the
-// date, so midnight is no boundary.
-bool PauseClosesRollSet(std::int32_t nPauseSeconds, const SParseState& state,
-                        std::optional<std::int64_t> rollStamp);
-
-// Reports the open set that a pause closed. A die announcement read since its
-// last roll belongs to the next set, which it heads, as it would after /who.
-void ClosePausedRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
-
-// The follow's side: looks at the parse state after each look at the log and
-// says when the open set has waited out the pause since its last roll was
-// read. The time is handed in, so that a test need not wait.
+// Looks at the open set after each look at the log and says when it has
+// waited out the pause since its last roll was read. The time is handed in,
+// so that a test need not wait.
 class CRollPauseClock {
 public:
     using CTime = std::chrono::steady_clock::time_point;
@@ -33,7 +21,7 @@ public:
     // True when the open set holds rolls, no roll was read since the last
     // look, and more than the pause has passed since one was. Without a
     // pause, never.
-    bool PauseOver(const SParseState& state, CTime now);
+    bool PauseOver(const CRollSetBuilder& rollSets, CTime now);
 
 private:
     std::chrono::seconds m_pause;

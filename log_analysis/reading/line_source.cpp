@@ -59,7 +59,7 @@ bool CLineSource::ScanLines(const SLineRun& run) {
         if (marked.m_pStart == run.m_pEnd) {
             break;
         }
-        m_recognizer.ParseLogLine(marked.m_line.m_text);
+        m_recognizer.ReadLine(marked.m_line.m_text);
         m_progress.CountLine(marked.m_line.m_text.size());
         if (Cancelled()) {
             return true;

@@ -5,7 +5,6 @@
 #include "current_loot.h"
 #include "log_analysis.h"
 #include "log_markers.h"
-#include "night/roll_pause.h"
 #include "text_ops.h"
 #include "time_stamp.h"
 
@@ -27,32 +26,29 @@ std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string
     return options.m_nRollPauseSeconds > 0 ? LineStampSeconds(line) : std::nullopt;
 }
 
-// Before a roll joins the open set.
-void CloseSetOnPause(CScanSink& sink, const SReportOptions& options,
-                     std::optional<std::int64_t> rollStamp, SParseState& state) {
-    if (PauseClosesRollSet(options.m_nRollPauseSeconds, state, rollStamp)) {
-        ClosePausedRollSet(sink, options, state);
-    }
-}
-
-void OnRollResult(std::string_view line, std::optional<std::int64_t> rollStamp,
-                  SParseState& state) {
+// The roll that a result line's words give, rolled by roller.
+SRollRecord CutRoll(std::string_view line, const std::string& roller) {
     const std::ptrdiff_t lowStart = Pos(line, lm::kLowStart) + Len(lm::kLowStart);
     const std::ptrdiff_t highMarker = Pos(line, lm::kHighStart);
     const std::ptrdiff_t highStart = highMarker + Len(lm::kHighStart);
     const std::ptrdiff_t resultStart = Pos(line, lm::kResultStart) + Len(lm::kResultStart);
 
     SRollRecord record;
-    record.m_strName = state.m_strCurrentRoller;
+    record.m_strName = roller;
     record.m_nResult = Number(Cut(line, resultStart, Pos(line, lm::kFieldEnd) - resultStart));
     record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
-    state.m_rollSet.push_back(std::move(record));
-    ++state.m_nRollsRead;
-    state.m_strRollerStamp.clear();
-    if (rollStamp) {
-        state.m_nLastRollStamp = rollStamp;
-    }
+    return record;
+}
+
+// A roll joins the open set, which a pause may close first; headerStamp
+// heads the set if it has no heading yet.
+void AddRoll(CScanSink& sink, const SReportOptions& options, std::string_view resultText,
+             std::optional<std::int64_t> rollStamp, std::string_view headerStamp,
+             SParseState& state) {
+    ReportClosedSet(sink, options,
+                    state.m_rollSets.AddRoll(CutRoll(resultText, state.m_strCurrentRoller),
+                                             rollStamp, headerStamp));
 }
 
 // The result words that a one-line roll carries after the name's "." at
@@ -81,38 +77,23 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
 void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
                        std::string_view line, SParseState& state) {
     const std::ptrdiff_t nameEnd = TakeRoller(line, state);
-    if (options.m_nRollPauseSeconds > 0) {
-        state.m_strRollerStamp = stamp; // heads the next set if a pause closes this one
-    }
+    state.m_rollSets.Announce(stamp);
     const std::string_view result =
-        options.m_bOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
-    const std::optional<std::int64_t> rollStamp =
-        result.empty() ? std::nullopt : RollStamp(options, line);
-    CloseSetOnPause(sink, options, rollStamp, state);
-    if (state.m_strRollSetHeader.empty()) {
-        state.m_strRollSetHeader = stamp;
-    }
+        options.m_bClassicOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
     if (!result.empty()) {
-        OnRollResult(result, rollStamp, state);
+        AddRoll(sink, options, result, RollStamp(options, line), stamp, state);
     }
 }
 
 void OnTwoLineResult(CScanSink& sink, const SReportOptions& options, std::string_view line,
                      SParseState& state) {
-    const std::optional<std::int64_t> rollStamp = RollStamp(options, line);
-    CloseSetOnPause(sink, options, rollStamp, state);
-    OnRollResult(line, rollStamp, state);
+    AddRoll(sink, options, line, RollStamp(options, line), {}, state);
 }
 
 // A counted roll; its stamp heads the set if it is the first.
 void OnCurrentRoll(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
                    std::string_view resultText, SParseState& state) {
-    const std::optional<std::int64_t> rollStamp = RollStamp(options, stamp);
-    CloseSetOnPause(sink, options, rollStamp, state);
-    if (state.m_strRollSetHeader.empty()) {
-        state.m_strRollSetHeader = stamp;
-    }
-    OnRollResult(resultText, rollStamp, state);
+    AddRoll(sink, options, resultText, RollStamp(options, stamp), stamp, state);
 }
 
 // A one-line roll counts at once; otherwise the next line may give the result.
@@ -188,11 +169,12 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 }
 
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
-    if (state.m_rollSet.empty()) {
-        return;
+    ReportClosedSet(sink, options, state.m_rollSets.Close());
+}
+
+void ReportClosedSet(CScanSink& sink, const SReportOptions& options,
+                     std::optional<SClosedRollSet> closed) {
+    if (closed) {
+        ReportRollSet(sink, options, std::move(closed->m_strHeader), closed->m_rolls);
     }
-    ReportRollSet(sink, options, state.m_strRollSetHeader, state.m_rollSet);
-    state.m_rollSet.clear();
-    state.m_strRollSetHeader.clear();
-    state.m_nLastRollStamp.reset();
 }

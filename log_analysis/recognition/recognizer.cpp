@@ -2,13 +2,10 @@
 
 #include "log_markers.h"
 #include "night/reports.h"
-#include "night/roll_pause.h"
-
-#include <cstddef>
-#include <utility>
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
-    : m_sink(sink), m_options(options) {}
+    : m_sink(sink), m_options(options), m_state(options),
+      m_pauseClock(options.m_nRollPauseSeconds) {}
 
 void CRecognizer::StartOfLog() {
     m_bAtLogStart = true;
@@ -20,31 +17,35 @@ void CRecognizer::PassPlainLines() {
     m_state.m_strAnnouncedStamp.clear();
 }
 
-void CRecognizer::ParseLogLine(std::string_view line) {
+void CRecognizer::ReadLine(std::string_view line) {
     if (m_bAtLogStart && m_options.m_bCurrentForms &&
         line.starts_with(log_markers::kByteOrderMark)) {
         line.remove_prefix(log_markers::kByteOrderMark.size());
     }
     m_bAtLogStart = false;
-    // A line adds a roll or closes the set, never both: the count tells.
-    const std::size_t nRolls = m_state.m_rollSet.size();
-    ::ParseLogLine(m_sink, m_options, line, m_state);
-    m_bOpenSetChanged |= m_state.m_rollSet.size() != nRolls;
+    ParseLogLine(m_sink, m_options, line, m_state);
 }
 
-void CRecognizer::FlushRollSet() {
-    m_bOpenSetChanged |= !m_state.m_rollSet.empty();
-    ::FlushRollSet(m_sink, m_options, m_state);
+void CRecognizer::CloseRollSet() {
+    FlushRollSet(m_sink, m_options, m_state);
 }
 
-void CRecognizer::ReportOpenRollSet() {
-    if (!std::exchange(m_bOpenSetChanged, false) || m_state.m_rollSet.empty()) {
-        return;
+void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
+    CRollSetBuilder& rollSets = m_state.m_rollSets;
+    // The game may write nothing more for a long while: the set the players
+    // have stopped rolling into closes by itself.
+    if (m_pauseClock.PauseOver(rollSets, now)) {
+        ReportClosedSet(m_sink, m_options, rollSets.CloseOnPause());
     }
-    m_sink.OnOpenRollSet(
-        MakeRollSetReport(m_options, m_state.m_strRollSetHeader, m_state.m_rollSet, true));
-}
-
-void CRecognizer::ClosePausedRollSet() {
-    ::ClosePausedRollSet(m_sink, m_options, m_state);
+    switch (rollSets.TakeChange()) {
+    case EOpenSetChange::Opened:
+    case EOpenSetChange::Grew:
+    case EOpenSetChange::ClosedAndReopened:
+        m_sink.OnOpenRollSet(
+            MakeRollSetReport(m_options, rollSets.OpenHeader(), rollSets.OpenRolls(), true));
+        break;
+    case EOpenSetChange::None:
+    case EOpenSetChange::Closed:
+        break;
+    }
 }

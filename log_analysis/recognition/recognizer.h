@@ -5,7 +5,9 @@
 
 #include "log_analysis.h"
 #include "marker_search.h"
+#include "night/roll_pause.h"
 
+#include <chrono>
 #include <string_view>
 
 class CRecognizer {
@@ -17,19 +19,17 @@ public:
     // Lines that hold no marker went by, unseen: they still part a roll's
     // result from its announcement.
     void PassPlainLines();
-    // ParseLogLine on this scan's state. With current servers' lines, the
-    // log's first line is read without a byte-order mark in front.
-    void ParseLogLine(std::string_view line);
-    // FlushRollSet on this scan's state: reports the open roll set, if any.
-    void FlushRollSet();
-    // Reports the open roll set to OnOpenRollSet if it holds rolls and has
-    // changed since the last call; a follow calls it once it has read all
-    // there is, so that a bulk read costs nothing.
-    void ReportOpenRollSet();
-    // ClosePausedRollSet on this scan's state.
-    void ClosePausedRollSet();
-    // What the lines so far have left: the open roll set and what goes with it.
-    const SParseState& State() const { return m_state; }
+    // Recognises one line that holds a marker. With current servers' lines,
+    // the log's first line is read without a byte-order mark in front.
+    void ReadLine(std::string_view line);
+    // The end of the scan, Cancel, or a move to another log: the open roll
+    // set closes and is reported, if it holds rolls.
+    void CloseRollSet();
+    // A follow has read all there is, at now: closes the open set if the
+    // pause has passed on the clock since its last roll was read, then
+    // reports the open set to OnOpenRollSet if it holds rolls that were not
+    // reported yet, so that a bulk read costs nothing.
+    void CaughtUp(std::chrono::steady_clock::time_point now);
 
     // The line forms it reads: the lines the search must find for it.
     ELineForms LineForms() const {
@@ -40,6 +40,6 @@ private:
     CScanSink& m_sink;
     SReportOptions m_options;
     SParseState m_state;
+    CRollPauseClock m_pauseClock;
     bool m_bAtLogStart = false;
-    bool m_bOpenSetChanged = false; // a roll joined the open set, or it closed
 };

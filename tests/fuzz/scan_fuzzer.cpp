@@ -62,7 +62,7 @@ void ArmStop(CRecordingSink& sink, const SFuzzCase& fuzzCase, SScanOutcome& outc
     case EStop::None:
         break;
     case EStop::CancelAtPaneLine:
-        sink.m_onAppend = [cancel, at, n = std::size_t{0}](int, const std::string&) mutable {
+        sink.m_onAppend = [cancel, at, n = std::size_t{0}](EPane, const std::string&) mutable {
             if (++n == at) {
                 cancel();
             }
@@ -85,7 +85,7 @@ void ArmStop(CRecordingSink& sink, const SFuzzCase& fuzzCase, SScanOutcome& outc
         };
         sink.m_onClear = cancelAtCall;
         sink.m_onProgress = [cancelAtCall](std::int32_t) { cancelAtCall(); };
-        sink.m_onAppend = [cancelAtCall](int, const std::string&) { cancelAtCall(); };
+        sink.m_onAppend = [cancelAtCall](EPane, const std::string&) { cancelAtCall(); };
         break;
     }
     }

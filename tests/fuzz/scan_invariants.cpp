@@ -38,7 +38,7 @@ void CheckProtocol(const CRecordingSink& sink, const SScanOutcome& outcome) {
     if (cancelledAt == 0) {
         return;
     }
-    const std::string lootPane = "append " + std::to_string(kLootPaneId) + " ";
+    const std::string lootPane = "append looted ";
     std::ptrdiff_t progressAfter = 0;
     for (std::size_t k = cancelledAt; k < calls.size(); ++k) {
         Require(calls[k].rfind(lootPane, 0) != 0, "a loot line read after the cancel", calls[k]);
@@ -154,8 +154,8 @@ struct SPaneCounts {
 // rolls numbered from 1. The loot pane holds one line per loot message. All
 // their text comes from the log or the report formats.
 SPaneCounts CheckPanes(const Calls& calls, std::string_view content) {
-    const std::string rollPane = "append " + std::to_string(kRollPaneId) + " ";
-    const std::string lootPane = "append " + std::to_string(kLootPaneId) + " ";
+    const std::string rollPane = "append random ";
+    const std::string lootPane = "append looted ";
     SPaneCounts counts;
     std::int32_t nextPlace = 0; // 0: before the first block
     std::int32_t lastResult = 0;

@@ -111,7 +111,7 @@ TEST(ByteReader, EarlyReturnLeavesThePositionAfterWhatWasHandedOn) {
     {
         const CTempFile log(cancelled);
         SSource source(log);
-        source.m_sink.m_onAppend = [&source](int, const std::string&) {
+        source.m_sink.m_onAppend = [&source](EPane, const std::string&) {
             source.m_sink.m_bCancel = 1;
         };
         const std::uint64_t bytesRead = source.ReadAvailable();
@@ -140,7 +140,7 @@ TEST(ByteReader, LineAppendedAfterTheReaderMetTheEndIsReadInTheSameCall) {
     const CTempFile log(content);
     SSource source(log);
     const std::string late = Loot("B", "Late");
-    source.m_sink.m_onAppend = [&log, &late](int, const std::string& line) {
+    source.m_sink.m_onAppend = [&log, &late](EPane, const std::string& line) {
         if (line == "Early - A") {
             log.Append(late);
         }

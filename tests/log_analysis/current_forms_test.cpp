@@ -25,26 +25,25 @@ std::string Line(std::string_view text) {
 std::string ReadLine(const std::string& line, bool bCurrentForms) {
     CRecordingSink sink;
     sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
-    SParseState state;
-    state.m_rollSet.push_back({"Old", 5, 1, 10});
-    state.m_strRollSetHeader = "[old]";
+    SParseState state(sink.m_request.m_reports);
+    state.m_rollSets.AddRoll({"Old", 5, 1, 10}, std::nullopt, "[old]");
     state.m_strCurrentRoller = "Before";
     ParseLogLine(sink, sink.m_request.m_reports, line, state);
     if (!sink.m_strRollPane.empty()) {
-        return state.m_rollSet.empty() ? "separator" : "separator, set kept";
+        return state.m_rollSets.OpenRolls().empty() ? "separator" : "separator, set kept";
     }
     if (!sink.m_strLootPane.empty()) {
         return "loot " + sink.m_strLootPane.substr(0, sink.m_strLootPane.size() - 2);
     }
-    if (state.m_rollSet.size() == 2) {
-        const SRollRecord& roll = state.m_rollSet.back();
+    if (state.m_rollSets.OpenRolls().size() == 2) {
+        const SRollRecord& roll = state.m_rollSets.OpenRolls().back();
         return "roll " + roll.m_strName + " " + std::to_string(roll.m_nResult) + " (" +
                std::to_string(roll.m_nLow) + " - " + std::to_string(roll.m_nHigh) + ")";
     }
     if (state.m_strCurrentRoller != "Before") {
         return "announce " + state.m_strCurrentRoller;
     }
-    return state.m_rollSet.size() == 1 ? "none" : "set changed";
+    return state.m_rollSets.OpenRolls().size() == 1 ? "none" : "set changed";
 }
 
 struct SFormCase {
@@ -148,7 +147,7 @@ TEST(CurrentForms, LootRecordsCarryCountAndSource) {
     for (const SLootCase& c : cases) {
         CRecordingSink sink;
         sink.m_request.m_reports.m_bCurrentForms = true;
-        SParseState state;
+        SParseState state(sink.m_request.m_reports);
         ParseLogLine(sink, sink.m_request.m_reports, Line(c.text), state);
         ASSERT_EQ(sink.m_loot.size(), 1u) << c.text;
         const SLootRecord& loot = sink.m_loot.front();
@@ -162,7 +161,7 @@ TEST(CurrentForms, LootRecordsCarryCountAndSource) {
 
 TEST(CurrentForms, ClassicLootRecordsHaveCountOneAndNoSource) {
     CRecordingSink sink;
-    SParseState state;
+    SParseState state(sink.m_request.m_reports);
     ParseLogLine(sink, sink.m_request.m_reports,
                  Line("--Kizant has looted a Rune from Velden Dragonbane's corpse.--"), state);
     ASSERT_EQ(sink.m_loot.size(), 1u);

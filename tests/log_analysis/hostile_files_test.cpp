@@ -245,7 +245,7 @@ TEST(HostileFiles, TruncatedWhileScanned) {
         const CTempFile log(full.m_strContent);
         CRecordingSink sink;
         sink.m_request.m_logPath = log.Path();
-        sink.m_onAppend = [&log, &c](int, const std::string& line) {
+        sink.m_onAppend = [&log, &c](EPane, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 fs::resize_file(log.Path(), c.newLength);
             }
@@ -310,7 +310,7 @@ TEST(HostileFiles, DeletedOrReplacedWhileScanned) {
         const CTempFile log(full.m_strContent);
         CRecordingSink sink;
         sink.m_request.m_logPath = log.Path();
-        sink.m_onAppend = [&log, &c](int, const std::string& line) {
+        sink.m_onAppend = [&log, &c](EPane, const std::string& line) {
             if (line == "Item0 - Aaa") {
                 EXPECT_FALSE(c.change(log.Path())) << c.name;
             }

@@ -21,7 +21,7 @@ std::string Line(std::string_view stamp, std::string_view text) {
 std::string LootPaneOf(const std::string& line, bool bCurrentForms) {
     CRecordingSink sink;
     sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
-    SParseState state;
+    SParseState state(sink.m_request.m_reports);
     ParseLogLine(sink, sink.m_request.m_reports, line, state);
     const std::string& pane = sink.m_strLootPane;
     return pane.empty() ? pane : pane.substr(0, pane.size() - 2);
@@ -159,7 +159,7 @@ TEST(ItemHandovers, RecordsSayHowAndWhereFrom) {
     for (const SRecordCase& c : cases) {
         CRecordingSink sink;
         sink.m_request.m_reports.m_bCurrentForms = true;
-        SParseState state;
+        SParseState state(sink.m_request.m_reports);
         ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         ASSERT_EQ(sink.m_loot.size(), 1u) << c.line;
         const SLootRecord& loot = sink.m_loot.front();

@@ -16,12 +16,12 @@
 namespace {
 
 const std::vector<std::string> kWorkedExampleCalls = {
-    "append 1003 Bone Chips - Riviro",
-    "append 1003 Bone Chips - You",
-    "append 1004 ",
-    "append 1004 [Mon Feb 16 21:34:50 2009]",
-    "append 1004 1) Riviro rolled 91 (1 - 100).",
-    "append 1004 2) Zudada rolled 64 (1 - 100).",
+    "append looted Bone Chips - Riviro",
+    "append looted Bone Chips - You",
+    "append random ",
+    "append random [Mon Feb 16 21:34:50 2009]",
+    "append random 1) Riviro rolled 91 (1 - 100).",
+    "append random 2) Zudada rolled 64 (1 - 100).",
 };
 
 std::string Loot(const std::string& looter, const std::string& item) {
@@ -81,8 +81,8 @@ TEST(LineSource, CurrentFormsTellLinesPassedOverAndTheLogsStartAtAnySplit) {
         "[T2] Bob says, 'go'\r\n"
         "[T2] **It could have been any number from 1 to 100, but this time it turned up a 99.\r\n"
         "[T3] ---------------------------\r\n";
-    const std::vector<std::string> calls = {"append 1004 ", "append 1004 [T1]",
-                                            "append 1004 1) Zudada rolled 64 (1 - 100)."};
+    const std::vector<std::string> calls = {"append random ", "append random [T1]",
+                                            "append random 1) Zudada rolled 64 (1 - 100)."};
     SReportOptions options;
     options.m_bCurrentForms = true;
     for (std::size_t split = 0; split <= log.size(); ++split) {

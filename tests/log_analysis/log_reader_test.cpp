@@ -46,14 +46,14 @@ TEST_F(LogReader, FirstReadThenOnlyWhatWasAppendedOnceItsLineEnds) {
     ASSERT_FALSE(Open());
     // The unfinished last line is not read yet, so the figure stays below 100.
     EXPECT_EQ(ReadNew(),
-              (Calls{"progress 22", "progress 70", "append 1003 Cap - A", "progress 87"}));
+              (Calls{"progress 22", "progress 70", "append looted Cap - A", "progress 87"}));
     EXPECT_EQ(ReadNew(), Calls{});
 
     m_log.Append("t.--\r");
     EXPECT_EQ(ReadNew(), Calls{});
     m_log.Append("\n" + kSeparator);
-    EXPECT_EQ(ReadNew(), (Calls{"append 1003 Hat - B", "append 1004 ", "append 1004 [T1]",
-                                "append 1004 1) Zudada rolled 64 (1 - 100)."}));
+    EXPECT_EQ(ReadNew(), (Calls{"append looted Hat - B", "append random ", "append random [T1]",
+                                "append random 1) Zudada rolled 64 (1 - 100)."}));
 }
 
 TEST_F(LogReader, LastWindowStartsInsideALineAndGoesOnFromTheEnd) {
@@ -69,7 +69,7 @@ TEST_F(LogReader, LastWindowStartsInsideALineAndGoesOnFromTheEnd) {
     EXPECT_EQ(m_sink.m_progress.back(), 100);
 
     m_log.Append(Loot("C", "Next"));
-    EXPECT_EQ(ReadNew(), Calls{"append 1003 Next - C"});
+    EXPECT_EQ(ReadNew(), Calls{"append looted Next - C"});
 }
 
 TEST_F(LogReader, LogCutShortIsReadFromItsStart) {
@@ -79,8 +79,8 @@ TEST_F(LogReader, LogCutShortIsReadFromItsStart) {
     ASSERT_FALSE(Open());
     ReadNew();
     m_log.Write(kSeparator);
-    EXPECT_EQ(ReadNew(), (Calls{"append 1003 Hat - B", "append 1004 ", "append 1004 [T1]",
-                                "append 1004 1) Zudada rolled 64 (1 - 100)."}));
+    EXPECT_EQ(ReadNew(), (Calls{"append looted Hat - B", "append random ", "append random [T1]",
+                                "append random 1) Zudada rolled 64 (1 - 100)."}));
 }
 
 TEST_F(LogReader, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
@@ -93,8 +93,8 @@ TEST_F(LogReader, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
     fs::rename(m_log.Path(), aside);
     m_log.Write(Loot("B", "New") + kSeparator);
 
-    EXPECT_EQ(ReadNew(), (Calls{"append 1003 Old - A", "append 1003 New - B", "append 1004 ",
-                                "append 1004 [T1]", "append 1004 1) Zudada rolled 64 (1 - 100)."}));
+    EXPECT_EQ(ReadNew(), (Calls{"append looted Old - A", "append looted New - B", "append random ",
+                                "append random [T1]", "append random 1) Zudada rolled 64 (1 - 100)."}));
     fs::remove(aside);
 }
 
@@ -106,7 +106,7 @@ TEST_F(LogReader, PathWithoutAFileForAWhileKeepsTheOldLog) {
     fs::rename(m_log.Path(), aside);
     EXPECT_EQ(ReadNew(), Calls{});
     std::ofstream(aside, std::ios::app) << Loot("B", "Hat");
-    EXPECT_EQ(ReadNew(), Calls{"append 1003 Hat - B"});
+    EXPECT_EQ(ReadNew(), Calls{"append looted Hat - B"});
     fs::remove(aside);
 }
 
@@ -120,17 +120,17 @@ TEST_F(LogReader, MoveGoesOnWithAnotherLogFromItsEndAfterTheOldOnesLastLines) {
     bool bMoved = false;
     ASSERT_FALSE(m_reader.MoveTo(other.Path(), bMoved));
     EXPECT_TRUE(bMoved);
-    EXPECT_EQ(m_sink.m_calls, Calls{"append 1003 Hat - A"});
+    EXPECT_EQ(m_sink.m_calls, Calls{"append looted Hat - A"});
     EXPECT_EQ(m_reader.LogPath(), other.Path());
     other.Append(Loot("B", "After"));
     m_log.Append(Loot("A", "Left Behind"));
-    EXPECT_EQ(ReadNew(), Calls{"append 1003 After - B"});
+    EXPECT_EQ(ReadNew(), Calls{"append looted After - B"});
 
     // A log that cannot be opened just now leaves the reader where it is.
     ASSERT_FALSE(m_reader.MoveTo("/nonexistent-brindle-dir/eqlog_C_srv.txt", bMoved));
     EXPECT_FALSE(bMoved);
     other.Append(Loot("B", "Still"));
-    EXPECT_EQ(ReadNew(), Calls{"append 1003 Still - B"});
+    EXPECT_EQ(ReadNew(), Calls{"append looted Still - B"});
 }
 
 TEST(LogReaderErrors, MissingLogAndFailingReadAreReturned) {

@@ -178,15 +178,15 @@ TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
     sink.Scan();
     ASSERT_EQ(sink.m_switches, std::vector<fs::path>{second});
     const std::vector<std::string> tail(
-        std::find(sink.m_calls.begin(), sink.m_calls.end(), "append 1003 Cap - A"),
+        std::find(sink.m_calls.begin(), sink.m_calls.end(), "append looted Cap - A"),
         sink.m_calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
-                        "append 1003 Cap - A", "progress 100", "caught up",
+                        "append looted Cap - A", "progress 100", "caught up",
                         // the set still open once the log so far is read
                         "open ", "open [T1] (open)", "open 1) Zudada rolled 64 (1 - 100).",
-                        "append 1003 Last - A", "append 1004 ", "append 1004 [T1]",
-                        "append 1004 1) Zudada rolled 64 (1 - 100).", "switched eqlog_B_srv.txt",
-                        "append 1003 After - B"}))
+                        "append looted Last - A", "append random ", "append random [T1]",
+                        "append random 1) Zudada rolled 64 (1 - 100).", "switched eqlog_B_srv.txt",
+                        "append looted After - B"}))
         << testing::PrintToString(sink.m_calls);
 }
 

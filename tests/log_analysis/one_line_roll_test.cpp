@@ -56,14 +56,14 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
     };
     for (const SOneLineCase& c : cases) {
         CRecordingSink sink;
-        sink.m_request.m_reports.m_bOneLineRolls = true;
-        SParseState state;
+        sink.m_request.m_reports.m_bClassicOneLineRolls = true;
+        SParseState state(sink.m_request.m_reports);
         ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
         EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
-        EXPECT_EQ(state.m_strRollSetHeader, kStamp) << c.line;
-        ASSERT_EQ(state.m_rollSet.size(), c.roll ? 1u : 0u) << c.line;
+        EXPECT_EQ(state.m_rollSets.OpenHeader(), kStamp) << c.line;
+        ASSERT_EQ(state.m_rollSets.OpenRolls().size(), c.roll ? 1u : 0u) << c.line;
         if (c.roll) {
-            const SRollRecord& roll = state.m_rollSet.front();
+            const SRollRecord& roll = state.m_rollSets.OpenRolls().front();
             EXPECT_EQ(roll.m_strName, c.roll->m_strName) << c.line;
             EXPECT_EQ(roll.m_nResult, c.roll->m_nResult) << c.line;
             EXPECT_EQ(roll.m_nLow, c.roll->m_nLow) << c.line;
@@ -75,13 +75,13 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
 
 TEST(OneLineRoll, WithoutTheOptionItIsADieAnnouncementOnly) {
     CRecordingSink sink;
-    SParseState state;
-    state.m_strRollSetHeader = "[earlier]";
+    SParseState state(sink.m_request.m_reports);
+    state.m_rollSets.Announce("[earlier]");
     ParseLogLine(sink, sink.m_request.m_reports,
                  kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.", state);
-    EXPECT_TRUE(state.m_rollSet.empty());
+    EXPECT_TRUE(state.m_rollSets.OpenRolls().empty());
     EXPECT_EQ(state.m_strCurrentRoller, "Zudada");
-    EXPECT_EQ(state.m_strRollSetHeader, "[earlier]");
+    EXPECT_EQ(state.m_rollSets.OpenHeader(), "[earlier]");
 }
 
 TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {
@@ -97,7 +97,7 @@ TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {
         "[T6] **A Magic Die is rolled by Elyssa. It could have been any number from 1 to 1000, but "
         "this time it turned up a 9.\r\n";
     const auto live = ScanContent(
-        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bOneLineRolls = true; });
+        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bClassicOneLineRolls = true; });
     EXPECT_EQ(live->m_strRollPane, "\r\n[T2]\r\n"
                                    "1) Tashen rolled 87 (1 - 100).\r\n"
                                    "2) Brogar rolled 42 (1 - 100).\r\n"

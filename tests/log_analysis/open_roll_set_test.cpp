@@ -20,6 +20,14 @@ std::string Roll(const std::string& name, int low, int high, int result) {
            ", but this time it turned up a " + std::to_string(result) + ".\r\n";
 }
 
+// A roll whose lines carry a readable stamp, so that a pause can close sets.
+std::string StampedRoll(const std::string& name, const std::string& time, int result) {
+    const std::string stamp = "[Fri Mar 20 " + time + " 2026]";
+    return stamp + " **A Magic Die is rolled by " + name + ".\r\n" + stamp +
+           " **It could have been any number from 1 to 100, but this time it turned up a " +
+           std::to_string(result) + ".\r\n";
+}
+
 // A follow in which the game writes one step to the log at each wait, then the
 // user cancels.
 class CScriptedFollow final : public CRecordingSink {
@@ -65,6 +73,7 @@ struct SCase {
     Calls expected; // from the follow's start on
     bool bByRange = false;
     bool bCutShort = false; // each step is the whole log, shorter than before
+    std::int32_t nPauseSeconds = 0;
 };
 
 TEST(OpenRollSet, ReportedOnceEachChangeAndRankedAsItWillClose) {
@@ -74,46 +83,59 @@ TEST(OpenRollSet, ReportedOnceEachChangeAndRankedAsItWillClose) {
          {Roll("Bb", 1, 100, 77), Loot("Cc", "Cap")},
          {"open ", "open [T2] (open)", "open 1) Aa rolled 50 (1 - 100).", "wait", "open ",
           "open [T2] (open)", "open 1) Bb rolled 77 (1 - 100).", "open 2) Aa rolled 50 (1 - 100).",
-          "wait", "append 1003 Cap - Cc", "wait", "append 1004 ", "append 1004 [T2]",
-          "append 1004 1) Bb rolled 77 (1 - 100).", "append 1004 2) Aa rolled 50 (1 - 100)."}},
+          "wait", "append looted Cap - Cc", "wait", "append random ", "append random [T2]",
+          "append random 1) Bb rolled 77 (1 - 100).", "append random 2) Aa rolled 50 (1 - 100)."}},
         {"closed by a separator, then none open",
          Roll("Aa", 1, 100, 50),
          {kSeparator},
-         {"open ", "open [T2] (open)", "open 1) Aa rolled 50 (1 - 100).", "wait", "append 1004 ",
-          "append 1004 [T2]", "append 1004 1) Aa rolled 50 (1 - 100).", "wait"}},
+         {"open ", "open [T2] (open)", "open 1) Aa rolled 50 (1 - 100).", "wait", "append random ",
+          "append random [T2]", "append random 1) Aa rolled 50 (1 - 100).", "wait"}},
         {"a bulk read reports only the set left open",
          Roll("Aa", 1, 100, 50) + kSeparator + Roll("Bb", 1, 100, 9) + kSeparator +
              Roll("Cc", 1, 20, 3),
          {},
-         {"open ", "open [T2] (open)", "open 1) Cc rolled 3 (1 - 20).", "wait", "append 1004 ",
-          "append 1004 [T2]", "append 1004 1) Cc rolled 3 (1 - 20)."}},
+         {"open ", "open [T2] (open)", "open 1) Cc rolled 3 (1 - 20).", "wait", "append random ",
+          "append random [T2]", "append random 1) Cc rolled 3 (1 - 20)."}},
         {"none open, none reported",
          Loot("Aa", "Cap") + kSeparator,
          {Loot("Bb", "Hat")},
-         {"wait", "append 1003 Hat - Bb", "wait"}},
+         {"wait", "append looted Hat - Bb", "wait"}},
         {"by range, each heading marked",
          Roll("Aa", 1, 100, 50) + Roll("Bb", 1, 20, 7),
          {},
          {"open ", "open [T2] range 1 - 100 (open)", "open 1) Aa rolled 50 (1 - 100).", "open ",
-          "open [T2] range 1 - 20 (open)", "open 1) Bb rolled 7 (1 - 20).", "wait", "append 1004 ",
-          "append 1004 [T2] range 1 - 100", "append 1004 1) Aa rolled 50 (1 - 100).",
-          "append 1004 ", "append 1004 [T2] range 1 - 20", "append 1004 1) Bb rolled 7 (1 - 20)."},
+          "open [T2] range 1 - 20 (open)", "open 1) Bb rolled 7 (1 - 20).", "wait", "append random ",
+          "append random [T2] range 1 - 100", "append random 1) Aa rolled 50 (1 - 100).",
+          "append random ", "append random [T2] range 1 - 20", "append random 1) Bb rolled 7 (1 - 20)."},
          true},
         {"a log cut short keeps the set open across it",
          Roll("Aa", 1, 100, 50) + Loot("Xx", "Long Enough To Be Cut Short"),
          {Roll("Bb", 1, 100, 60)},
          {"open ", "open [T2] (open)", "open 1) Aa rolled 50 (1 - 100).", "wait", "open ",
           "open [T2] (open)", "open 1) Bb rolled 60 (1 - 100).", "open 2) Aa rolled 50 (1 - 100).",
-          "wait", "append 1004 ", "append 1004 [T2]", "append 1004 1) Bb rolled 60 (1 - 100).",
-          "append 1004 2) Aa rolled 50 (1 - 100)."},
+          "wait", "append random ", "append random [T2]", "append random 1) Bb rolled 60 (1 - 100).",
+          "append random 2) Aa rolled 50 (1 - 100)."},
          false,
          true},
+        {"a pause closes a set of one roll and the roll that closed it opens the next",
+         StampedRoll("Aa", "21:10:05", 50),
+         {StampedRoll("Bb", "21:11:05", 70)},
+         {"open ", "open [Fri Mar 20 21:10:05 2026] (open)", "open 1) Aa rolled 50 (1 - 100).",
+          "wait", "append random ", "append random [Fri Mar 20 21:10:05 2026]",
+          "append random 1) Aa rolled 50 (1 - 100).", "open ",
+          "open [Fri Mar 20 21:11:05 2026] (open)", "open 1) Bb rolled 70 (1 - 100).", "wait",
+          "append random ", "append random [Fri Mar 20 21:11:05 2026]",
+          "append random 1) Bb rolled 70 (1 - 100)."},
+         false,
+         false,
+         30},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         const CTempFile log(c.strLog);
         CScriptedFollow sink(log, c.steps, c.bCutShort);
         sink.m_request.m_reports.m_bByRange = c.bByRange;
+        sink.m_request.m_reports.m_nRollPauseSeconds = c.nPauseSeconds;
         sink.Scan();
         EXPECT_EQ(sink.Following(), c.expected);
         // Nothing of the open set before the follow began.

@@ -81,7 +81,7 @@ TEST(Reports, LargeSetRanksLikeOrderedInsertion) {
     // The empty line and the header, then the rolls.
     ASSERT_EQ(sink.m_calls.size(), 2 + ranked.size());
     for (std::size_t k = 0; k < ranked.size(); ++k) {
-        std::string prefix = "append 1004 ";
+        std::string prefix = "append random ";
         prefix += std::to_string(k + 1) + ") " + ranked[k].m_strName + " ";
         ASSERT_EQ(sink.m_calls[k + 2].rfind(prefix, 0), 0u) << sink.m_calls[k + 2];
     }

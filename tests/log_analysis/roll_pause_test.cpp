@@ -71,7 +71,7 @@ Sets ReportedSets(const CRecordingSink& sink) {
 Sets ScanSets(const std::vector<SLogRoll>& rolls, EForm form, const SReportOptions& options) {
     const auto sink = ScanContent(LogLines(rolls, form), [&](CRecordingSink& s) {
         s.m_request.m_reports = options;
-        s.m_request.m_reports.m_bOneLineRolls = form == EForm::OneLine;
+        s.m_request.m_reports.m_bClassicOneLineRolls = form == EForm::OneLine;
         s.m_request.m_reports.m_bCurrentForms = form == EForm::CurrentForms;
     });
     return ReportedSets(*sink);
@@ -176,29 +176,28 @@ TEST(RollPause, TheRollsOwnAnnouncementHeadsTheSetAPauseOpens) {
 
 TEST(RollPauseClock, TheOpenSetIsOverOnceNoRollWasReadForMoreThanThePause) {
     const CRollPauseClock::CTime start;
-    SParseState state;
+    CRollSetBuilder rollSets;
     CRollPauseClock clock(30);
-    EXPECT_FALSE(clock.PauseOver(state, start + 1h)) << "no roll open";
+    EXPECT_FALSE(clock.PauseOver(rollSets, start + 1h)) << "no roll open";
 
-    state.m_rollSet.push_back({"Aa", 50, 1, 100});
-    state.m_nRollsRead = 1;
-    EXPECT_FALSE(clock.PauseOver(state, start)) << "the roll was just read";
-    EXPECT_FALSE(clock.PauseOver(state, start + 30s)) << "exactly the pause";
-    EXPECT_TRUE(clock.PauseOver(state, start + 30s + 1ms));
+    rollSets.AddRoll({"Aa", 50, 1, 100}, std::nullopt, "[T1]");
+    EXPECT_FALSE(clock.PauseOver(rollSets, start)) << "the roll was just read";
+    EXPECT_FALSE(clock.PauseOver(rollSets, start + 30s)) << "exactly the pause";
+    EXPECT_TRUE(clock.PauseOver(rollSets, start + 30s + 1ms));
 
-    // A roll read later starts the wait again, even in a set of the same size.
-    state.m_nRollsRead = 2;
-    EXPECT_FALSE(clock.PauseOver(state, start + 40s));
-    EXPECT_FALSE(clock.PauseOver(state, start + 70s));
-    EXPECT_TRUE(clock.PauseOver(state, start + 71s));
+    // A roll read later starts the wait again.
+    rollSets.AddRoll({"Bb", 70, 1, 100}, std::nullopt, "[T2]");
+    EXPECT_FALSE(clock.PauseOver(rollSets, start + 40s));
+    EXPECT_FALSE(clock.PauseOver(rollSets, start + 70s));
+    EXPECT_TRUE(clock.PauseOver(rollSets, start + 71s));
 
-    state.m_rollSet.clear();
-    EXPECT_FALSE(clock.PauseOver(state, start + 2h)) << "the set was closed";
+    rollSets.Close();
+    EXPECT_FALSE(clock.PauseOver(rollSets, start + 2h)) << "the set was closed";
 
     CRollPauseClock noPause(0);
-    state.m_rollSet.push_back({"Aa", 50, 1, 100});
-    EXPECT_FALSE(noPause.PauseOver(state, start));
-    EXPECT_FALSE(noPause.PauseOver(state, start + 24h));
+    rollSets.AddRoll({"Aa", 50, 1, 100}, std::nullopt, "[T3]");
+    EXPECT_FALSE(noPause.PauseOver(rollSets, start));
+    EXPECT_FALSE(noPause.PauseOver(rollSets, start + 24h));
 }
 
 // Follows a log, running m_onWait at each wait until it returns true or a

@@ -1,6 +1,7 @@
 // The range model that the range reports render.
 #include "night/reports.h"
 #include "night/roll_ranges.h"
+#include "writers/pane_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(RollRanges, TiesAreTheRollsThatShareTheTopResult) {
 TEST(RollRanges, MarksFollowTheRollLineRepeatFirst) {
     const std::vector<SRollBlock> blocks =
         SplitByRange({{"Tashen", 322, 0, 333}, {"Tashen", 322, 0, 333}}, false);
-    EXPECT_EQ(RollSetLines("[T1]", blocks),
+    EXPECT_EQ(RollSetLines({"[T1]", blocks}),
               (std::vector<std::string>{"", "[T1] range 0 - 333",
                                         "1) Tashen rolled 322 (0 - 333). (repeat) (tie)",
                                         "2) Tashen rolled 322 (0 - 333). (tie)"}));

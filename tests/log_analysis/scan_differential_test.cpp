@@ -27,7 +27,7 @@ void ScanLineByLine(CRecordingSink& sink, std::string_view file) {
     }
     file = file.substr(0, file.find('\x1a'));
     sink.OnLogOpened();
-    SParseState state;
+    SParseState state(sink.m_request.m_reports);
     std::uint64_t consumed = 0;
     std::int32_t last = 0;
     while (!file.empty()) {
@@ -138,7 +138,7 @@ void ExpectSameScan(const std::string& log, const CReadWindow& window, int cance
     const auto configure = [&](CRecordingSink& sink) {
         sink.m_request.m_readWindow = window;
         if (cancelAtAppend >= 0) {
-            sink.m_onAppend = [&sink, count = 0, cancelAtAppend](int, const std::string&) mutable {
+            sink.m_onAppend = [&sink, count = 0, cancelAtAppend](EPane, const std::string&) mutable {
                 if (count++ == cancelAtAppend) {
                     sink.m_bCancel = 1;
                 }

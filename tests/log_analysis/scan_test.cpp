@@ -38,14 +38,14 @@ TEST(Scan, WorkedExampleByteForByte) {
         "progress 32",
         "progress 44",
         "progress 65",
-        "append 1003 Bone Chips - Riviro",
+        "append looted Bone Chips - Riviro",
         "progress 77",
-        "append 1003 Bone Chips - You",
+        "append looted Bone Chips - You",
         "progress 89",
-        "append 1004 ",
-        "append 1004 [Mon Feb 16 21:34:50 2009]",
-        "append 1004 1) Riviro rolled 91 (1 - 100).",
-        "append 1004 2) Zudada rolled 64 (1 - 100).",
+        "append random ",
+        "append random [Mon Feb 16 21:34:50 2009]",
+        "append random 1) Riviro rolled 91 (1 - 100).",
+        "append random 2) Zudada rolled 64 (1 - 100).",
         "progress 100",
     };
     EXPECT_EQ(sink->m_calls, expected);
@@ -180,7 +180,7 @@ TEST(Scan, LinesAppendedWhileReadingAreRead) {
     const CTempFile log(CrLf({"[T] --A has looted a First.--"}));
     CRecordingSink sink;
     sink.m_request.m_logPath = log.Path();
-    sink.m_onAppend = [&log](int, const std::string& line) {
+    sink.m_onAppend = [&log](EPane, const std::string& line) {
         if (line == "First - A") {
             log.Append(CrLf({"[T] --B has looted a Second.--"}));
         }
@@ -210,15 +210,15 @@ TEST(Scan, CancelStopsAfterTheCurrentLineAndReportsTheOpenSet) {
         "[T4] --Bbb has looted a Ring.--",
     });
     const auto sink = ScanContent(content, [](CRecordingSink& h) {
-        h.m_onAppend = [&h](int nID, const std::string&) {
-            if (nID == kLootPaneId) {
+        h.m_onAppend = [&h](EPane pane, const std::string&) {
+            if (pane == EPane::Looted) {
                 h.m_bCancel = 1;
             }
         };
     });
     EXPECT_EQ(sink->m_strLootPane, "Cap - Aaa\r\n");
     EXPECT_EQ(sink->m_strRollPane, "\r\n[T1]\r\n1) Aaa rolled 5 (1 - 100).\r\n");
-    EXPECT_EQ(sink->m_calls.back(), "append 1004 1) Aaa rolled 5 (1 - 100).")
+    EXPECT_EQ(sink->m_calls.back(), "append random 1) Aaa rolled 5 (1 - 100).")
         << "the open set is the last report";
 }
 

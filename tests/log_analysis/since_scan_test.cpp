@@ -55,7 +55,7 @@ TEST(SinceScan, FollowStartsAtTheTimeAndGoesOnWithWhatIsAppended) {
     sink.m_calls.clear();
     log.Append("[Mon Feb 16 21:31:00 2009] --Later has looted a Hat.--\r\n");
     ASSERT_FALSE(reader.ReadNew());
-    EXPECT_EQ(sink.m_calls, Calls{"append 1003 Hat - Later"});
+    EXPECT_EQ(sink.m_calls, Calls{"append looted Hat - Later"});
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(WindowsReader, ReadsALogThatTheGameKeepsWriting) {
     sink.m_request.m_logPath = log.Path();
     bool bOpenedDuringScan = false;
     bool bAppended = false;
-    sink.m_onAppend = [&](int, const std::string& line) {
+    sink.m_onAppend = [&](EPane, const std::string& line) {
         if (line == "First - Riviro") {
             // The game may also open the log anew while we read it.
             const CGameWriter reopened(log.Path());
@@ -109,7 +109,7 @@ TEST(WindowsReader, LogDeletedWhileScannedEndsCleanly) {
     CRecordingSink sink;
     sink.m_request.m_logPath = log.Path();
     bool bDeleted = false;
-    sink.m_onAppend = [&](int, const std::string& line) {
+    sink.m_onAppend = [&](EPane, const std::string& line) {
         if (line == "First - Riviro") {
             bDeleted = DeleteFileW(log.Path().c_str()) != 0;
         }

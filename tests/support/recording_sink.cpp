@@ -23,27 +23,28 @@ void CRecordingSink::OnCaughtUp() {
 
 void CRecordingSink::OnRollSet(const SRollSetReport& report) {
     m_rollSets.push_back(report);
-    for (const std::string& line : report.m_lines) {
-        Append(kRollPaneId, line);
+    for (const std::string& line : RollSetLines(report)) {
+        Append(EPane::Random, line);
     }
 }
 
 void CRecordingSink::OnOpenRollSet(const SRollSetReport& report) {
-    for (const std::string& line : report.m_lines) {
+    for (const std::string& line : RollSetLines(report)) {
         m_calls.push_back("open " + line);
     }
 }
 
-void CRecordingSink::OnLoot(const SLootReport& report) {
-    m_loot.push_back(report.m_record);
-    Append(kLootPaneId, report.m_strLine);
+void CRecordingSink::OnLoot(const SLootRecord& record) {
+    m_loot.push_back(record);
+    Append(EPane::Looted, LootLine(record));
 }
 
-void CRecordingSink::Append(int nID, const std::string& strLine) {
-    m_calls.push_back("append " + std::to_string(nID) + " " + strLine);
-    (nID == kRollPaneId ? m_strRollPane : m_strLootPane) += strLine + "\r\n";
+void CRecordingSink::Append(EPane pane, const std::string& strLine) {
+    const bool bRollPane = pane == EPane::Random;
+    m_calls.push_back((bRollPane ? "append random " : "append looted ") + strLine);
+    (bRollPane ? m_strRollPane : m_strLootPane) += strLine + "\r\n";
     if (m_onAppend) {
-        m_onAppend(nID, strLine);
+        m_onAppend(pane, strLine);
     }
 }
 

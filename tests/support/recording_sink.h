@@ -4,14 +4,14 @@
 
 #include "log_analysis.h"
 #include "night/reports.h"
+#include "writers/pane_lines.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// The panes' control numbers, as the recorded calls name them.
-inline constexpr int kRollPaneId = 1004; // the "/random" pane
-inline constexpr int kLootPaneId = 1003; // the "looted" pane
+// The two panes, as the recorded calls name them: "random" and "looted".
+enum class EPane { Random, Looted };
 
 class CRecordingSink : public CScanSink {
 public:
@@ -19,9 +19,9 @@ public:
     CCancelFlag m_bCancel{0};
 
     // Every call, in order, as one text each: "clear", "progress 12",
-    // "caught up", "append 1004 <line>" for each line of a roll report,
-    // "append 1003 <line>" for a loot report, "open <line>" for each line of
-    // an open set's report, "error".
+    // "caught up", "append random <line>" for each pane line of a roll
+    // report, "append looted <line>" for a loot report, "open <line>" for
+    // each line of an open set's report, "error".
     std::vector<std::string> m_calls;
     std::string m_strRollPane; // the panes' text, each line with CR LF
     std::string m_strLootPane;
@@ -30,7 +30,7 @@ public:
     std::vector<SLootRecord> m_loot;
 
     // Run after the operation has been recorded.
-    std::function<void(int nID, const std::string& strLine)> m_onAppend;
+    std::function<void(EPane pane, const std::string& strLine)> m_onAppend;
     std::function<void()> m_onClear;
     std::function<void(std::int32_t)> m_onProgress;
 
@@ -39,12 +39,12 @@ public:
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
     void OnOpenRollSet(const SRollSetReport& report) override;
-    void OnLoot(const SLootReport& report) override;
+    void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
 
     // Runs the scan of m_request on this thread.
     void Scan();
 
 private:
-    void Append(int nID, const std::string& strLine);
+    void Append(EPane pane, const std::string& strLine);
 };

@@ -1,8 +1,8 @@
 // The results table (the window's saved .csv, brindle-scan --csv) and the two
 // panes' text as one file.
 #include "night/roll_ranges.h"
-#include "writers/results_table.h"
-#include "writers/two_pane_text.h"
+#include "writers/csv_writer.h"
+#include "writers/pane_text_writer.h"
 #include "writers/windows_1252.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,18 @@ TEST(ResultsTable, ARollRowPerRankedRollWithItsSetRangeAndMarks) {
                                   "roll,[T],3,\"Zo\"\"\xC3\xAB\",60,1,100,,,,,,\r\n"
                                   "roll,[T],4,Cal,12,1,100,,,,,,\r\n"
                                   "roll,[T],5,Bob,5,1,10,,,,,,\r\n");
+
+    // A set still open, as a follow's pane shows it: every row marked so,
+    // after its other marks.
+    byRange.m_bOpen = true;
+    EXPECT_EQ(RollSetRows(byRange),
+              "roll,[Mon Feb 16 21:34:50 2009],1,\"Zo\"\"\xC3\xAB\",60,1,100,"
+              "repeat tie open,,,,,\r\n"
+              "roll,[Mon Feb 16 21:34:50 2009],2,\"Ann,a\",60,1,100,tie open,,,,,\r\n"
+              "roll,[Mon Feb 16 21:34:50 2009],3,\"Zo\"\"\xC3\xAB\",60,1,100,"
+              "tie open,,,,,\r\n"
+              "roll,[Mon Feb 16 21:34:50 2009],4,Cal,12,1,100,open,,,,,\r\n"
+              "roll,[Mon Feb 16 21:34:50 2009],1,Bob,5,1,10,open,,,,,\r\n");
 }
 
 TEST(ResultsTable, ALootRowWithCountSourceAndHowWhereTheLogTellsThem) {
@@ -106,12 +118,21 @@ TEST(ResultsTable, ALootRowWithCountSourceAndHowWhereTheLogTellsThem) {
     }
 }
 
-TEST(TwoPaneText, TitlesAroundEachPaneWithAnEmptyLineBetween) {
-    EXPECT_EQ(TwoPaneText("\r\n[T]\r\n1) Riviro rolled 91 (1 - 100).\r\n", "Bone Chips - You\r\n",
-                          "\r\n"),
+// The panes' text as the saved file and brindle-scan hold it: with titles,
+// each pane's lines under its own; without, the lines alone.
+TEST(PaneTextWriter, TitlesAroundEachPaneWithAnEmptyLineBetween) {
+    const SRollSetReport report{"[T]", {RankWholeSet({{"Riviro", 91, 1, 100}})}};
+    const SLootRecord loot{"You", "Bone Chips"};
+    const auto Whole = [&](const CPaneTextWriter& writer) {
+        return writer.Opening() + writer.RollSet(report) + writer.Middle() + writer.Loot(loot);
+    };
+    EXPECT_EQ(Whole(CPaneTextWriter("\r\n", true)),
               "/random\r\n\r\n[T]\r\n1) Riviro rolled 91 (1 - 100).\r\n\r\nlooted\r\n"
               "Bone Chips - You\r\n");
-    EXPECT_EQ(TwoPaneText("", "", "\n"), "/random\n\nlooted\n");
+    EXPECT_EQ(Whole(CPaneTextWriter("\n", false)),
+              "\n[T]\n1) Riviro rolled 91 (1 - 100).\nBone Chips - You\n");
+    const CPaneTextWriter titled("\n", true);
+    EXPECT_EQ(titled.Opening() + titled.Middle(), "/random\n\nlooted\n");
 }
 
 } // namespace

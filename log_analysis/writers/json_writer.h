@@ -11,7 +11,7 @@
 // "tie":true|false.
 #pragma once
 
-#include "night/reports.h"
+#include "report_writer.h"
 
 #include <string>
 
@@ -22,3 +22,19 @@ std::string RollSetJson(const SRollSetReport& report);
 // loot object also carries "count", "source", "how" and, for a need roll,
 // "roll".
 std::string LootJson(const SLootRecord& record, bool bWithCountAndSource);
+
+class CJsonWriter final : public CReportWriter {
+public:
+    explicit CJsonWriter(bool bCurrentForms) : m_bCurrentForms(bCurrentForms) {}
+
+    std::string Opening() const override { return {}; }
+    std::string Middle() const override { return {}; }
+    std::string RollSet(const SRollSetReport& report) const override { return RollSetJson(report); }
+    std::string Loot(const SLootRecord& record) const override {
+        return LootJson(record, m_bCurrentForms);
+    }
+    bool IsRecordStream() const override { return true; }
+
+private:
+    bool m_bCurrentForms;
+};

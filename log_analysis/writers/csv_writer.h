@@ -4,7 +4,7 @@
 // message; the columns are those of ResultsTableHead.
 #pragma once
 
-#include "night/reports.h"
+#include "report_writer.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +14,27 @@
 std::string_view ResultsTableHead();
 
 // A "roll" row for each roll of each block: the set's time stamp, the roll's
-// place in its block, name, result and range, and its marks by range ("repeat",
-// "tie", or both, space-separated).
+// place in its block, name, result and range, and its marks, space-separated:
+// "repeat" and "tie" by range, "open" for a set still open.
 std::string RollSetRows(const SRollSetReport& report);
 
 // A "loot" row: item and looter; with bCurrentForms (which alone reads them
 // from the log) also count, source and how ("looted", "given" or
 // "need_roll"), a need roll's winning roll in the result column.
 std::string LootRow(const SLootRecord& record, bool bCurrentForms);
+
+class CCsvWriter final : public CReportWriter {
+public:
+    explicit CCsvWriter(bool bCurrentForms) : m_bCurrentForms(bCurrentForms) {}
+
+    std::string Opening() const override { return std::string(ResultsTableHead()); }
+    std::string Middle() const override { return {}; }
+    std::string RollSet(const SRollSetReport& report) const override { return RollSetRows(report); }
+    std::string Loot(const SLootRecord& record) const override {
+        return LootRow(record, m_bCurrentForms);
+    }
+    bool IsRecordStream() const override { return false; }
+
+private:
+    bool m_bCurrentForms;
+};

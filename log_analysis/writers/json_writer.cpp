@@ -1,4 +1,4 @@
-#include "json_reports.h"
+#include "json_writer.h"
 
 #include "json_object.h"
 

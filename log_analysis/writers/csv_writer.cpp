@@ -1,9 +1,10 @@
-#include "results_table.h"
+#include "csv_writer.h"
 
 #include "windows_1252.h"
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,7 @@ struct SRowFields {
     std::string m_strResult{};
     std::string m_strLow{};
     std::string m_strHigh{};
-    std::string_view m_strMarks{};
+    std::string m_strMarks{};
     std::string_view m_strItem{};
     std::string_view m_strLooter{};
     std::string m_strCount{};
@@ -69,11 +70,16 @@ void AppendRow(std::string& rows, const SRowFields& fields) {
     rows += "\r\n";
 }
 
-std::string_view Marks(const SRankedRoll& ranked) {
-    if (ranked.m_bRepeat) {
-        return ranked.m_bTie ? "repeat tie" : "repeat";
+std::string Marks(const SRankedRoll& ranked, bool bOpen) {
+    std::string marks;
+    for (const auto& [bMarked, word] : {std::pair{ranked.m_bRepeat, "repeat"},
+                                        std::pair{ranked.m_bTie, "tie"}, std::pair{bOpen, "open"}}) {
+        if (bMarked) {
+            marks += marks.empty() ? "" : " ";
+            marks += word;
+        }
     }
-    return ranked.m_bTie ? "tie" : "";
+    return marks;
 }
 
 } // namespace
@@ -94,7 +100,7 @@ std::string RollSetRows(const SRollSetReport& report) {
                              .m_strResult = Number(roll.m_nResult),
                              .m_strLow = Number(roll.m_nLow),
                              .m_strHigh = Number(roll.m_nHigh),
-                             .m_strMarks = Marks(ranked)});
+                             .m_strMarks = Marks(ranked, report.m_bOpen)});
         }
     }
     return rows;

@@ -1,0 +1,84 @@
+#include "pane_lines.h"
+
+#include <charconv>
+
+namespace {
+
+void AppendNumber(std::string& text, std::int32_t value) {
+    char digits[16];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(digits, result.ptr);
+}
+
+// A block of one range is headed "HEADER range LOW - HIGH"; the whole set by
+// the header alone.
+std::string Heading(const std::string& strHeader, const SRollBlock& block) {
+    if (!block.m_bRange) {
+        return strHeader;
+    }
+    std::string heading = strHeader;
+    if (!heading.empty()) {
+        heading += ' ';
+    }
+    heading += "range ";
+    AppendNumber(heading, block.m_nLow);
+    heading += " - ";
+    AppendNumber(heading, block.m_nHigh);
+    return heading;
+}
+
+// One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d).",
+// then its marks.
+std::string FormatRollLine(const SRankedRoll& ranked) {
+    const SRollRecord& roll = ranked.m_roll;
+    std::string line;
+    line.reserve(roll.m_strName.size() + 64);
+    AppendNumber(line, ranked.m_nPlace);
+    line += ") ";
+    line += roll.m_strName;
+    line += " rolled ";
+    AppendNumber(line, roll.m_nResult);
+    line += " (";
+    AppendNumber(line, roll.m_nLow);
+    line += " - ";
+    AppendNumber(line, roll.m_nHigh);
+    line += ").";
+    if (ranked.m_bRepeat) {
+        line += " (repeat)";
+    }
+    if (ranked.m_bTie) {
+        line += " (tie)";
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> RollSetLines(const SRollSetReport& report) {
+    std::vector<std::string> lines;
+    for (const SRollBlock& block : report.m_blocks) {
+        lines.emplace_back();
+        lines.push_back(Heading(report.m_strHeader, block));
+        if (report.m_bOpen) {
+            lines.back() += " (open)";
+        }
+        for (const SRankedRoll& ranked : block.m_rolls) {
+            lines.push_back(FormatRollLine(ranked));
+        }
+    }
+    return lines;
+}
+
+std::string LootLine(const SLootRecord& record) {
+    // "%s - %s": the item first, then the looter; then how the loot window
+    // handed it out, if it did.
+    std::string line = record.m_strItem + " - " + record.m_strLooter;
+    if (record.m_how == ELootHow::NeedRoll) {
+        line += " (need roll ";
+        AppendNumber(line, record.m_nRoll);
+        line += ")";
+    } else if (record.m_how == ELootHow::Given) {
+        line += " (given)";
+    }
+    return line;
+}

@@ -1,0 +1,18 @@
+// The panes' text: a roll set as the roll pane shows it, a loot message as
+// the loot pane does, each as lines without line ends (each front end adds
+// its own: the window CR LF).
+#pragma once
+
+#include "night/reports.h"
+
+#include <string>
+#include <vector>
+
+// Per block an empty line, its heading, its ranked rolls. The heading is the
+// set's stamp, with "range LOW - HIGH" for a block of one range, and
+// " (open)" after it while the set is open.
+std::vector<std::string> RollSetLines(const SRollSetReport& report);
+
+// "ITEM - LOOTER", with " (need roll ROLL)" or " (given)" after it for an item
+// that the loot window handed out.
+std::string LootLine(const SLootRecord& record);
