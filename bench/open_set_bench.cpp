@@ -50,7 +50,7 @@ std::vector<double> TimeRedraws(int nPaneLines, int nRolls) {
         const SRollSetReport report =
             MakeRollSetReport(SReportOptions{}, "[Mon Feb 16 21:34:50 2009]", rolls, true);
         const auto start = CClock::now();
-        pSink->OnOpenRollSet(report);
+        pSink->OnOpenRollSets({report});
         window.WaitForPostedMessages();
         times.push_back(std::chrono::duration<double, std::milli>(CClock::now() - start).count());
     }

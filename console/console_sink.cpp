@@ -5,6 +5,10 @@
 #include "terminal.h"
 #include "writers/pane_lines.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
     : m_options(options), m_pWriter(MakeReportWriter(options)), m_pOut(out), m_pErr(err),
@@ -43,16 +47,24 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
     FlushIfFollowing();
 }
 
-void CConsoleSink::OnOpenRollSet(const SRollSetReport& report) {
+void CConsoleSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
     if (m_pWriter->IsRecordStream()) {
-        Print(m_pWriter->RollSet(report));
+        for (const SRollSetReport& report : reports) {
+            Print(m_pWriter->RollSet(report));
+        }
         FlushIfFollowing();
-    } else {
-        m_openSet.Show(RollSetLines(report));
+        return;
     }
+    std::vector<std::string> lines;
+    for (const SRollSetReport& report : reports) {
+        std::vector<std::string> setLines = RollSetLines(report);
+        lines.insert(lines.end(), std::make_move_iterator(setLines.begin()),
+                     std::make_move_iterator(setLines.end()));
+    }
+    m_openSet.Show(std::move(lines));
 }
 
 void CConsoleSink::OnLoot(const SLootRecord& record) {

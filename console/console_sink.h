@@ -28,9 +28,9 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
-    // A record of its own with --json; else the set's lines drawn on a
+    // A record of its own each with --json; else the sets' lines drawn on a
     // terminal's stderr.
-    void OnOpenRollSet(const SRollSetReport& report) override;
+    void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
     // One line on stderr names the log followed from now on.

@@ -76,10 +76,10 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         ShowFollowedLog(*TakePayload<std::wstring>(lParam));
         break;
     case kMsgOpenRollSet: {
-        const std::unique_ptr<SOpenRollSet> pOpenRollSet = TakePayload<SOpenRollSet>(lParam);
+        const std::unique_ptr<SOpenRollSets> pOpenRollSets = TakePayload<SOpenRollSets>(lParam);
         if (!m_scanState.m_bClosing) {
-            m_rollPane.ShowTail(m_hWnd, pOpenRollSet->m_text);
-            m_savedResults.ShowOpenRollSet(std::move(pOpenRollSet->m_report));
+            m_rollPane.ShowTail(m_hWnd, pOpenRollSets->m_text);
+            m_savedResults.ShowOpenRollSets(std::move(pOpenRollSets->m_reports));
         }
         m_pScan->OpenRollSetShown();
         break;
@@ -113,7 +113,7 @@ void CBrindleDlg::OnScanEnded() {
     }
     // The core has reported the open set as closed, if it held rolls.
     m_rollPane.DropTail(m_hWnd);
-    m_savedResults.DropOpenRollSet();
+    m_savedResults.DropOpenRollSets();
     m_rollPane.Repaint(m_hWnd);
     m_lootPane.Repaint(m_hWnd);
     SetDlgItemTextW(m_hWnd, IDOK, m_strReadCaption.c_str());

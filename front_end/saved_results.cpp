@@ -8,7 +8,7 @@
 
 void CSavedResults::Add(SPaneLines lines) {
     if (!lines.m_rollSets.empty()) {
-        m_openRollSet.reset();
+        m_openRollSets.clear();
     }
     m_rollSets.insert(m_rollSets.end(), std::make_move_iterator(lines.m_rollSets.begin()),
                       std::make_move_iterator(lines.m_rollSets.end()));
@@ -29,8 +29,8 @@ std::string CSavedResults::Write(const CReportWriter& writer) const {
     for (const SRollSetReport& report : m_rollSets) {
         text += writer.RollSet(report);
     }
-    if (m_openRollSet) {
-        text += writer.RollSet(*m_openRollSet);
+    for (const SRollSetReport& report : m_openRollSets) {
+        text += writer.RollSet(report);
     }
     text += writer.Middle();
     for (const SLootRecord& record : m_loot) {

@@ -7,7 +7,6 @@
 #include "pane_batch.h"
 #include "writers/report_writer.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,12 @@ public:
     // The reports of a pane batch. A batch of the roll pane ends the open
     // set, as it does in the pane.
     void Add(SPaneLines lines);
-    // The open set as the roll pane's tail shows it now; none once the scan
-    // has ended.
-    void ShowOpenRollSet(SRollSetReport report) { m_openRollSet = std::move(report); }
-    void DropOpenRollSet() { m_openRollSet.reset(); }
+    // The open sets as the roll pane's tail shows them now; none once the
+    // scan has ended.
+    void ShowOpenRollSets(std::vector<SRollSetReport> reports) {
+        m_openRollSets = std::move(reports);
+    }
+    void DropOpenRollSets() { m_openRollSets.clear(); }
 
     // Both panes as brindle-scan prints them, with CR LF.
     std::string Text() const;
@@ -36,6 +37,6 @@ private:
 
     bool m_bCurrentForms;
     std::vector<SRollSetReport> m_rollSets;
-    std::optional<SRollSetReport> m_openRollSet;
+    std::vector<SRollSetReport> m_openRollSets;
     std::vector<SLootRecord> m_loot;
 };

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -34,7 +35,7 @@ enum EWindowScanMessage : UINT {
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
-    kMsgOpenRollSet,            // lParam: SOpenRollSet*
+    kMsgOpenRollSet,            // lParam: SOpenRollSets*
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,
@@ -47,10 +48,11 @@ struct SPaneBatch {
     CBatchSlot m_slot;
 };
 
-// The open roll set as the roll pane's tail shows it, and as Save writes it.
-struct SOpenRollSet {
+// The open roll sets as the roll pane's tail shows them, and as Save writes
+// them.
+struct SOpenRollSets {
     std::wstring m_text;
-    SRollSetReport m_report;
+    std::vector<SRollSetReport> m_reports;
 };
 
 // Posts nMsg with the payload, which the receiver then owns; frees the payload

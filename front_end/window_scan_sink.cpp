@@ -42,7 +42,7 @@ void CWindowScanSink::OnCaughtUp() {
 }
 
 void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
-    m_pOpenRollSet.reset(); // closed: its block goes to the pane as any other
+    m_pOpenRollSets.reset(); // closed: its block goes to the pane as any other
     m_rollBatch.Add(m_paneText.RollSet(report), report);
     HandOverIfDue(IDC_RANDOM, m_rollBatch, CPaneBatch::CClock::now());
     if (m_bCaughtUp) {
@@ -51,19 +51,21 @@ void CWindowScanSink::OnRollSet(const SRollSetReport& report) {
     }
 }
 
-void CWindowScanSink::OnOpenRollSet(const SRollSetReport& report) {
-    auto pOpenRollSet = std::make_unique<SOpenRollSet>();
-    AppendWidened(pOpenRollSet->m_text, m_paneText.RollSet(report));
-    pOpenRollSet->m_report = report;
-    m_pOpenRollSet = std::move(pOpenRollSet);
+void CWindowScanSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports) {
+    auto pOpenRollSets = std::make_unique<SOpenRollSets>();
+    for (const SRollSetReport& report : reports) {
+        AppendWidened(pOpenRollSets->m_text, m_paneText.RollSet(report));
+    }
+    pOpenRollSets->m_reports = reports;
+    m_pOpenRollSetss = std::move(pOpenRollSets);
     // The pane's lines before it go first: the open set ends the pane.
     HandOverPanes();
-    PostOpenRollSet();
+    PostOpenRollSets();
 }
 
-void CWindowScanSink::PostOpenRollSet() {
-    if (m_pOpenRollSet && !m_bOpenRollSetInFlight.exchange(true)) {
-        PostWithPayload(m_hWindow, kMsgOpenRollSet, std::move(m_pOpenRollSet));
+void CWindowScanSink::PostOpenRollSets() {
+    if (m_pOpenRollSets && !m_bOpenRollSetInFlight.exchange(true)) {
+        PostWithPayload(m_hWindow, kMsgOpenRollSet, std::move(m_pOpenRollSets));
     }
 }
 
@@ -85,10 +87,9 @@ void CWindowScanSink::OnLogSwitched(const std::filesystem::path& logPath) {
 
 void CWindowScanSink::WaitForLogChange() {
     HandOverPanes();
-    PostOpenRollSet();
+    PostOpenRollSets();
     CScanSink::WaitForLogChange();
 }
-
 
 void CWindowScanSink::AppendToPane(int nID, std::string_view strLine) {
     CPaneBatch& batch = nID == IDC_RANDOM ? m_rollBatch : m_lootBatch;

@@ -45,9 +45,9 @@ public:
     // Once the follow has caught up, a set that closes reaches its pane at
     // once and the window hears of it (kMsgRollSetClosed).
     void OnRollSet(const SRollSetReport& report) override;
-    // Posts the open set (kMsgOpenRollSet) once the window has shown the last
-    // one; until then it keeps the newest.
-    void OnOpenRollSet(const SRollSetReport& report) override;
+    // Posts the open sets (kMsgOpenRollSet) once the window has shown the
+    // last ones; until then it keeps the newest.
+    void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
@@ -74,8 +74,8 @@ private:
     // of the pane nID.
     void HandOverDue(CPaneBatch::CClock::time_point now);
     void HandOverIfDue(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
-    // Posts the open set kept back, unless one is still in flight.
-    void PostOpenRollSet();
+    // Posts the open sets kept back, unless some are still in flight.
+    void PostOpenRollSets();
 
     const HWND m_hWindow;
     const SScanRequest m_request;
@@ -84,8 +84,8 @@ private:
     const CPaneTextWriter m_paneText{"\r\n", false}; // each line as the panes hold it
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
-    bool m_bCaughtUp = false;                     // the follow reads what the game writes now
-    std::unique_ptr<SOpenRollSet> m_pOpenRollSet; // the newest open set, not yet posted
+    bool m_bCaughtUp = false;                       // the follow reads what the game writes now
+    std::unique_ptr<SOpenRollSets> m_pOpenRollSets; // the newest open sets, not yet posted
     std::atomic<bool> m_bOpenRollSetInFlight{false};
 };
 

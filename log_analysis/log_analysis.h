@@ -29,9 +29,9 @@
 
 // What recognition carries from one line to the next during a scan.
 struct SParseState {
-    explicit SParseState(const SReportOptions& options) : m_rollSets(options.m_nRollPauseSeconds) {}
+    explicit SParseState(const SReportOptions& options) : m_rollSets(options) {}
 
-    CRollSetBuilder m_rollSets; // the open roll set, its heading and its close
+    CRollSetBuilder m_rollSets;     // the open roll set, its heading and its close
     std::string m_strCurrentRoller; // name from the most recent die announcement
     // Current servers' lines: the stamp of a die announcement without a result
     // on the line just read, whose result the next line may give; else empty.
@@ -57,11 +57,12 @@ public:
     virtual void OnLogSwitched(const std::filesystem::path& /*logPath*/) {}
     // A roll set has closed: its ranked blocks, as data.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
-    // A follow that has caught up read all there is, and the open roll set
-    // opened, grew, or closed and opened again since the last look: report
-    // is that set as it would close now, marked open. When it closes,
-    // OnRollSet reports it as ever.
-    virtual void OnOpenRollSet(const SRollSetReport& /*report*/) {}
+    // A follow that has caught up read all there is, and the open roll sets
+    // changed since the last look (one opened or grew, one closed while
+    // others stay open, or a timer's countdown moved on): reports are the
+    // sets still open, oldest first, each as it would close now, marked
+    // open. When one closes, OnRollSet reports it as ever.
+    virtual void OnOpenRollSets(const std::vector<SRollSetReport>& /*reports*/) {}
     // A loot message was read.
     virtual void OnLoot(const SLootRecord& record) = 0;
     // The log cannot be opened or read; the reading ends and what was read so
@@ -91,9 +92,9 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 // Reports the open roll set, if it holds any roll, and starts a new one.
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
 
-// Reports a roll set that closed, if one did.
-void ReportClosedSet(CScanSink& sink, const SReportOptions& options,
-                     std::optional<SClosedRollSet> closed);
+// Reports the roll sets that closed, oldest first.
+void ReportClosedSets(CScanSink& sink, const SReportOptions& options,
+                      std::vector<SClosedRollSet> closed);
 
 // Ranks a closed roll set into the report that options choose and hands it to
 // sink.

@@ -30,7 +30,7 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecogniz
     if (std::error_code error = log.MoveTo(newer, bMoved); error || !bMoved) {
         return error;
     }
-    recognizer.CloseRollSet();
+    recognizer.CloseRollSets();
     sink.OnLogSwitched(newer);
     return {};
 }
@@ -71,5 +71,5 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (error) {
         sink.OnReadError(error);
     }
-    recognizer.CloseRollSet();
+    recognizer.CloseRollSets();
 }

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <variant>
 
-// The longest pause that the front ends offer for closing roll sets.
+// The longest pause that the front ends offer for closing roll sets, and the
+// longest timer.
 inline constexpr std::int32_t kLongestRollPause = 3'600;
 
 // Which report the scan makes and which line forms it reads. All off is the
@@ -30,6 +31,11 @@ struct SReportOptions {
     // long has passed on the clock since its last roll was read; 0 closes
     // sets at /who only.
     std::int32_t m_nRollPauseSeconds = 0;
+    // Instead of a pause: each roll range has its own open set, and a roll
+    // stamped more than this many seconds after its set's first roll closes
+    // that set first, as the clock does while a follow waits; 0 off. A /who
+    // line closes every open set either way.
+    std::int32_t m_nRollTimerSeconds = 0;
 
     bool operator==(const SReportOptions&) const = default;
 };

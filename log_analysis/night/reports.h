@@ -6,6 +6,8 @@
 #include "log_analysis.h"
 #include "roll_ranges.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@ struct SRollSetReport {
     std::vector<SRollBlock> m_blocks;
     // The set is still open: a follow shows it as it would close now.
     bool m_bOpen = false;
+    // An open set that closes on a timer: the whole seconds it has left.
+    std::optional<std::int32_t> m_nClosesIn{};
 };
 
 // A roll set ranked into the report that options choose; bOpen marks a set

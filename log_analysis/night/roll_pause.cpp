@@ -9,5 +9,5 @@ bool CRollPauseClock::PauseOver(const CRollSetBuilder& rollSets, CTime now) {
         m_lastRollRead = now;
         return false;
     }
-    return !rollSets.OpenRolls().empty() && now - m_lastRollRead > m_pause;
+    return rollSets.HasRolls() && now - m_lastRollRead > m_pause;
 }

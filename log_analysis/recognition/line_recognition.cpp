@@ -21,9 +21,11 @@ constexpr std::ptrdiff_t Len(std::string_view marker) {
 }
 
 // The seconds of the stamp a roll's line starts with, read only while a pause
-// can close sets.
+// or a timer can close sets.
 std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string_view line) {
-    return options.m_nRollPauseSeconds > 0 ? LineStampSeconds(line) : std::nullopt;
+    return options.m_nRollPauseSeconds > 0 || options.m_nRollTimerSeconds > 0
+               ? LineStampSeconds(line)
+               : std::nullopt;
 }
 
 // The roll that a result line's words give, rolled by roller.
@@ -46,9 +48,9 @@ SRollRecord CutRoll(std::string_view line, const std::string& roller) {
 void AddRoll(CScanSink& sink, const SReportOptions& options, std::string_view resultText,
              std::optional<std::int64_t> rollStamp, std::string_view headerStamp,
              SParseState& state) {
-    ReportClosedSet(sink, options,
-                    state.m_rollSets.AddRoll(CutRoll(resultText, state.m_strCurrentRoller),
-                                             rollStamp, headerStamp));
+    ReportClosedSets(sink, options,
+                     state.m_rollSets.AddRoll(CutRoll(resultText, state.m_strCurrentRoller),
+                                              rollStamp, headerStamp));
 }
 
 // The result words that a one-line roll carries after the name's "." at
@@ -169,12 +171,12 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 }
 
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
-    ReportClosedSet(sink, options, state.m_rollSets.Close());
+    ReportClosedSets(sink, options, state.m_rollSets.Close());
 }
 
-void ReportClosedSet(CScanSink& sink, const SReportOptions& options,
-                     std::optional<SClosedRollSet> closed) {
-    if (closed) {
-        ReportRollSet(sink, options, std::move(closed->m_strHeader), closed->m_rolls);
+void ReportClosedSets(CScanSink& sink, const SReportOptions& options,
+                      std::vector<SClosedRollSet> closed) {
+    for (SClosedRollSet& set : closed) {
+        ReportRollSet(sink, options, std::move(set.m_strHeader), set.m_rolls);
     }
 }

@@ -4,8 +4,8 @@
 #include "night/reports.h"
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
-    : m_sink(sink), m_options(options), m_state(options),
-      m_pauseClock(options.m_nRollPauseSeconds) {}
+    : m_sink(sink), m_options(options), m_state(options), m_pauseClock(options.m_nRollPauseSeconds),
+      m_timerClock(options.m_nRollTimerSeconds) {}
 
 void CRecognizer::StartOfLog() {
     m_bAtLogStart = true;
@@ -26,26 +26,49 @@ void CRecognizer::ReadLine(std::string_view line) {
     ParseLogLine(m_sink, m_options, line, m_state);
 }
 
-void CRecognizer::CloseRollSet() {
+void CRecognizer::CloseRollSets() {
     FlushRollSet(m_sink, m_options, m_state);
 }
 
-void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
+void CRecognizer::CloseOnClock(std::chrono::steady_clock::time_point now) {
     CRollSetBuilder& rollSets = m_state.m_rollSets;
-    // The game may write nothing more for a long while: the set the players
-    // have stopped rolling into closes by itself.
+    // The game may write nothing more for a long while: a set the players
+    // have stopped rolling into, or whose time is over, closes by itself.
     if (m_pauseClock.PauseOver(rollSets, now)) {
-        ReportClosedSet(m_sink, m_options, rollSets.CloseOnPause());
+        ReportClosedSets(m_sink, m_options,
+                         {*rollSets.CloseOnClock(rollSets.OpenSets().front().m_nId)});
     }
-    switch (rollSets.TakeChange()) {
-    case EOpenSetChange::Opened:
-    case EOpenSetChange::Grew:
-    case EOpenSetChange::ClosedAndReopened:
-        m_sink.OnOpenRollSet(
-            MakeRollSetReport(m_options, rollSets.OpenHeader(), rollSets.OpenRolls(), true));
-        break;
-    case EOpenSetChange::None:
-    case EOpenSetChange::Closed:
-        break;
+    m_timerClock.Look(rollSets, now);
+    std::vector<std::uint64_t> over;
+    for (const SOpenRollSet& set : rollSets.OpenSets()) {
+        if (m_timerClock.SecondsLeft(set.m_nId, now) == 0) {
+            over.push_back(set.m_nId);
+        }
     }
+    for (const std::uint64_t nId : over) {
+        ReportClosedSets(m_sink, m_options, {*rollSets.CloseOnClock(nId)});
+    }
+}
+
+void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
+    CloseOnClock(now);
+    CRollSetBuilder& rollSets = m_state.m_rollSets;
+    std::vector<std::int32_t> countdown;
+    for (const SOpenRollSet& set : rollSets.OpenSets()) {
+        if (const auto secondsLeft = m_timerClock.SecondsLeft(set.m_nId, now)) {
+            countdown.push_back(*secondsLeft);
+        }
+    }
+    const bool bChanged = rollSets.TakeChange() != EOpenSetChange::None;
+    if (rollSets.HasRolls() && (bChanged || countdown != m_shownCountdown)) {
+        std::vector<SRollSetReport> reports;
+        for (const SOpenRollSet& set : rollSets.OpenSets()) {
+            if (!set.m_rolls.empty()) {
+                reports.push_back(MakeRollSetReport(m_options, set.m_strHeader, set.m_rolls, true));
+                reports.back().m_nClosesIn = m_timerClock.SecondsLeft(set.m_nId, now);
+            }
+        }
+        m_sink.OnOpenRollSets(reports);
+    }
+    m_shownCountdown = std::move(countdown);
 }

@@ -6,9 +6,12 @@
 #include "log_analysis.h"
 #include "marker_search.h"
 #include "night/roll_pause.h"
+#include "night/roll_timer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 class CRecognizer {
 public:
@@ -23,12 +26,12 @@ public:
     // the log's first line is read without a byte-order mark in front.
     void ReadLine(std::string_view line);
     // The end of the scan, Cancel, or a move to another log: the open roll
-    // set closes and is reported, if it holds rolls.
-    void CloseRollSet();
-    // A follow has read all there is, at now: closes the open set if the
-    // pause has passed on the clock since its last roll was read, then
-    // reports the open set to OnOpenRollSet if it holds rolls that were not
-    // reported yet, so that a bulk read costs nothing.
+    // sets close and are reported, if they hold rolls.
+    void CloseRollSets();
+    // A follow has read all there is, at now: closes the open sets whose
+    // pause or timer has run out on the clock, then reports the open sets to
+    // OnOpenRollSets if they changed since the last look or their countdown
+    // moved on, so that a bulk read costs nothing.
     void CaughtUp(std::chrono::steady_clock::time_point now);
 
     // The line forms it reads: the lines the search must find for it.
@@ -37,9 +40,13 @@ public:
     }
 
 private:
+    void CloseOnClock(std::chrono::steady_clock::time_point now);
+
     CScanSink& m_sink;
     SReportOptions m_options;
     SParseState m_state;
     CRollPauseClock m_pauseClock;
+    CRollTimerClock m_timerClock;
+    std::vector<std::int32_t> m_shownCountdown; // the seconds left that the sink has seen
     bool m_bAtLogStart = false;
 };

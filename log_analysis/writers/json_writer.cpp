@@ -41,6 +41,9 @@ std::string RollSetJson(const SRollSetReport& report) {
         object.Add("type", report.m_bOpen ? "open_rollset" : "rollset")
             .Add("header", report.m_strHeader)
             .Add("rolls", rolls);
+        if (report.m_nClosesIn) {
+            object.Add("closes_in", *report.m_nClosesIn);
+        }
         lines += object.Text() + "\n";
     }
     return lines;

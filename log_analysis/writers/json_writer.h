@@ -2,7 +2,8 @@
 //   {"type":"rollset","header":...,"rolls":[{"place":1,"name":...,"result":...,"low":...,"high":...},...]}
 //   {"type":"loot","looter":...,"item":...}
 // A follow's open roll set, each time it changes, is shaped as a rollset
-// with "type":"open_rollset".
+// with "type":"open_rollset"; closing on a timer, it also carries
+// "closes_in":SECONDS, the whole seconds it has left.
 // Read with the current servers' forms, a loot object also carries
 // "count":..., "source":... ("" when the line names none) and "how":"looted",
 // "given" or "need_roll", the last with "roll":....

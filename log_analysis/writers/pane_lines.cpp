@@ -59,7 +59,11 @@ std::vector<std::string> RollSetLines(const SRollSetReport& report) {
     for (const SRollBlock& block : report.m_blocks) {
         lines.emplace_back();
         lines.push_back(Heading(report.m_strHeader, block));
-        if (report.m_bOpen) {
+        if (report.m_nClosesIn) {
+            lines.back() += " (open, ";
+            AppendNumber(lines.back(), *report.m_nClosesIn);
+            lines.back() += " s left)";
+        } else if (report.m_bOpen) {
             lines.back() += " (open)";
         }
         for (const SRankedRoll& ranked : block.m_rolls) {

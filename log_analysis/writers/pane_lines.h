@@ -10,7 +10,8 @@
 
 // Per block an empty line, its heading, its ranked rolls. The heading is the
 // set's stamp, with "range LOW - HIGH" for a block of one range, and
-// " (open)" after it while the set is open.
+// " (open)" after it while the set is open, " (open, N s left)" while it
+// counts down to its close on a timer.
 std::vector<std::string> RollSetLines(const SRollSetReport& report);
 
 // "ITEM - LOOTER", with " (need roll ROLL)" or " (given)" after it for an item

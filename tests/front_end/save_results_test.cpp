@@ -7,8 +7,8 @@
 #include "scan_fixture.h"
 #include "temp_file.h"
 #include "window_probe.h"
-#include "writers/results_table.h"
-#include "writers/two_pane_text.h"
+#include "writers/csv_writer.h"
+#include "writers/pane_text_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -168,14 +168,45 @@ TEST_F(SaveResultsTest, ALargeLogSavesEveryLineAndRowInOrder) {
     for (const SLootRecord& record : pScan->m_loot) {
         strTable += LootRow(record, false);
     }
+    const CPaneTextWriter titled("\r\n", true);
     ASSERT_GT(pScan->m_strRollPane.size(), 100'000u);
 
     ReadTheLog(pLog->Path());
     SaveAs(InFolder(L"large.txt"), kTextType);
     SaveAs(InFolder(L"large.csv"), kTableType);
     EXPECT_EQ(FileBytes(InFolder(L"large.txt")),
-              TwoPaneText(pScan->m_strRollPane, pScan->m_strLootPane, "\r\n"));
+              titled.Opening() + pScan->m_strRollPane + titled.Middle() + pScan->m_strLootPane);
     EXPECT_EQ(FileBytes(InFolder(L"large.csv")), strTable);
+}
+
+TEST_F(SaveResultsTest, WhileFollowingTheOpenSetIsSavedAsThePaneShowsIt) {
+    // The log without its /who line: the set stays open while it is followed.
+    const CTempFile log(kSavedResultsLog.substr(0, kSavedResultsLog.rfind("[Mon Feb 16 21:35:10")));
+    const std::string openHeading = "[Mon Feb 16 21:34:50 2009] (open)\r\n";
+    SendCommand(m_window.Window(), ID_OPTIONS_FOLLOW);
+    WriteText(m_window.Control(IDC_LOGPATH), log.Path().wstring());
+    SendCommand(m_window.Window(), IDOK);
+    ASSERT_TRUE(WaitFor([&] {
+        return ReadText(m_window.Control(IDC_RANDOM)).find(L"(open)") != std::wstring::npos;
+    }));
+
+    SaveAs(InFolder(L"open.txt"), kTextType);
+    SaveAs(InFolder(L"open.csv"), kTableType);
+    std::string text = kText;
+    text.replace(text.find("[Mon Feb 16 21:34:50 2009]\r\n"), openHeading.size() - 7, openHeading);
+    EXPECT_EQ(FileBytes(InFolder(L"open.txt")), text);
+    std::string rows = kSavedResultsRollRows;
+    for (std::size_t at = 0; (at = rows.find(",,,,,\r\n", at)) != std::string::npos; at += 11) {
+        rows.insert(at, "open");
+    }
+    EXPECT_EQ(FileBytes(InFolder(L"open.csv")),
+              kSavedResultsTableHead + rows + kSavedResultsLootRows);
+
+    // Once the follow ends the set is closed, and so is it saved.
+    SendCommand(m_window.Window(), IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    SaveAs(InFolder(L"closed.txt"), kTextType);
+    EXPECT_EQ(FileBytes(InFolder(L"closed.txt")), kText);
 }
 
 TEST_F(SaveResultsTest, BeforeAnyScanTheEmptyPanesAreSaved) {

@@ -28,9 +28,11 @@ void CRecordingSink::OnRollSet(const SRollSetReport& report) {
     }
 }
 
-void CRecordingSink::OnOpenRollSet(const SRollSetReport& report) {
-    for (const std::string& line : RollSetLines(report)) {
-        m_calls.push_back("open " + line);
+void CRecordingSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports) {
+    for (const SRollSetReport& report : reports) {
+        for (const std::string& line : RollSetLines(report)) {
+            m_calls.push_back("open " + line);
+        }
     }
 }
 

@@ -38,7 +38,7 @@ public:
     void OnProgress(std::int32_t nPercent) override;
     void OnCaughtUp() override;
     void OnRollSet(const SRollSetReport& report) override;
-    void OnOpenRollSet(const SRollSetReport& report) override;
+    void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
 
