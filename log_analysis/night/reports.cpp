@@ -97,8 +97,8 @@ void ReportLoot(CScanSink& sink, SLootRecord record) {
     // "%s - %s": the item first, then the looter; then how the loot window
     // handed it out, if it did.
     report.m_strLine = record.m_strItem + " - " + record.m_strLooter;
-    if (record.m_how == ELootHow::NeedRoll) {
-        report.m_strLine += " (need roll ";
+    if (IsRollWin(record.m_how)) {
+        report.m_strLine += record.m_how == ELootHow::NeedRoll ? " (need roll " : " (greed roll ";
         AppendNumber(report.m_strLine, record.m_nRoll);
         report.m_strLine += ")";
     } else if (record.m_how == ELootHow::Given) {
@@ -108,12 +108,18 @@ void ReportLoot(CScanSink& sink, SLootRecord record) {
     sink.OnLoot(report);
 }
 
+bool IsRollWin(ELootHow how) {
+    return how == ELootHow::NeedRoll || how == ELootHow::GreedRoll;
+}
+
 std::string_view LootHowName(ELootHow how) {
     switch (how) {
     case ELootHow::Given:
         return "given";
     case ELootHow::NeedRoll:
         return "need_roll";
+    case ELootHow::GreedRoll:
+        return "greed_roll";
     case ELootHow::Looted:
         break;
     }

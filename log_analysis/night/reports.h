@@ -23,8 +23,8 @@ struct SRollSetReport {
 
 struct SLootReport {
     SLootRecord m_record;
-    // The loot pane's line: "ITEM - LOOTER", with " (need roll ROLL)" or
-    // " (given)" after it for an item that the loot window handed out.
+    // The loot pane's line: "ITEM - LOOTER", with " (need roll ROLL)",
+    // " (greed roll ROLL)" or " (given)" after it for an item that the loot window handed out.
     std::string m_strLine;
 };
 
@@ -39,5 +39,8 @@ SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strH
                                  const CRollSet& rollSet, bool bOpen);
 
 // How the item changed hands, as the reports for other tools name it:
-// "looted", "given" or "need_roll".
+// "looted", "given", "need_roll" or "greed_roll".
 std::string_view LootHowName(ELootHow how);
+
+// The item was won on a roll in the loot window, which gives its winning roll.
+bool IsRollWin(ELootHow how);
