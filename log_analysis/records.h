@@ -20,8 +20,8 @@ struct SRollRecord {
 using CRollSet = std::vector<SRollRecord>;
 
 // How an item changed hands: looted from a corpse or chest, handed out through
-// the loot window, or won on a need roll there.
-enum class ELootHow { Looted, Given, NeedRoll };
+// the loot window, or won on a need or greed roll there.
+enum class ELootHow { Looted, Given, NeedRoll, GreedRoll };
 
 // One "looted" message.
 struct SLootRecord {
@@ -35,5 +35,5 @@ struct SLootRecord {
     std::int32_t m_nCount = 1;
     std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
     ELootHow m_how = ELootHow::Looted;
-    std::int32_t m_nRoll = 0; // the winning need roll; 0 for other ways
+    std::int32_t m_nRoll = 0; // the winning need or greed roll; 0 for other ways
 };

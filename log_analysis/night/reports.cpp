@@ -24,12 +24,18 @@ void ReportLoot(CScanSink& sink, SLootRecord record) {
     sink.OnLoot(record);
 }
 
+bool IsRollWin(ELootHow how) {
+    return how == ELootHow::NeedRoll || how == ELootHow::GreedRoll;
+}
+
 std::string_view LootHowName(ELootHow how) {
     switch (how) {
     case ELootHow::Given:
         return "given";
     case ELootHow::NeedRoll:
         return "need_roll";
+    case ELootHow::GreedRoll:
+        return "greed_roll";
     case ELootHow::Looted:
         break;
     }

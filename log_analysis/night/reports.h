@@ -29,5 +29,8 @@ SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strH
                                  const CRollSet& rollSet, bool bOpen);
 
 // How the item changed hands, as the reports for other tools name it:
-// "looted", "given" or "need_roll".
+// "looted", "given", "need_roll" or "greed_roll".
 std::string_view LootHowName(ELootHow how);
+
+// The item was won on a roll in the loot window, which gives its winning roll.
+bool IsRollWin(ELootHow how);

@@ -50,13 +50,21 @@ std::optional<SLootRecord> CutLootedLine(std::string_view text) {
     return record;
 }
 
-// "LOOTER won the need roll on COUNT item(s): ITEM with a roll of ROLL."
-std::optional<SLootRecord> CutNeedRoll(std::string_view text) {
-    const std::size_t verb = VerbAfterName(text, lm::kNeedRollVerb);
+// "LOOTER won the need roll on COUNT item(s): ITEM with a roll of ROLL.", and
+// the same with "greed roll".
+std::optional<SLootRecord> CutRollWin(std::string_view text) {
+    ELootHow how = ELootHow::NeedRoll;
+    std::string_view verbText = lm::kNeedRollVerb;
+    std::size_t verb = VerbAfterName(text, verbText);
+    if (verb == std::string_view::npos) {
+        how = ELootHow::GreedRoll;
+        verbText = lm::kGreedRollVerb;
+        verb = VerbAfterName(text, verbText);
+    }
     if (verb == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view afterVerb = text.substr(verb + lm::kNeedRollVerb.size());
+    const std::string_view afterVerb = text.substr(verb + verbText.size());
     const std::size_t items = afterVerb.find(lm::kNeedRollItems);
     const std::size_t roll = afterVerb.rfind(lm::kNeedRollResult);
     const std::size_t itemStart = items + lm::kNeedRollItems.size();
@@ -68,7 +76,7 @@ std::optional<SLootRecord> CutNeedRoll(std::string_view text) {
     record.m_strLooter = text.substr(0, verb);
     record.m_strItem = afterVerb.substr(itemStart, roll - itemStart);
     record.m_nCount = Number(afterVerb.substr(0, items));
-    record.m_how = ELootHow::NeedRoll;
+    record.m_how = how;
     record.m_nRoll =
         Number(afterVerb.substr(rollStart, afterVerb.size() - lm::kFieldEnd.size() - rollStart));
     return record;
@@ -136,7 +144,7 @@ std::optional<SLootRecord> CutOwnLooted(std::string_view text) {
 } // namespace
 
 std::optional<SLootRecord> CutCurrentLoot(std::string_view text) {
-    for (const auto cut : {CutLootedLine, CutNeedRoll, CutGiven, CutGrabbed, CutOwnLooted}) {
+    for (const auto cut : {CutLootedLine, CutRollWin, CutGiven, CutGrabbed, CutOwnLooted}) {
         if (std::optional<SLootRecord> record = cut(text)) {
             return record;
         }

@@ -25,11 +25,12 @@ static_assert(kLoot.starts_with(kLootSearch));
 
 // Current servers' other ways an item changes hands, each after the time
 // stamp (see below): "LOOTER won the need roll on COUNT item(s): ITEM with a
-// roll of ROLL.", "A ITEM was given to LOOTER.", "LOOTER grabbed [a |an
+// roll of ROLL." (or "the greed roll"), "A ITEM was given to LOOTER.", "LOOTER grabbed [a |an
 // |COUNT ]ITEM[ from SOURCE] ." and "You looted [a |an |COUNT ]ITEM from
 // SOURCE and ...". The search finds the first three by these texts and the
 // last by kLootSearch.
 inline constexpr std::string_view kNeedRollVerb = " won the need roll on ";
+inline constexpr std::string_view kGreedRollVerb = " won the greed roll on ";
 inline constexpr std::string_view kNeedRollItems = " item(s): ";
 inline constexpr std::string_view kNeedRollResult = " with a roll of ";
 inline constexpr std::string_view kGivenArticleA = "A ";
@@ -53,6 +54,11 @@ inline constexpr std::array<std::string_view, 7> kSearchTexts = {
 // The classic lines' texts come first; the others are current servers' forms
 // (SReportOptions::m_bCurrentForms), which a scan without them need not look for.
 inline constexpr std::size_t kClassicSearchTexts = 4;
+
+// Need and greed wins differ in their verbs only: the search finds both by the
+// words after them.
+static_assert(kSearchTexts[4] == kNeedRollItems,
+              "keep kNeedRollItems a search text, or add kNeedRollVerb and kGreedRollVerb");
 
 // Ctrl-Z: the reader takes the file to end before it.
 inline constexpr char kEndOfFile = 26;
@@ -89,5 +95,34 @@ inline constexpr char kThousandsSeparator = ','; // a count of "1,000"
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 static_assert(kOthersLootVerb.find(kLootSearch) != std::string_view::npos &&
               kOwnLootVerb.find(kLootSearch) != std::string_view::npos);
+
+// Chat, as current servers write it after the time stamp: "SPEAKER FORM,
+// 'MESSAGE'", where a speaker is one word (a player; "You" for the player) and
+// the message runs to the line's last quote. Raid chat puts two blanks before
+// the quote; the others one. The channel forms name the channel between
+// kChatTellStart and kChatFormEnd: "SPEAKER tells General:2, '...'".
+inline constexpr std::string_view kChatOwnSpeaker = "You";
+inline constexpr std::string_view kChatOthersRaid = " tells the raid,";
+inline constexpr std::string_view kChatOthersGroup = " tells the group,";
+inline constexpr std::string_view kChatOthersGuild = " tells the guild,";
+inline constexpr std::string_view kChatOthersSay = " says,";
+inline constexpr std::string_view kChatOthersShout = " shouts,";
+inline constexpr std::string_view kChatOthersOutOfCharacter = " says out of character,";
+inline constexpr std::string_view kChatOthersAuction = " auctions,";
+inline constexpr std::string_view kChatOthersTellToPlayer = " tells you,";
+inline constexpr std::string_view kChatOwnRaid = " tell your raid,";
+inline constexpr std::string_view kChatOwnGroup = " tell your party,";
+inline constexpr std::string_view kChatOwnGuild = " say to your guild,";
+inline constexpr std::string_view kChatOwnSay = " say,";
+inline constexpr std::string_view kChatOwnShout = " shout,";
+inline constexpr std::string_view kChatOwnOutOfCharacter = " say out of character,";
+inline constexpr std::string_view kChatOwnAuction = " auction,";
+inline constexpr std::string_view kChatOthersTellStart = " tells "; // then "CHANNEL:N,"
+inline constexpr std::string_view kChatOwnTellStart = " tell ";     // then "CHANNEL:N,"
+inline constexpr std::string_view kChatOwnToldStart = " told ";     // then "NAME,": a tell
+inline constexpr char kChatChannelNumber = ':';                     // "General:2"
+inline constexpr char kChatFormEnd = ',';
+inline constexpr char kChatQuote = '\'';
+inline constexpr std::size_t kChatMostBlanksBeforeQuote = 2;
 
 } // namespace log_markers

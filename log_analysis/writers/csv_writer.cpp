@@ -1,6 +1,6 @@
 #include "csv_writer.h"
 
-#include "windows_1252.h"
+#include "csv_field.h"
 
 #include <charconv>
 #include <cstdint>
@@ -35,24 +35,6 @@ std::string Number(std::int32_t value) {
     return std::string(digits, result.ptr);
 }
 
-// Quoted only where the field needs it: a comma, a quote or a line break.
-void AppendField(std::string& row, std::string_view bytes) {
-    std::string text;
-    AppendWindows1252AsUtf8(text, bytes);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        row += text;
-        return;
-    }
-    row += '"';
-    for (const char c : text) {
-        if (c == '"') {
-            row += '"';
-        }
-        row += c;
-    }
-    row += '"';
-}
-
 void AppendRow(std::string& rows, const SRowFields& fields) {
     const std::string_view columns[] = {fields.m_strKind,   fields.m_strSet,    fields.m_strRank,
                                         fields.m_strName,   fields.m_strResult, fields.m_strLow,
@@ -65,7 +47,7 @@ void AppendRow(std::string& rows, const SRowFields& fields) {
             rows += ',';
         }
         bFirst = false;
-        AppendField(rows, column);
+        AppendCsvField(rows, column);
     }
     rows += "\r\n";
 }
@@ -113,7 +95,7 @@ std::string LootRow(const SLootRecord& record, bool bCurrentForms) {
         fields.m_strCount = Number(record.m_nCount);
         fields.m_strSource = record.m_strSource;
         fields.m_strHow = LootHowName(record.m_how);
-        if (record.m_how == ELootHow::NeedRoll) {
+        if (IsRollWin(record.m_how)) {
             fields.m_strResult = Number(record.m_nRoll);
         }
     }

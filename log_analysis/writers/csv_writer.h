@@ -20,7 +20,8 @@ std::string RollSetRows(const SRollSetReport& report);
 
 // A "loot" row: item and looter; with bCurrentForms (which alone reads them
 // from the log) also count, source and how ("looted", "given" or
-// "need_roll"), a need roll's winning roll in the result column.
+// "need_roll", "greed_roll"), a need or greed roll's winning roll in the
+// result column.
 std::string LootRow(const SLootRecord& record, bool bCurrentForms);
 
 class CCsvWriter final : public CReportWriter {

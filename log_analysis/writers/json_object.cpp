@@ -73,6 +73,25 @@ CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<CJsonObjec
     return *this;
 }
 
+CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<std::string>& latin1Texts) {
+    AddKey(key);
+    m_strText += '[';
+    for (std::size_t i = 0; i < latin1Texts.size(); ++i) {
+        if (i > 0) {
+            m_strText += ',';
+        }
+        AppendString(m_strText, latin1Texts[i]);
+    }
+    m_strText += ']';
+    return *this;
+}
+
+CJsonObject& CJsonObject::AddNull(std::string_view key) {
+    AddKey(key);
+    m_strText += "null";
+    return *this;
+}
+
 void CJsonObject::AddKey(std::string_view key) {
     if (m_strText.size() > 1) {
         m_strText += ',';

@@ -13,6 +13,8 @@ public:
     CJsonObject& Add(std::string_view key, std::int64_t number);
     CJsonObject& Add(std::string_view key, const CJsonObject& object);
     CJsonObject& Add(std::string_view key, const std::vector<CJsonObject>& objects);
+    CJsonObject& Add(std::string_view key, const std::vector<std::string>& latin1Texts);
+    CJsonObject& AddNull(std::string_view key);
     // Not an overload of Add: a string literal would take it over string_view.
     CJsonObject& AddFlag(std::string_view key, bool value);
 

@@ -1,6 +1,6 @@
 #include "json_writer.h"
 
-#include "json_object.h"
+#include "writers/json_object.h"
 
 #include <string_view>
 #include <utility>
@@ -56,7 +56,7 @@ std::string LootJson(const SLootRecord& record, bool bWithCountAndSource) {
         object.Add("count", record.m_nCount)
             .Add("source", record.m_strSource)
             .Add("how", LootHowName(record.m_how));
-        if (record.m_how == ELootHow::NeedRoll) {
+        if (IsRollWin(record.m_how)) {
             object.Add("roll", record.m_nRoll);
         }
     }

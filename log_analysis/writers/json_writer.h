@@ -6,7 +6,7 @@
 // "closes_in":SECONDS, the whole seconds it has left.
 // Read with the current servers' forms, a loot object also carries
 // "count":..., "source":... ("" when the line names none) and "how":"looted",
-// "given" or "need_roll", the last with "roll":....
+// "given", "need_roll" or "greed_roll", the last two with "roll":....
 // Split by range, a roll set is one object per range block, and each roll also
 // carries "range":{"low":...,"high":...}, "repeat":true|false and
 // "tie":true|false.

@@ -77,8 +77,8 @@ std::string LootLine(const SLootRecord& record) {
     // "%s - %s": the item first, then the looter; then how the loot window
     // handed it out, if it did.
     std::string line = record.m_strItem + " - " + record.m_strLooter;
-    if (record.m_how == ELootHow::NeedRoll) {
-        line += " (need roll ";
+    if (IsRollWin(record.m_how)) {
+        line += record.m_how == ELootHow::NeedRoll ? " (need roll " : " (greed roll ";
         AppendNumber(line, record.m_nRoll);
         line += ")";
     } else if (record.m_how == ELootHow::Given) {

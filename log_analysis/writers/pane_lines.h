@@ -14,6 +14,6 @@
 // counts down to its close on a timer.
 std::vector<std::string> RollSetLines(const SRollSetReport& report);
 
-// "ITEM - LOOTER", with " (need roll ROLL)" or " (given)" after it for an item
-// that the loot window handed out.
+// "ITEM - LOOTER", with " (need roll ROLL)", " (greed roll ROLL)" or
+// " (given)" after it for an item that the loot window handed out.
 std::string LootLine(const SLootRecord& record);

@@ -30,6 +30,8 @@ std::string LootPaneOf(const std::string& line, bool bCurrentForms) {
 // The lines as the raid logs hold them.
 constexpr std::string_view kNeedRoll = "[Mon Apr 05 19:42:24 2021] Hacket won the need roll on 1 "
                                        "item(s): Restless Velium Tainted Pelt with a roll of 996.";
+constexpr std::string_view kGreedRoll = "[Fri Nov 20 21:51:20 2026] Nasti won the greed roll on 1 "
+                                        "item(s): Rusty Dagger with a roll of 12.";
 constexpr std::string_view kGiven =
     "[Sun Mar 28 19:42:46 2021] A Draconic Lava Chain Feet Ornament was given to Aldryn.";
 constexpr std::string_view kGrabbed = "[Thu Jan 14 20:40:08 2021] Dude grabbed a Restless Ice "
@@ -54,6 +56,7 @@ TEST(ItemHandovers, EachFormIsOneLootLineWithTheOptionOnly) {
     const std::string emptyLoot(kClassicEmptyLoot);
     const SPaneCase cases[] = {
         {std::string(kNeedRoll), "Restless Velium Tainted Pelt - Hacket (need roll 996)", ""},
+        {std::string(kGreedRoll), "Rusty Dagger - Nasti (greed roll 12)", ""},
         {std::string(kGiven), "Draconic Lava Chain Feet Ornament - Aldryn (given)", ""},
         {std::string(kGrabbed), "Restless Ice Cloth Legs Ornament - Dude", ""},
         {std::string(kStored), "Mote of Major Potential - You", emptyLoot},
@@ -77,6 +80,7 @@ TEST(ItemHandovers, EachFormIsOneLootLineWithTheOptionOnly) {
 TEST(ItemHandovers, TypedIntoChatIsNoLoot) {
     const std::string_view forms[] = {
         "Hacket won the need roll on 1 item(s): Restless Velium Tainted Pelt with a roll of 996.",
+        "Nasti won the greed roll on 1 item(s): Rusty Dagger with a roll of 12.",
         "A Draconic Lava Chain Feet Ornament was given to Aldryn.",
         "Dude grabbed a Restless Ice Cloth Legs Ornament from an icebound chest .",
         "You looted a Mote of Major Potential from a spite golem's corpse and stored it in your "
@@ -105,6 +109,8 @@ TEST(ItemHandovers, ALineCutShortIsNoLoot) {
         "Hacket won the need roll on 1 item(s): Restless Velium Tainted Pelt",
         "Hacket won the need roll on 1 item(s): with a roll of 996.",
         "Hacket won the need roll on 1 Restless Velium Tainted Pelt with a roll of 996.",
+        "Nasti won the greed roll on 1 item(s): Rusty Dagger",
+        "Nasti won the fair roll on 1 item(s): Rusty Dagger with a roll of 12.",
         "A Draconic Lava Chain Feet Ornament was given to Aldryn",
         "A Draconic Lava Chain Feet Ornament was given to .",
         "Draconic Lava Chain Feet Ornament was given to Aldryn.",
@@ -138,6 +144,7 @@ TEST(ItemHandovers, RecordsSayHowAndWhereFrom) {
          record("Hacket", "Restless Velium Tainted Pelt", 1, "", ELootHow::NeedRoll, 996)},
         {Line(stamp, "Hacket won the need roll on 2 item(s): Velium Shard with a roll of 7."),
          record("Hacket", "Velium Shard", 2, "", ELootHow::NeedRoll, 7)},
+        {std::string(kGreedRoll), record("Nasti", "Rusty Dagger", 1, "", ELootHow::GreedRoll, 12)},
         {std::string(kGiven),
          record("Aldryn", "Draconic Lava Chain Feet Ornament", 1, "", ELootHow::Given, 0)},
         {Line(stamp, "An Ornate Chest was given to Kizant."),

@@ -1,0 +1,9 @@
+// Item names as people and the game write them: "Cloak of Flames" in a call,
+// "a cloak of flames" or "2 Cloak of Flames" in a loot line.
+#pragma once
+
+#include <string_view>
+
+// The same item, whatever the case, a leading count ("2", "1,000") or article
+// ("a", "an", "the"), and the blanks around. An empty name is no item.
+bool SameItem(std::string_view a, std::string_view b);
