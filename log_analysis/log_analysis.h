@@ -14,7 +14,9 @@
 // output format's text, as the front end chooses.
 #pragma once
 
+#include "night/award.h"
 #include "night/roll_set_builder.h"
+#include "recognition/win_echo.h"
 #include "records.h"
 #include "scan_request.h"
 
@@ -28,6 +30,8 @@
 #include <vector>
 
 // What recognition carries from one line to the next during a scan.
+class CAwardFeed; // night/award_feed.h
+
 struct SParseState {
     explicit SParseState(const SReportOptions& options) : m_rollSets(options) {}
 
@@ -36,15 +40,20 @@ struct SParseState {
     // Current servers' lines: the stamp of a die announcement without a result
     // on the line just read, whose result the next line may give; else empty.
     std::string m_strAnnouncedStamp;
+    // Current servers' lines: the wins whose own loot line the loot pane
+    // leaves out.
+    CWinEcho m_winEcho;
+    // What the award book reads, if the sink keeps one (CScanSink::Awards).
+    CAwardFeed* m_pAwards = nullptr;
 };
 
 struct SRollSetReport; // night/reports.h
 
 // Where a scan's reports go: a window, the console, or a test. Called on the
 // scanning thread, in log order.
-class CScanSink {
+class CScanSink : public CAwardSink {
 public:
-    virtual ~CScanSink() = default;
+    ~CScanSink() override = default;
 
     // The log is open and its reading begins: the panes start empty.
     virtual void OnLogOpened() = 0;
@@ -65,6 +74,15 @@ public:
     virtual void OnOpenRollSets(const std::vector<SRollSetReport>& /*reports*/) {}
     // A loot message was read.
     virtual void OnLoot(const SLootRecord& record) = 0;
+    // The award book that the scan feeds, which the sink keeps (so that the
+    // user may correct an item after the scan) and which reports to the sink
+    // or elsewhere; null, as by default, makes no awards. Asked once, as the
+    // scan begins; making awards reads every line, for the chat that calls a
+    // roll.
+    virtual CAwardFeed* Awards() { return nullptr; }
+    // An award was made as its set closed, or its item, status or looter
+    // changed.
+    void OnAward(const SAward& /*award*/) override {}
     // The log cannot be opened or read; the reading ends and what was read so
     // far has been reported.
     virtual void OnReadError(const std::error_code& error) = 0;
@@ -92,8 +110,9 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 // Reports the open roll set, if it holds any roll, and starts a new one.
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state);
 
-// Reports the roll sets that closed, oldest first.
-void ReportClosedSets(CScanSink& sink, const SReportOptions& options,
+// Reports the roll sets that closed, oldest first, to the sink and the
+// awards.
+void ReportClosedSets(CScanSink& sink, const SReportOptions& options, SParseState& state,
                       std::vector<SClosedRollSet> closed);
 
 // Ranks a closed roll set into the report that options choose and hands it to

@@ -43,3 +43,11 @@ struct SAward {
 std::string_view AwardNamedByName(EAwardNamedBy namedBy);
 // "looted", "looted_by_other", "not_looted", "tie" or "unnamed".
 std::string_view AwardStatusName(EAwardStatus status);
+
+// Where awards go, each time one is made or changes.
+class CAwardSink {
+public:
+    virtual ~CAwardSink() = default;
+    // An award was made, or its item, status or looter changed.
+    virtual void OnAward(const SAward& award) = 0;
+};

@@ -15,13 +15,6 @@
 #include <string>
 #include <vector>
 
-class CAwardSink {
-public:
-    virtual ~CAwardSink() = default;
-    // An award was made, or its item, status or looter changed.
-    virtual void OnAward(const SAward& award) = 0;
-};
-
 // Stamps are seconds on the log's clock (time_stamp.h); a stamp that cannot be
 // read never satisfies a time limit.
 class CAwardBook {

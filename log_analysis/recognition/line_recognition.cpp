@@ -5,6 +5,7 @@
 #include "current_loot.h"
 #include "log_analysis.h"
 #include "log_markers.h"
+#include "night/award_feed.h"
 #include "text_ops.h"
 #include "time_stamp.h"
 
@@ -28,8 +29,10 @@ std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string
                : std::nullopt;
 }
 
-// The roll that a result line's words give, rolled by roller.
-SRollRecord CutRoll(std::string_view line, const std::string& roller) {
+// The roll that a result line's words give, rolled by roller. With
+// bResultToEnd, a result without its final "." runs to the text's end, as a
+// current server's one-line roll may.
+SRollRecord CutRoll(std::string_view line, const std::string& roller, bool bResultToEnd) {
     const std::ptrdiff_t lowStart = Pos(line, lm::kLowStart) + Len(lm::kLowStart);
     const std::ptrdiff_t highMarker = Pos(line, lm::kHighStart);
     const std::ptrdiff_t highStart = highMarker + Len(lm::kHighStart);
@@ -37,7 +40,11 @@ SRollRecord CutRoll(std::string_view line, const std::string& roller) {
 
     SRollRecord record;
     record.m_strName = roller;
-    record.m_nResult = Number(Cut(line, resultStart, Pos(line, lm::kFieldEnd) - resultStart));
+    std::ptrdiff_t resultEnd = Pos(line, lm::kFieldEnd);
+    if (resultEnd == -1 && bResultToEnd) {
+        resultEnd = static_cast<std::ptrdiff_t>(line.size());
+    }
+    record.m_nResult = Number(Cut(line, resultStart, resultEnd - resultStart));
     record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
     return record;
@@ -48,9 +55,14 @@ SRollRecord CutRoll(std::string_view line, const std::string& roller) {
 void AddRoll(CScanSink& sink, const SReportOptions& options, std::string_view resultText,
              std::optional<std::int64_t> rollStamp, std::string_view headerStamp,
              SParseState& state) {
-    ReportClosedSets(sink, options,
-                     state.m_rollSets.AddRoll(CutRoll(resultText, state.m_strCurrentRoller),
-                                              rollStamp, headerStamp));
+    SRollRecord roll = CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms);
+    if (state.m_pAwards == nullptr) {
+        ReportClosedSets(sink, options, state,
+                         state.m_rollSets.AddRoll(std::move(roll), rollStamp, headerStamp));
+        return;
+    }
+    ReportClosedSets(sink, options, state, state.m_rollSets.AddRoll(roll, rollStamp, headerStamp));
+    state.m_pAwards->OnRoll(roll, rollStamp);
 }
 
 // The result words that a one-line roll carries after the name's "." at
@@ -148,7 +160,10 @@ void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::s
             OnCurrentRoll(sink, options, stamp, text, state);
         }
     } else if (std::optional<SLootRecord> loot = CutCurrentLoot(text)) {
-        ReportLoot(sink, std::move(*loot));
+        // A win's own loot line tells of the same hand-out: the win stands.
+        if (!state.m_winEcho.IsEcho(*loot, LineStampSeconds(stamp))) {
+            ReportLoot(sink, std::move(*loot));
+        }
     }
 }
 
@@ -156,6 +171,9 @@ void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::s
 
 void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
                   SParseState& state) {
+    if (state.m_pAwards != nullptr) {
+        state.m_pAwards->ReadLine(line);
+    }
     if (options.m_bCurrentForms) {
         ParseCurrentFormLine(sink, options, line, state);
     } else if (Pos(line, lm::kSeparator) != -1) {
@@ -171,12 +189,15 @@ void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_vi
 }
 
 void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
-    ReportClosedSets(sink, options, state.m_rollSets.Close());
+    ReportClosedSets(sink, options, state, state.m_rollSets.Close());
 }
 
-void ReportClosedSets(CScanSink& sink, const SReportOptions& options,
+void ReportClosedSets(CScanSink& sink, const SReportOptions& options, SParseState& state,
                       std::vector<SClosedRollSet> closed) {
-    for (SClosedRollSet& set : closed) {
-        ReportRollSet(sink, options, std::move(set.m_strHeader), set.m_rolls);
+    for (const SClosedRollSet& set : closed) {
+        ReportRollSet(sink, options, set.m_strHeader, set.m_rolls);
+        if (state.m_pAwards != nullptr) {
+            state.m_pAwards->OnSetClosed(set);
+        }
     }
 }

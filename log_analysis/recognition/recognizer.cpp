@@ -5,7 +5,9 @@
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
     : m_sink(sink), m_options(options), m_state(options), m_pauseClock(options.m_nRollPauseSeconds),
-      m_timerClock(options.m_nRollTimerSeconds) {}
+      m_timerClock(options.m_nRollTimerSeconds) {
+    m_state.m_pAwards = sink.Awards();
+}
 
 void CRecognizer::StartOfLog() {
     m_bAtLogStart = true;
@@ -35,7 +37,7 @@ void CRecognizer::CloseOnClock(std::chrono::steady_clock::time_point now) {
     // The game may write nothing more for a long while: a set the players
     // have stopped rolling into, or whose time is over, closes by itself.
     if (m_pauseClock.PauseOver(rollSets, now)) {
-        ReportClosedSets(m_sink, m_options,
+        ReportClosedSets(m_sink, m_options, m_state,
                          {*rollSets.CloseOnClock(rollSets.OpenSets().front().m_nId)});
     }
     m_timerClock.Look(rollSets, now);
@@ -46,7 +48,7 @@ void CRecognizer::CloseOnClock(std::chrono::steady_clock::time_point now) {
         }
     }
     for (const std::uint64_t nId : over) {
-        ReportClosedSets(m_sink, m_options, {*rollSets.CloseOnClock(nId)});
+        ReportClosedSets(m_sink, m_options, m_state, {*rollSets.CloseOnClock(nId)});
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // moved on, so that a bulk read costs nothing.
     void CaughtUp(std::chrono::steady_clock::time_point now);
 
+    // The awards read chat, which holds no marker: every line is read.
+    bool ReadsEveryLine() const { return m_state.m_pAwards != nullptr; }
     // The line forms it reads: the lines the search must find for it.
     ELineForms LineForms() const {
         return m_options.m_bCurrentForms ? ELineForms::Current : ELineForms::Classic;

@@ -3,7 +3,7 @@
 // says which loot lines only echo a win, so that a pane lists the win alone.
 #pragma once
 
-#include "log_analysis.h"
+#include "records.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,36 @@
+// What the award book reads of a scan, beside the panes: every line's chat
+// and hand-outs, read strictly (the text right after the stamp, as current
+// servers write it) whatever forms the panes read, with the win's own loot
+// line taken as the win it echoes; and the panes' own rolls and closed sets.
+// The log's clock is the last readable stamp, which dates a set's close.
+#pragma once
+
+#include "night/award_book.h"
+#include "night/roll_set_builder.h"
+#include "recognition/win_echo.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CAwardFeed {
+public:
+    CAwardFeed(CAwardSink& sink, bool bFirstRollOnly) : m_book(sink, bFirstRollOnly) {}
+
+    // Every line of the log, before the panes' reading of it.
+    void ReadLine(std::string_view line);
+    // A roll joined an open set.
+    void OnRoll(const SRollRecord& roll, std::optional<std::int64_t> rollStamp);
+    // A set closed, on the log's clock as it stands.
+    void OnSetClosed(const SClosedRollSet& closed);
+    // The user's name for an award's item.
+    void CorrectItem(std::int32_t nId, std::string item) {
+        m_book.CorrectItem(nId, std::move(item));
+    }
+
+private:
+    CAwardBook m_book;
+    CWinEcho m_winEcho;
+    std::optional<std::int64_t> m_lastStamp;
+};
