@@ -13,18 +13,18 @@ CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FIL
                            CLogWatcher* pWatcher)
     : m_options(options), m_pOut(out), m_pErr(err), m_logPath(options.m_request.m_logPath),
       m_pWatcher(pWatcher), m_progressBar(err, options.m_bProgress),
-      m_openSet(err, options.m_request.m_bFollow && !options.m_bJson &&
+      m_openSet(err, options.m_request.m_bFollow && options.m_format != EOutputFormat::Json &&
                          options.m_output != EOutput::LootPane),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
       m_bLootHeldBack(options.m_output == EOutput::BothPanes && !options.m_request.m_bFollow &&
-                      !options.m_bJson) {}
+                      options.m_format != EOutputFormat::Json) {}
 
 void CConsoleSink::OnLogOpened() {
     // The file has opened, so the layout begins, once.
     if (m_bLayoutBegun) {
         return;
     }
-    if (m_options.m_bCsv) {
+    if (m_options.m_format == EOutputFormat::Csv) {
         Print(ResultsTableHead());
         m_bLayoutBegun = true;
     } else if (m_bLootHeldBack) {
@@ -46,9 +46,9 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
         return;
     }
     m_openSet.Clear(); // its block follows
-    if (m_options.m_bJson) {
+    if (m_options.m_format == EOutputFormat::Json) {
         Print(RollSetJson(report));
-    } else if (m_options.m_bCsv) {
+    } else if (m_options.m_format == EOutputFormat::Csv) {
         Print(RollSetRows(report));
     } else {
         for (const std::string& line : report.m_lines) {
@@ -62,7 +62,7 @@ void CConsoleSink::OnOpenRollSet(const SRollSetReport& report) {
     if (m_options.m_output == EOutput::LootPane) {
         return;
     }
-    if (m_options.m_bJson) {
+    if (m_options.m_format == EOutputFormat::Json) {
         Print(RollSetJson(report));
         FlushIfFollowing();
     } else {
@@ -75,13 +75,14 @@ void CConsoleSink::OnLoot(const SLootReport& report) {
         return;
     }
     const bool bCurrentForms = m_options.m_request.m_reports.m_bCurrentForms;
-    if (m_options.m_bJson) {
+    if (m_options.m_format == EOutputFormat::Json) {
         Print(LootJson(report.m_record, bCurrentForms));
         FlushIfFollowing();
         return;
     }
-    const std::string text =
-        m_options.m_bCsv ? LootRow(report.m_record, bCurrentForms) : PaneLine(report.m_strLine);
+    const std::string text = m_options.m_format == EOutputFormat::Csv
+                                 ? LootRow(report.m_record, bCurrentForms)
+                                 : PaneLine(report.m_strLine);
     if (m_bLootHeldBack) {
         m_lootPane.Append(text);
     } else {
@@ -110,7 +111,7 @@ void CConsoleSink::WaitForLogChange() {
 
 bool CConsoleSink::Finish() {
     if (m_bLayoutBegun && m_bLootHeldBack) {
-        if (!m_options.m_bCsv) {
+        if (m_options.m_format != EOutputFormat::Csv) {
             Print(TwoPaneMiddle("\n"));
         }
         if (!m_lootPane.WriteTo(m_pOut)) {

@@ -47,7 +47,7 @@ std::string ReadErrorLine(const std::filesystem::path& logPath, const std::error
 }
 
 int Scan(SScanOptions options) {
-    if (options.m_output != EOutput::BothPanes || options.m_bJson || options.m_bCsv) {
+    if (options.m_output != EOutput::BothPanes || options.m_format != EOutputFormat::PaneText) {
         SetBinaryMode(stdout);
     }
     const SScanRequest& request = options.m_request;
