@@ -1,8 +1,21 @@
 #include "options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+struct SOptionDraft {
+    SScanOptions& m_options;
+    // Each of the two may be given again, the last one counting; only once
+    // the line is read is it known whether both were given.
+    std::optional<SLastMegabytes> m_lastMegabytes;
+    std::optional<SSinceTime> m_sinceTime;
+    bool m_bFormatsClash = false; // two different output formats were chosen
+    bool m_bOptionsEnded = false; // after "--" every argument is the log
+};
 
 namespace {
 
@@ -25,116 +38,269 @@ bool ParseRollPause(const std::string& text, std::int32_t& nSeconds, std::string
     return true;
 }
 
-} // namespace
-
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
+bool SetLast(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    SLastMegabytes last;
+    if (pValue == nullptr || !ParseMegabytes(*pValue, last.m_nMegabytes)) {
+        error = "--last needs a whole number of megabytes from 0 to 4294967295";
+        return false;
+    }
+    draft.m_lastMegabytes = last;
+    return true;
 }
 
-bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
-                  std::string& error) {
-    SScanRequest& request = options.m_request;
-    SReportOptions& reports = request.m_reports;
-    std::vector<std::filesystem::path> logPaths;
-    // Each of the two may be given again, the last one counting; only once
-    // the line is read is it known whether both were given.
-    std::optional<SLastMegabytes> lastMegabytes;
-    std::optional<SSinceTime> sinceTime;
-    bool optionsEnded = false;
-    bool bJson = false;
-    bool bCsv = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string arg = Utf8(args[i]);
-        const bool hasValue = i + 1 < args.size();
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            logPaths.push_back(args[i]);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "-h" || arg == "--help") {
-            options.m_bHelp = true;
-        } else if (arg == "--version") {
-            options.m_bVersion = true;
-        } else if (arg == "--no-progress") {
-            options.m_bProgress = false;
-        } else if (arg == "--by-range") {
-            reports.m_bByRange = true;
-        } else if (arg == "--first-roll-only") {
-            reports.m_bFirstRollOnly = true;
-        } else if (arg == "--live-rolls") {
-            reports.m_bClassicOneLineRolls = true;
-        } else if (arg == "--current-forms") {
-            reports.m_bCurrentForms = true;
-        } else if (arg == "--follow") {
-            request.m_bFollow = true;
-        } else if (arg == "--json") {
-            bJson = true;
-        } else if (arg == "--csv") {
-            bCsv = true;
-        } else if (arg == "--last") {
-            SLastMegabytes last;
-            if (!hasValue || !ParseMegabytes(Utf8(args[++i]), last.m_nMegabytes)) {
-                error = "--last needs a whole number of megabytes from 0 to 4294967295";
-                return false;
-            }
-            lastMegabytes = last;
-        } else if (arg == "--since") {
-            SSinceTime since;
-            std::string reason;
-            if (!hasValue) {
-                error = "--since needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from the "
-                        "log's last time stamp such as 90m, 2h or 1d";
-                return false;
-            }
-            if (!ParseSinceTime(Utf8(args[++i]), since, reason)) {
-                error = "--since: " + reason;
-                return false;
-            }
-            sinceTime = since;
-        } else if (arg == "--pause") {
-            std::string reason = "a pause is needed, such as 30s or 2m";
-            if (!hasValue ||
-                !ParseRollPause(Utf8(args[++i]), reports.m_nRollPauseSeconds, reason)) {
-                error = "--pause: " + reason;
-                return false;
-            }
-        } else if (arg == "--pane") {
-            const std::string pane = hasValue ? Utf8(args[++i]) : std::string();
-            if (pane == "random") {
-                options.m_output = EOutput::RollPane;
-            } else if (pane == "looted") {
-                options.m_output = EOutput::LootPane;
-            } else {
-                error = "--pane needs 'random' or 'looted'";
-                return false;
-            }
-        } else {
-            error = "unknown option '" + arg + "'";
+bool SetSince(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    if (pValue == nullptr) {
+        error = "--since needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from the "
+                "log's last time stamp such as 90m, 2h or 1d";
+        return false;
+    }
+    SSinceTime since;
+    std::string reason;
+    if (!ParseSinceTime(*pValue, since, reason)) {
+        error = "--since: " + reason;
+        return false;
+    }
+    draft.m_sinceTime = since;
+    return true;
+}
+
+bool SetPause(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    std::string reason = "a pause is needed, such as 30s or 2m";
+    if (pValue == nullptr ||
+        !ParseRollPause(*pValue, draft.m_options.m_request.m_reports.m_nRollPauseSeconds, reason)) {
+        error = "--pause: " + reason;
+        return false;
+    }
+    return true;
+}
+
+bool ChooseFormat(SOptionDraft& draft, EOutputFormat format) {
+    EOutputFormat& chosen = draft.m_options.m_format;
+    draft.m_bFormatsClash |= chosen != EOutputFormat::PaneText && chosen != format;
+    chosen = format;
+    return true;
+}
+
+using enum EOptionArgument;
+
+// Help lines start in column kHelpColumn; a label too long for the gap stands
+// on a line of its own.
+constexpr std::size_t kHelpColumn = 20;
+
+const std::array kOptionTable = {
+    SOptionRow{"--last", Value, "N",
+               "read only the last N megabytes (1,000,000 bytes each),\n"
+               "from 0 to 4294967295; 0 reads the whole file",
+               SetLast},
+    SOptionRow{"--since", Value, "TIME",
+               "start at the first line stamped at TIME or later, found\n"
+               "by a binary search over the log's time stamps; TIME is\n"
+               "local time as the log writes it, YYYY-MM-DD HH:MM[:SS],\n"
+               "or a span back from the log's last time stamp: 45s, 90m,\n"
+               "2h, 1d. Not with --last",
+               SetSince},
+    SOptionRow{"--pause", Value, "DURATION",
+               "a roll set also closes when a roll comes more than\n"
+               "DURATION after the set's last roll (by the log's time\n"
+               "stamps) and, with --follow, once DURATION has passed\n"
+               "since its last roll was read: from 1s to 1h, such as\n"
+               "30s or 2m",
+               SetPause},
+    SOptionRow{"--pane", Word, "random", "print only the /random pane, byte for byte (CR LF)",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_output = EOutput::RollPane;
+                   return true;
+               }},
+    SOptionRow{"--pane", Word, "looted", "print only the looted pane, byte for byte (CR LF)",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_output = EOutput::LootPane;
+                   return true;
+               }},
+    SOptionRow{"--follow", None, "",
+               "after the end, keep reading what the game appends: each\n"
+               "roll block is printed when its set closes, each loot\n"
+               "line at once; without --pane both panes' lines come\n"
+               "mixed in the order they are reported, with no titles.\n"
+               "Ctrl-C reports the open roll set and ends (status 0).\n"
+               "With a folder DIR: follows its newest eqlog_*.txt, and\n"
+               "once another eqlog_*.txt there is being written (the\n"
+               "player logged in another character) and the followed\n"
+               "one has not been for 10 s, reports the open roll set\n"
+               "and goes on with that log from its end; each log\n"
+               "followed so is named on stderr.\n"
+               "On a terminal the open roll set is drawn on stderr\n"
+               "below the output as it grows (never into a pipe)",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_request.m_bFollow = true;
+                   return true;
+               }},
+    SOptionRow{"--json", None, "",
+               "one JSON object per line, in report order:\n"
+               "{\"type\":\"rollset\",\"header\":...,\"rolls\":[{\"place\":1,\n"
+               "\"name\":...,\"result\":...,\"low\":...,\"high\":...},...]}\n"
+               "and {\"type\":\"loot\",\"looter\":...,\"item\":...};\n"
+               "with --pane, only that pane's kind; with --by-range\n"
+               "one rollset per range block, each roll also with\n"
+               "\"range\":{\"low\":...,\"high\":...}, \"repeat\" and \"tie\";\n"
+               "with --follow, each change of the open roll set is\n"
+               "an object like a rollset's with \"type\":\"open_rollset\"",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   return ChooseFormat(draft, EOutputFormat::Json);
+               }},
+    SOptionRow{"--csv", None, "",
+               "the table that Brindle's File > Save Results As... writes,\n"
+               "byte for byte: UTF-8 with a byte-order mark, CR LF rows,\n"
+               "the header kind,set,rank,name,result,low,high,marks,\n"
+               "item,looter,count,source,how, then a \"roll\" row per\n"
+               "ranked roll and a \"loot\" row per loot line (with\n"
+               "--follow in report order); with --pane, only that\n"
+               "pane's rows. Not with --json",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   return ChooseFormat(draft, EOutputFormat::Csv);
+               }},
+    SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_bProgress = false;
+                   return true;
+               }},
+    SOptionRow{"--by-range", None, "",
+               "one block per roll range (low - high) in each roll set,\n"
+               "in the order the ranges first appear, headed by the\n"
+               "set's time stamp and \"range LOW - HIGH\"; a second or\n"
+               "later roll by the same name in a block ends in\n"
+               "\" (repeat)\", and every roll that shares the block's\n"
+               "highest result with another in \" (tie)\"",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_request.m_reports.m_bByRange = true;
+                   return true;
+               }},
+    SOptionRow{"--first-roll-only", None, "",
+               "with --by-range: leave repeat rolls out of the ranking",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_request.m_reports.m_bFirstRollOnly = true;
+                   return true;
+               }},
+    SOptionRow{"--live-rolls", None, "",
+               "also read the one-line rolls of current servers\n"
+               "(\"**A Magic Die is rolled by Name. It could have been\n"
+               "any number from 1 to 1000, but this time it turned up\n"
+               "a 11.\")",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_request.m_reports.m_bClassicOneLineRolls = true;
+                   return true;
+               }},
+    SOptionRow{"--current-forms", None, "",
+               "read current servers' lines: one-line rolls; loot with\n"
+               "\"an\", a count or no article and \" from SOURCE\"\n"
+               "(\"--You have looted 2 Gnome Spring from a corpse.--\"\n"
+               "gives \"2 Gnome Spring - You\"); a roll, loot or /who\n"
+               "line counts only with its text right after the time\n"
+               "stamp, never typed into chat; also the need rolls,\n"
+               "given items, grabs and auto-loot lines; a result\n"
+               "line only right after its announcement. --json\n"
+               "loot objects also get \"count\", \"source\" and \"how\"",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_request.m_reports.m_bCurrentForms = true;
+                   return true;
+               }},
+    SOptionRow{"-h, --help", None, "", "show this help",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_bHelp = true;
+                   return true;
+               }},
+    SOptionRow{"--version", None, "", "show the version",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_bVersion = true;
+                   return true;
+               }},
+    SOptionRow{"--", None, "",
+               "end the options: every later argument is the log or\n"
+               "DIR, even one that starts with -",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_bOptionsEnded = true;
+                   return true;
+               }},
+};
+
+bool Spells(const SOptionRow& row, std::string_view arg) {
+    std::string_view spellings = row.m_pszSpellings;
+    constexpr std::string_view kBetween = ", ";
+    for (;;) {
+        const std::size_t end = spellings.find(kBetween);
+        if (spellings.substr(0, end) == arg) {
+            return true;
+        }
+        if (end == std::string_view::npos) {
             return false;
         }
+        spellings.remove_prefix(end + kBetween.size());
     }
+}
+
+// "--pane needs 'random' or 'looted'": the words of the rows that share a spelling.
+std::string WordsNeeded(const std::string& arg) {
+    std::string error = arg + " needs ";
+    bool first = true;
+    for (const SOptionRow& row : kOptionTable) {
+        if (Spells(row, arg)) {
+            error += (first ? "'" : " or '") + std::string(row.m_pszArgument) + "'";
+            first = false;
+        }
+    }
+    return error;
+}
+
+// Reads the option arg, which is args[i], and, when it takes one, its argument.
+bool ReadOption(const std::string& arg, const std::vector<std::filesystem::path>& args,
+                std::size_t& i, SOptionDraft& draft, std::string& error) {
+    const auto row = std::find_if(kOptionTable.begin(), kOptionTable.end(),
+                                  [&arg](const SOptionRow& r) { return Spells(r, arg); });
+    if (row == kOptionTable.end()) {
+        error = "unknown option '" + arg + "'";
+        return false;
+    }
+    if (row->m_argument == None) {
+        return row->m_pSet(draft, nullptr, error);
+    }
+    const std::optional<std::string> value =
+        i + 1 < args.size() ? std::optional(Utf8(args[++i])) : std::nullopt;
+    if (row->m_argument == Value) {
+        return row->m_pSet(draft, value ? &*value : nullptr, error);
+    }
+    const auto word = std::find_if(row, kOptionTable.end(), [&arg, &value](const SOptionRow& r) {
+        return Spells(r, arg) && value == r.m_pszArgument;
+    });
+    if (word == kOptionTable.end()) {
+        error = WordsNeeded(arg);
+        return false;
+    }
+    return word->m_pSet(draft, nullptr, error);
+}
+
+// The checks that need the whole command line.
+bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPaths,
+            std::string& error) {
+    SScanOptions& options = draft.m_options;
+    SScanRequest& request = options.m_request;
     if (options.m_bHelp || options.m_bVersion) {
         return true;
     }
-    if (reports.m_bFirstRollOnly && !reports.m_bByRange) {
+    if (request.m_reports.m_bFirstRollOnly && !request.m_reports.m_bByRange) {
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
-    if (bJson && bCsv) {
+    if (draft.m_bFormatsClash) {
         error = "--json and --csv both choose the output's form: give only one";
         return false;
     }
-    if (bJson || bCsv) {
-        options.m_format = bJson ? EOutputFormat::Json : EOutputFormat::Csv;
-    }
-    if (sinceTime && lastMegabytes) {
+    if (draft.m_sinceTime && draft.m_lastMegabytes) {
         error = "--since and --last both choose where reading starts: give only one";
         return false;
     }
-    if (sinceTime) {
-        request.m_readWindow = *sinceTime;
-    } else if (lastMegabytes) {
-        request.m_readWindow = *lastMegabytes;
+    if (draft.m_sinceTime) {
+        request.m_readWindow = *draft.m_sinceTime;
+    } else if (draft.m_lastMegabytes) {
+        request.m_readWindow = *draft.m_lastMegabytes;
     }
     if (logPaths.size() != 1) {
         error = logPaths.empty() ? "no log file given" : "give only one log file";
@@ -144,82 +310,66 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
     return true;
 }
 
+} // namespace
+
+std::span<const SOptionRow> OptionTable() {
+    return kOptionTable;
+}
+
+std::string OptionLabel(const SOptionRow& row) {
+    std::string label = row.m_pszSpellings;
+    if (row.m_argument != None) {
+        label += ' ';
+        label += row.m_pszArgument;
+    }
+    return label;
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
+                  std::string& error) {
+    SOptionDraft draft{options, {}, {}};
+    std::vector<std::filesystem::path> logPaths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string arg = Utf8(args[i]);
+        if (draft.m_bOptionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            logPaths.push_back(args[i]);
+        } else if (!ReadOption(arg, args, i, draft, error)) {
+            return false;
+        }
+    }
+    return Finish(draft, logPaths, error);
+}
+
 std::string UsageText() {
-    return "usage: brindle-scan [options] LOGFILE\n"
-           "       brindle-scan --follow [options] DIR\n"
-           "\n"
-           "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
-           "/random roll set ranked highest first, and every \"looted\" message.\n"
-           "\n"
-           "options:\n"
-           "  --last N          read only the last N megabytes (1,000,000 bytes each);\n"
-           "                    0 reads the whole file\n"
-           "  --since TIME      start at the first line stamped at TIME or later, found\n"
-           "                    by a binary search over the log's time stamps; TIME is\n"
-           "                    local time as the log writes it, YYYY-MM-DD HH:MM[:SS],\n"
-           "                    or a span back from the log's last time stamp: 45s, 90m,\n"
-           "                    2h, 1d. Not with --last\n"
-           "  --pause DURATION  a roll set also closes when a roll comes more than\n"
-           "                    DURATION after the set's last roll (by the log's time\n"
-           "                    stamps) and, with --follow, once DURATION has passed\n"
-           "                    since its last roll was read: 30s, 2m, up to 1h\n"
-           "  --pane random     print only the /random pane, byte for byte (CR LF)\n"
-           "  --pane looted     print only the looted pane, byte for byte (CR LF)\n"
-           "  --follow          after the end, keep reading what the game appends: each\n"
-           "                    roll block is printed when its set closes, each loot\n"
-           "                    line at once; without --pane both panes' lines come\n"
-           "                    mixed in the order they are reported, with no titles.\n"
-           "                    Ctrl-C reports the open roll set and ends (status 0).\n"
-           "                    With a folder DIR: follows its newest eqlog_*.txt, and\n"
-           "                    once another eqlog_*.txt there is being written (the\n"
-           "                    player logged in another character) and the followed\n"
-           "                    one has not been for 10 s, reports the open roll set\n"
-           "                    and goes on with that log from its end; each log\n"
-           "                    followed so is named on stderr\n"
-           "                    On a terminal the open roll set is drawn on stderr\n"
-           "                    below the output as it grows (never into a pipe)\n"
-           "  --json            one JSON object per line, in report order:\n"
-           "                    {\"type\":\"rollset\",\"header\":...,\"rolls\":[{\"place\":1,\n"
-           "                    \"name\":...,\"result\":...,\"low\":...,\"high\":...},...]}\n"
-           "                    and {\"type\":\"loot\",\"looter\":...,\"item\":...};\n"
-           "                    with --pane, only that pane's kind; with --by-range\n"
-           "                    one rollset per range block, each roll also with\n"
-           "                    \"range\":{\"low\":...,\"high\":...}, \"repeat\" and \"tie\";\n"
-           "                    with --follow, each change of the open roll set is\n"
-           "                    an object like a rollset's with \"type\":\"open_rollset\"\n"
-           "  --csv             the table that Brindle's File > Save Results As... writes,\n"
-           "                    byte for byte: UTF-8 with a byte-order mark, CR LF rows,\n"
-           "                    the header kind,set,rank,name,result,low,high,marks,\n"
-           "                    item,looter,count,source,how, then a \"roll\" row per\n"
-           "                    ranked roll and a \"loot\" row per loot line (with\n"
-           "                    --follow in report order); with --pane, only that\n"
-           "                    pane's rows. Not with --json\n"
-           "  --no-progress     no progress bar (it is shown only on a terminal)\n"
-           "  --by-range        one block per roll range (low - high) in each roll set,\n"
-           "                    in the order the ranges first appear, headed by the\n"
-           "                    set's time stamp and \"range LOW - HIGH\"; a second or\n"
-           "                    later roll by the same name in a block ends in\n"
-           "                    \" (repeat)\", and every roll that shares the block's\n"
-           "                    highest result with another in \" (tie)\"\n"
-           "  --first-roll-only\n"
-           "                    with --by-range: leave repeat rolls out of the ranking\n"
-           "  --live-rolls      also read the one-line rolls of current servers\n"
-           "                    (\"**A Magic Die is rolled by Name. It could have been\n"
-           "                    any number from 1 to 1000, but this time it turned up\n"
-           "                    a 11.\")\n"
-           "  --current-forms   read current servers' lines: one-line rolls; loot with\n"
-           "                    \"an\", a count or no article and \" from SOURCE\"\n"
-           "                    (\"--You have looted 2 Gnome Spring from a corpse.--\"\n"
-           "                    gives \"2 Gnome Spring - You\"); a roll, loot or /who\n"
-           "                    line counts only with its text right after the time\n"
-           "                    stamp, never typed into chat; also the need rolls,\n"
-           "                    given items, grabs and auto-loot lines; a result\n"
-           "                    line only right after its announcement. --json\n"
-           "                    loot objects also get \"count\", \"source\" and \"how\"\n"
-           "  -h, --help        show this help\n"
-           "  --version         show the version\n"
-           "\n"
-           "exit status: 0 done, 1 the log cannot be opened or read (or DIR holds no\n"
-           "log), 2 usage error,\n"
-           "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
+    std::string text = "usage: brindle-scan [options] LOGFILE\n"
+                       "       brindle-scan --follow [options] DIR\n"
+                       "\n"
+                       "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
+                       "/random roll set ranked highest first, and every \"looted\" message.\n"
+                       "\n"
+                       "options:\n";
+    const std::string indent(kHelpColumn, ' ');
+    for (const SOptionRow& row : kOptionTable) {
+        const std::string label = "  " + OptionLabel(row);
+        text += label;
+        text += label.size() + 2 > kHelpColumn ? "\n" + indent
+                                               : std::string(kHelpColumn - label.size(), ' ');
+        for (const char ch : std::string_view(row.m_pszHelp)) {
+            text += ch;
+            if (ch == '\n') {
+                text += indent;
+            }
+        }
+        text += '\n';
+    }
+    text += "\n"
+            "exit status: 0 done, 1 the log cannot be opened or read (or DIR holds no\n"
+            "log) or the output cannot be written, 2 usage error,\n"
+            "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
+    return text;
 }

@@ -80,9 +80,9 @@ void CBrindleDlg::LoadSettings() {
     ShowOptions();
 }
 
-void CBrindleDlg::EnableInputs(std::int32_t bEnable) {
+void CBrindleDlg::SetInputsEnabled(bool bEnabled) {
     for (const int nID : {IDC_READSIZE, IDC_LOGPATH, IDC_WHOLEFILE, IDC_LAST, IDC_BROWSE}) {
-        EnableWindow(GetDlgItem(nID), bEnable != 0 ? TRUE : FALSE);
+        EnableWindow(GetDlgItem(nID), bEnabled ? TRUE : FALSE);
     }
 }
 

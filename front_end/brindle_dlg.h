@@ -81,8 +81,8 @@ private:
     void OnBnClickedWholeFile() { SetReadMode(1); }
     void OnBnClickedLast() { SetReadMode(0); }
     void SetReadMode(std::int32_t nReadAll);
-    // Enables or disables the five input controls.
-    void EnableInputs(std::int32_t bEnable);
+    // Enables the five input controls, or disables them while a scan runs.
+    void SetInputsEnabled(bool bEnabled);
 
     // The Options menu (brindle_dlg_options.cpp).
     // Toggles the option of the menu item nID, or chooses the pause of a

@@ -22,7 +22,7 @@ void CBrindleDlg::StartScan() {
     m_strReadCaption = GetWindowTextString(hReadButton);
     SetWindowTextW(hReadButton, L"Cancel");
     m_progress.SetRange(0, 100);
-    EnableInputs(FALSE);
+    SetInputsEnabled(false);
     m_scanState = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
     // The worker's copy of the inputs; the window's may change meanwhile.
@@ -32,7 +32,7 @@ void CBrindleDlg::StartScan() {
         // No worker will end the scan: back to idle at once.
         m_scanState.m_bRunning = false;
         SetWindowTextW(hReadButton, m_strReadCaption.c_str());
-        EnableInputs(TRUE);
+        SetInputsEnabled(true);
     }
 }
 
@@ -122,7 +122,7 @@ void CBrindleDlg::OnScanEnded() {
         SetWindowTextW(m_hWnd, std::exchange(m_strIdleCaption, std::wstring()).c_str());
     }
     m_progress.SetPos(0);
-    EnableInputs(TRUE);
+    SetInputsEnabled(true);
     if (!m_strReadError.empty()) {
         // Shown once the window is idle again; the next scan starts without it.
         const std::wstring strReadError = std::exchange(m_strReadError, std::wstring());

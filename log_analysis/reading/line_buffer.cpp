@@ -31,7 +31,7 @@ std::error_code CLineBuffer::Cut(std::string_view bytes, bool& bFileEndMet, SCut
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     const bool afterCarriageReturn = m_nHeld > 0 && m_pHeld[m_nHeld - 1] == '\r';
-    const SReadBytes read = ScanReadBytes(begin, end, afterCarriageReturn);
+    const SFileEndAndBareLineFeeds read = ScanReadBytes(begin, end, afterCarriageReturn);
     m_bFileEnded = bFileEndMet = read.m_pFileEnd != end;
 
     // The held line holds no LF: only these bytes can end lines. Ctrl-Z ends

@@ -1,7 +1,9 @@
-// Cutting lines out of a buffer by the reader's rules: a line ends at LF, a CR
-// right before that LF is dropped, a lone CR stays in the line, and a last line
-// without LF is complete as it stands. Shared by the scan of a whole file and
-// the follow of a growing one.
+// The lines of a run of whole lines (CLineBuffer cuts the runs out of what is
+// read): a line ends at LF, a CR right before that LF is dropped and a lone CR
+// stays in the line; the run's last line may have no LF (it ended at a Ctrl-Z or
+// at the end of its file). NextMarkedLine passes over the lines without a
+// marker a block at a time, for the reader of lines of a scan and a follow
+// alike.
 #pragma once
 
 #include "marker_search.h"

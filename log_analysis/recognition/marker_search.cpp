@@ -101,8 +101,8 @@ const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, EL
     return FunctionsOf(path).FindMarkerOf(forms)(from, end);
 }
 
-SReadBytes ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
-                           bool bAfterCarriageReturn) {
+SFileEndAndBareLineFeeds ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
+                                         bool bAfterCarriageReturn) {
     return FunctionsOf(path).m_pScanReadBytes(begin, end, bAfterCarriageReturn);
 }
 
@@ -110,6 +110,7 @@ const char* FindMarker(const char* from, const char* end, ELineForms forms) {
     return FastestFunctions().FindMarkerOf(forms)(from, end);
 }
 
-SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn) {
+SFileEndAndBareLineFeeds ScanReadBytes(const char* begin, const char* end,
+                                       bool bAfterCarriageReturn) {
     return FastestFunctions().m_pScanReadBytes(begin, end, bAfterCarriageReturn);
 }

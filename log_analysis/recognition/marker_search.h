@@ -18,11 +18,12 @@ const char* FindMarker(const char* from, const char* end, ELineForms forms);
 // reader (else end), and how many line feeds before it have no carriage return
 // before them. bAfterCarriageReturn: the byte before begin, held from an
 // earlier read, is a CR.
-struct SReadBytes {
+struct SFileEndAndBareLineFeeds {
     const char* m_pFileEnd;
     std::uint64_t m_nBareLineFeeds;
 };
-SReadBytes ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn);
+SFileEndAndBareLineFeeds ScanReadBytes(const char* begin, const char* end,
+                                       bool bAfterCarriageReturn);
 
 // How many line feeds in [lineStart, end), which holds no Ctrl-Z, have no
 // carriage return before them. lineStart begins a line.

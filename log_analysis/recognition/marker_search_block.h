@@ -57,8 +57,8 @@ public:
         return end;
     }
 
-    [[gnu::flatten]] static SReadBytes ScanReadBytes(const char* begin, const char* end,
-                                                     bool bAfterCarriageReturn) {
+    [[gnu::flatten]] static SFileEndAndBareLineFeeds
+    ScanReadBytes(const char* begin, const char* end, bool bAfterCarriageReturn) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(begin);
         const std::ptrdiff_t size = end - begin;
         if (size <= 0 || begin[0] == log_markers::kEndOfFile) {

@@ -10,7 +10,8 @@ struct SSearchFunctions {
     using CFindMarker = const char* (*)(const char* from, const char* end);
     CFindMarker m_pFindClassicMarker;
     CFindMarker m_pFindCurrentMarker;
-    SReadBytes (*m_pScanReadBytes)(const char* begin, const char* end, bool bAfterCarriageReturn);
+    SFileEndAndBareLineFeeds (*m_pScanReadBytes)(const char* begin, const char* end,
+                                                 bool bAfterCarriageReturn);
 
     CFindMarker FindMarkerOf(ELineForms forms) const {
         return forms == ELineForms::Classic ? m_pFindClassicMarker : m_pFindCurrentMarker;

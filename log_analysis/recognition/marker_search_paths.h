@@ -16,5 +16,5 @@ ESearchPath FastestSearchPath();
 
 // FindMarker and ScanReadBytes on an available path.
 const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, ELineForms forms);
-SReadBytes ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
-                           bool bAfterCarriageReturn);
+SFileEndAndBareLineFeeds ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
+                                         bool bAfterCarriageReturn);

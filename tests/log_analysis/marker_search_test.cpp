@@ -41,7 +41,8 @@ const char* FirstMarkerOneByOne(const char* from, const char* end, ELineForms fo
     return end;
 }
 
-SReadBytes ReadBytesOneByOne(const char* begin, const char* end, bool bAfterCarriageReturn) {
+SFileEndAndBareLineFeeds ReadBytesOneByOne(const char* begin, const char* end,
+                                           bool bAfterCarriageReturn) {
     std::uint64_t count = 0;
     for (const char* p = begin; p < end; ++p) {
         if (*p == '\x1a') {
@@ -98,7 +99,7 @@ std::string RandomBuffer(std::mt19937& random, bool bWithEndOfFile = false) {
 struct SSearchPath {
     const char* name;
     std::function<const char*(const char*, const char*, ELineForms)> findMarker;
-    std::function<SReadBytes(const char*, const char*, bool)> scanReadBytes;
+    std::function<SFileEndAndBareLineFeeds(const char*, const char*, bool)> scanReadBytes;
 };
 
 // Each path by name where it can run, and then the one the scan takes.
@@ -207,8 +208,10 @@ TEST(MarkerSearch, ReadBytesEndAtCtrlZAndCountBareLineFeedsAsAByteByByteScanDoes
             const bool bAfterCarriageReturn = random() % 2 == 0;
             const char* begin = buffer.data();
             const char* end = begin + buffer.size();
-            const SReadBytes fast = path.scanReadBytes(begin + from, end, bAfterCarriageReturn);
-            const SReadBytes slow = ReadBytesOneByOne(begin + from, end, bAfterCarriageReturn);
+            const SFileEndAndBareLineFeeds fast =
+                path.scanReadBytes(begin + from, end, bAfterCarriageReturn);
+            const SFileEndAndBareLineFeeds slow =
+                ReadBytesOneByOne(begin + from, end, bAfterCarriageReturn);
             ASSERT_EQ(fast.m_pFileEnd - begin, slow.m_pFileEnd - begin)
                 << path.name << ", round " << round << " from " << from << " of \"" << buffer
                 << '"';
