@@ -6,11 +6,16 @@
 #include "win/edit_append.h"
 #include "win/paint_dc.h"
 
+#include <utility>
+
 CBrindleDlg::CBrindleDlg()
     : CDialog(IDD_MAIN),
       // A shared icon of the standard size: the system frees it.
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED) {}
+      m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED),
+      m_awards(m_settings, [this](std::int32_t nId, std::string item) {
+          CorrectAwardItem(nId, std::move(item));
+      }) {}
 
 CBrindleDlg::~CBrindleDlg() = default;
 

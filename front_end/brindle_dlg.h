@@ -4,6 +4,7 @@
 // window_scan_messages.h).
 #pragma once
 
+#include "awards_window.h"
 #include "pane_view.h"
 #include "saved_results.h"
 #include "settings_store.h"
@@ -50,6 +51,7 @@ protected:
 
     // Seams for tests, which drive the window as a subclass.
     const SWindowScanState& ScanState() const { return m_scanState; }
+    const CAwardsWindow& AwardsWindow() const { return m_awards; }
     std::wstring& LogPathMember() { return m_strLogPath; }
     std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
@@ -69,6 +71,11 @@ private:
     // Asks where, then writes the results as text or a table
     // (brindle_dlg_save.cpp).
     void OnFileSaveResults();
+
+    // The Awards window (brindle_dlg_awards.cpp).
+    void OnViewAwards();
+    // The user's correction of an item, for the scan that made the award.
+    void CorrectAwardItem(std::int32_t nId, std::string item);
 
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.
@@ -154,4 +161,7 @@ private:
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pScan;
     CHandle m_hScanThread;
+
+    // View > Awards; its awards are the running or last scan's.
+    CAwardsWindow m_awards;
 };

@@ -1,4 +1,5 @@
-// The main window's commands: Read and Cancel, the read mode, About, Exit;
+// The main window's commands: Read and Cancel, the read mode, About, Exit,
+// View > Awards;
 // the ways to choose the log are in brindle_dlg_log_choice.cpp, the save in
 // brindle_dlg_save.cpp.
 #include "brindle_dlg.h"
@@ -29,6 +30,9 @@ bool CBrindleDlg::OnCommand(int nID) {
         return true;
     case ID_FILE_SAVERESULTS:
         OnFileSaveResults();
+        return true;
+    case ID_VIEW_AWARDS:
+        OnViewAwards();
         return true;
     case ID_FILE_EXIT:
         OnFileExit();

@@ -6,25 +6,11 @@
 
 #include "main_window_layout.h"
 #include "win/window_centre.h"
+#include "window_placement.h"
 
 namespace {
 
 constexpr LONG_PTR kResizableStyles = WS_THICKFRAME | WS_MAXIMIZEBOX;
-
-// What the frame, caption and menu bar add to the client area.
-SIZE FrameSize(HWND hWnd) {
-    RECT window{};
-    RECT client{};
-    GetWindowRect(hWnd, &window);
-    GetClientRect(hWnd, &client);
-    return {window.right - window.left - client.right, window.bottom - window.top - client.bottom};
-}
-
-bool MaximisedOnRestore(const WINDOWPLACEMENT& placement) {
-    return placement.showCmd == SW_SHOWMAXIMIZED ||
-           (placement.showCmd == SW_SHOWMINIMIZED &&
-            (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
-}
 
 } // namespace
 
@@ -56,29 +42,17 @@ void CBrindleDlg::ShowResizable() {
 }
 
 void CBrindleDlg::PlaceWindow() {
-    if (m_options[kOptionResizable]) {
-        const std::optional<SWindowPlacement> stored = m_settings.LoadPlacement();
-        // A placement on a monitor that has gone since would hide the window.
-        if (stored && MonitorFromRect(&stored->m_normal, MONITOR_DEFAULTTONULL) != nullptr) {
-            WINDOWPLACEMENT placement{};
-            placement.length = sizeof placement;
-            placement.showCmd = stored->m_bMaximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-            placement.rcNormalPosition = stored->m_normal;
-            SetWindowPlacement(m_hWnd, &placement);
-            return;
-        }
+    if (!m_options[kOptionResizable] || !RestorePlacement(m_hWnd, m_settings.LoadPlacement())) {
+        CentreWindow(m_hWnd, WorkArea());
     }
-    CentreWindow(m_hWnd, WorkArea());
 }
 
 void CBrindleDlg::StorePlacement() const {
     if (!m_options[kOptionResizable]) {
         return;
     }
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    if (GetWindowPlacement(m_hWnd, &placement)) {
-        m_settings.StorePlacement({placement.rcNormalPosition, MaximisedOnRestore(placement)});
+    if (const std::optional<SWindowPlacement> placement = CurrentPlacement(m_hWnd)) {
+        m_settings.StorePlacement(*placement);
     }
 }
 

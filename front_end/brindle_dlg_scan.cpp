@@ -26,7 +26,9 @@ void CBrindleDlg::StartScan() {
     m_scanState = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
     // The worker's copy of the inputs; the window's may change meanwhile.
-    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, MakeScanRequest());
+    // Awards cost the scan time (it reads every line for the calls), so only
+    // a scan begun with the Awards window open makes them.
+    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, MakeScanRequest(), m_awards.IsOpen());
     m_hScanThread = BeginScanThread(m_pScan);
     if (!m_hScanThread) {
         // No worker will end the scan: back to idle at once.
@@ -48,6 +50,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
             SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
             m_rollPane.ForgetTail();
             m_savedResults = CSavedResults(m_pScan->Request().m_reports.m_bCurrentForms);
+            m_awards.StartScan(m_pScan->Awards() != nullptr);
         }
         break;
     case kMsgProgress:
@@ -84,6 +87,14 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         m_pScan->OpenRollSetShown();
         break;
     }
+    case kMsgAwards: {
+        const std::unique_ptr<std::vector<SAward>> pAwards =
+            TakePayload<std::vector<SAward>>(lParam);
+        if (!m_scanState.m_bClosing) {
+            m_awards.Show(*pAwards);
+        }
+        break;
+    }
     case kMsgScanEnded:
         OnScanEnded();
         break;
@@ -111,6 +122,8 @@ void CBrindleDlg::OnScanEnded() {
     if (m_scanState.m_bClosing) {
         return;
     }
+    // The worker has let go of the awards: corrections it did not reach now.
+    m_pScan->ApplyCorrections();
     // The core has reported the open set as closed, if it held rolls.
     m_rollPane.DropTail(m_hWnd);
     m_savedResults.DropOpenRollSets();

@@ -11,7 +11,6 @@ namespace {
 constexpr const wchar_t* kLogPathName = L"LogPath";
 constexpr const wchar_t* kReadSizeName = L"ReadSize";
 constexpr const wchar_t* kReadAllName = L"ReadAll";
-constexpr const wchar_t* kPlacementName = L"Placement";
 
 // "Placement" as stored: left, top, right, bottom, maximised.
 using CPlacementData = std::array<std::int32_t, 5>;
@@ -136,7 +135,7 @@ void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {
                    sizeof nValue);
 }
 
-std::optional<SWindowPlacement> CSettingsStore::LoadPlacement() const {
+std::optional<SWindowPlacement> CSettingsStore::LoadPlacement(const wchar_t* pszName) const {
     const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
     if (!key) {
         return std::nullopt;
@@ -144,8 +143,8 @@ std::optional<SWindowPlacement> CSettingsStore::LoadPlacement() const {
     CPlacementData data{};
     DWORD nType = REG_NONE;
     DWORD nBytes = sizeof data;
-    if (RegQueryValueExW(key.Get(), kPlacementName, nullptr, &nType,
-                         reinterpret_cast<BYTE*>(data.data()), &nBytes) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key.Get(), pszName, nullptr, &nType, reinterpret_cast<BYTE*>(data.data()),
+                         &nBytes) != ERROR_SUCCESS ||
         nType != REG_BINARY || nBytes != sizeof data) {
         return std::nullopt;
     }
@@ -156,7 +155,8 @@ std::optional<SWindowPlacement> CSettingsStore::LoadPlacement() const {
     return SWindowPlacement{{left, top, right, bottom}, maximised == 1};
 }
 
-void CSettingsStore::StorePlacement(const SWindowPlacement& placement) const {
+void CSettingsStore::StorePlacement(const SWindowPlacement& placement,
+                                    const wchar_t* pszName) const {
     const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_WRITE);
     if (!key) {
         return;
@@ -164,6 +164,6 @@ void CSettingsStore::StorePlacement(const SWindowPlacement& placement) const {
     const RECT& normal = placement.m_normal;
     const CPlacementData data{normal.left, normal.top, normal.right, normal.bottom,
                               placement.m_bMaximised ? 1 : 0};
-    RegSetValueExW(key.Get(), kPlacementName, 0, REG_BINARY,
-                   reinterpret_cast<const BYTE*>(data.data()), sizeof data);
+    RegSetValueExW(key.Get(), pszName, 0, REG_BINARY, reinterpret_cast<const BYTE*>(data.data()),
+                   sizeof data);
 }

@@ -28,6 +28,9 @@
 //              as GetWindowPlacement gives them) and 1 when maximised, else 0
 // taken only when it is exactly that: 20 bytes, a rectangle that is not
 // empty and a flag of 0 or 1.
+// The Awards window's placement as it closed is kept the same way, as
+//   "AwardsPlacement" REG_BINARY, the same five integers
+// whenever that window closes (it is always resizable).
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -43,6 +46,9 @@
 #include <windows.h>
 
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
+// The placements' values: the main window's and the Awards window's.
+inline constexpr const wchar_t* kPlacementName = L"Placement";
+inline constexpr const wchar_t* kAwardsPlacementName = L"AwardsPlacement";
 
 // The three stored values, as the dialog's members hold them.
 struct SStoredSettings {
@@ -83,9 +89,11 @@ public:
     std::int32_t LoadRollPause() const;
     void StoreRollPause(std::int32_t nSeconds) const;
 
-    // The stored placement; none when there is none in the accepted form.
-    std::optional<SWindowPlacement> LoadPlacement() const;
-    void StorePlacement(const SWindowPlacement& placement) const;
+    // The stored placement of the window whose value pszName names; none when
+    // there is none in the accepted form.
+    std::optional<SWindowPlacement> LoadPlacement(const wchar_t* pszName = kPlacementName) const;
+    void StorePlacement(const SWindowPlacement& placement,
+                        const wchar_t* pszName = kPlacementName) const;
 
 private:
     void StoreDword(const wchar_t* pszName, DWORD nValue) const;

@@ -3,15 +3,20 @@
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
 // kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
 // kMsgRollSetClosed, kMsgOpenRollSet and kMsgLogSwitched as the scan
-// reports; kMsgScanEnded last. It never sends and never waits for the window,
-// but for a free slot before it posts a pane batch (CBatchSlots: one batch in
-// flight, its slot back once the window has inserted it). Only the newest open
-// set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a
-// newer one until the window has shown the last
-// (CWindowScanSink::OpenRollSetShown), and drops it once the set closes. A
-// roll pane batch ends the open set's text: the window takes it out before it
+// reports, and kMsgAwards when the scan keeps awards; kMsgScanEnded last. It
+// never sends and never waits for the window, but for a free slot before it posts a pane batch
+// (CBatchSlots: one batch in flight, its slot back once the window has inserted it). Only the
+// newest open set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a newer
+// one until the window has shown the last (CWindowScanSink::OpenRollSetShown), and drops it once
+// the set closes. A roll pane batch ends the open set's text: the window takes it out before it
 // appends. What a message carries is the receiver's to free, or the sender's
 // when the post fails, which happens only once the window is gone.
+// A scan that keeps awards gathers them in the worker and posts them
+// (kMsgAwards) at each progress step and each look of a follow, and at once
+// when a follow has caught up; the window owns the awards it shows. The user's
+// corrections of an item go the other way through the sink
+// (CWindowScanSink::CorrectItem), which the worker applies at its next look,
+// or the window itself once kMsgScanEnded has come.
 // The window owns the scan's state (running, cancelling, closing, the Read
 // caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
 // the worker's cancel flag and waits a bounded time on the worker's thread,
@@ -20,6 +25,7 @@
 #pragma once
 
 #include "batch_slots.h"
+#include "night/award.h"
 #include "pane_batch.h"
 
 #include <memory>
@@ -36,6 +42,7 @@ enum EWindowScanMessage : UINT {
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
     kMsgOpenRollSet,            // lParam: SOpenRollSets*
+    kMsgAwards,                 // lParam: std::vector<SAward>*, made or changed, oldest first
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,

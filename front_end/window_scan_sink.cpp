@@ -19,8 +19,12 @@ unsigned __stdcall RunScan(void* pParam) {
 
 } // namespace
 
-CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request)
-    : m_hWindow(hWindow), m_request(std::move(request)) {}
+CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request, bool bAwards)
+    : m_hWindow(hWindow), m_request(std::move(request)) {
+    if (bAwards) {
+        m_awardFeed.emplace(*this, m_request.m_reports.m_bFirstRollOnly);
+    }
+}
 
 void CWindowScanSink::Run() {
     ScanLog(m_request, *this, m_bCancel);
@@ -33,6 +37,7 @@ void CWindowScanSink::OnLogOpened() {
 
 void CWindowScanSink::OnProgress(std::int32_t nPercent) {
     HandOverDue(CPaneBatch::CClock::now());
+    PostAwards(); // at most one post per step of the bar while catching up
     PostMessageW(m_hWindow, kMsgProgress, static_cast<WPARAM>(nPercent), 0);
 }
 
@@ -74,6 +79,46 @@ void CWindowScanSink::OnLoot(const SLootRecord& record) {
     HandOverIfDue(IDC_LOOTED, m_lootBatch, CPaneBatch::CClock::now());
 }
 
+void CWindowScanSink::OnAward(const SAward& award) {
+    m_awards.push_back(award);
+    if (m_bCaughtUp) {
+        // The set's closing block or the hand-out's line goes first.
+        HandOverPanes();
+        PostAwards();
+    }
+}
+
+void CWindowScanSink::PostAwards() {
+    if (!m_awards.empty()) {
+        PostWithPayload(m_hWindow, kMsgAwards,
+                        std::make_unique<std::vector<SAward>>(std::exchange(m_awards, {})));
+    }
+}
+
+void CWindowScanSink::CorrectItem(std::int32_t nId, std::string item, bool bScanEnded) {
+    {
+        const std::lock_guard lock(m_correctionsMutex);
+        m_corrections.emplace_back(nId, std::move(item));
+    }
+    if (bScanEnded) {
+        ApplyCorrections();
+    }
+}
+
+void CWindowScanSink::ApplyCorrections() {
+    std::vector<std::pair<std::int32_t, std::string>> corrections;
+    {
+        const std::lock_guard lock(m_correctionsMutex);
+        corrections.swap(m_corrections);
+    }
+    if (m_awardFeed) {
+        for (auto& [nId, item] : corrections) {
+            m_awardFeed->CorrectItem(nId, std::move(item));
+        }
+    }
+    PostAwards();
+}
+
 void CWindowScanSink::OnReadError(const std::error_code& error) {
     PostWithPayload(m_hWindow, kMsgReadFailed,
                     std::make_unique<std::wstring>(ReadErrorText(m_request.m_logPath, error)));
@@ -86,6 +131,7 @@ void CWindowScanSink::OnLogSwitched(const std::filesystem::path& logPath) {
 }
 
 void CWindowScanSink::WaitForLogChange() {
+    ApplyCorrections();
     HandOverPanes();
     PostOpenRollSets();
     CScanSink::WaitForLogChange();
@@ -105,6 +151,7 @@ void CWindowScanSink::HandOverPanes() {
 
 void CWindowScanSink::EndScan() {
     HandOverPanes();
+    PostAwards();
     PostMessageW(m_hWindow, kMsgScanEnded, 0, 0);
 }
 

@@ -4,6 +4,8 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_MAIN 102
+#define IDD_AWARDS 103
+#define IDD_CORRECTITEM 104
 #define IDR_MAINFRAME 128
 #define IDR_MAINMENU 129
 
@@ -15,6 +17,14 @@
 #define IDC_WHOLEFILE 1005
 #define IDC_LAST 1006
 #define IDC_READSIZE 1007
+#define IDC_AWARDS_LIST 1010
+#define IDC_AWARDS_COPY 1011
+#define IDC_AWARDS_RAIDCHAT 1012
+#define IDC_AWARDS_DISCORD 1013
+#define IDC_AWARDS_SAVE 1014
+#define IDC_AWARDS_CORRECT 1015
+#define IDC_AWARDS_NOTE 1016
+#define IDC_ITEMNAME 1020
 
 #define ID_FILE_EXIT 32772
 #define ID_FILE_OPENNEWEST 32773
@@ -33,6 +43,7 @@
 #define ID_OPTIONS_PAUSE_1M 32792
 #define ID_OPTIONS_PAUSE_2M 32793
 #define ID_OPTIONS_PAUSE_5M 32794
+#define ID_VIEW_AWARDS 32800
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

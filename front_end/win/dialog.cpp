@@ -35,6 +35,12 @@ INT_PTR CDialog::DoModal() {
                            DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
+bool CDialog::Create(HWND hOwner) {
+    m_hParent = hOwner;
+    return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), hOwner,
+                              DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
 bool CDialog::UpdateData(bool bSaveAndValidate) {
     CDataExchange dx(m_hWnd, bSaveAndValidate);
     DoDataExchange(dx);

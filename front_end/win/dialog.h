@@ -1,5 +1,5 @@
-// The base of our modal dialogs: runs a dialog template from the executable's
-// resources, routes the window's messages to virtual handlers and rescales
+// The base of our dialogs, modal or modeless: runs a dialog template from the
+// executable's resources, routes the window's messages to virtual handlers and rescales
 // itself on a monitor of another scale. A derived dialog extends the routing in
 // its own OnMessage and hands whatever it does not handle to its base, as a
 // message map does.
@@ -21,6 +21,10 @@ public:
     // Shows the dialog and returns the result given to EndDialog (-1 when the
     // window cannot be made).
     INT_PTR DoModal();
+    // Makes the dialog as a modeless window owned by hOwner, hidden unless its
+    // template says visible; false when it cannot be made. The owner's message
+    // loop runs it; DestroyWindow ends it.
+    bool Create(HWND hOwner);
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }

@@ -26,6 +26,9 @@ public:
     THandle Get() const { return m_hHandle; }
     explicit operator bool() const { return m_hHandle != nullptr; }
 
+    // Gives the handle up to whoever closes it now.
+    [[nodiscard]] THandle Release() { return std::exchange(m_hHandle, nullptr); }
+
     void Close() {
         if (m_hHandle != nullptr) {
             CloseFunction(m_hHandle);
