@@ -173,10 +173,10 @@ TEST_F(MainWindowTest, ShowsTheDefaultsOnAFirstRun) {
     EXPECT_EQ(SendMessageW(m_window.Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 0);
 }
 
-TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
+TEST_F(MainWindowTest, HasTheFileOptionsViewAndHelpMenus) {
     HMENU hMenu = GetMenu(m_window.Window());
     ASSERT_NE(hMenu, nullptr);
-    ASSERT_EQ(GetMenuItemCount(hMenu), 3);
+    ASSERT_EQ(GetMenuItemCount(hMenu), 4);
     struct SItem {
         const wchar_t* pszText;
         UINT nCommand;
@@ -205,9 +205,10 @@ TEST_F(MainWindowTest, HasTheFileOptionsAndHelpMenus) {
           {L"Always on Top", ID_OPTIONS_TOPMOST},
           {L"Resizable Window", ID_OPTIONS_RESIZABLE},
           {L"Flash When a Roll Set Closes", ID_OPTIONS_FLASH}}},
+        {L"View", {{L"Awards", ID_VIEW_AWARDS}}},
         {L"Help", {{L"About", ID_HELP_ABOUT}}},
     };
-    for (UINT i = 0; i < 3; ++i) {
+    for (UINT i = 0; i < std::size(popups); ++i) {
         EXPECT_EQ(MenuText(hMenu, i), popups[i].pszText);
         HMENU hPopup = GetSubMenu(hMenu, static_cast<int>(i));
         ASSERT_NE(hPopup, nullptr);

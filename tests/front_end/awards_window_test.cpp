@@ -1,0 +1,479 @@
+// View > Awards in the real window: the list of a scanned night's awards, its
+// sorting, its copies for a spreadsheet, the raid chat and Discord, Save As,
+// an item's correction, a live follow and the window's kept placement.
+#include "dialog_harness.h"
+#include "resource.h"
+#include "settings_store.h"
+#include "temp_file.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <commctrl.h>
+#include <dlgs.h>
+
+namespace {
+
+using CRow = std::vector<std::wstring>;
+
+constexpr int kColumnCount = 8;
+constexpr int kRollColumn = 4;
+
+// "[Fri Mar 20 HH:MM:SS 2026] " for a number of seconds after 21:00:00.
+std::string Stamp(int nSeconds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[Fri Mar 20 %02d:%02d:%02d 2026] ", 21 + nSeconds / 3600,
+                  nSeconds / 60 % 60, nSeconds % 60);
+    return text;
+}
+
+std::string Line(int nSeconds, const std::string& strText) {
+    return Stamp(nSeconds) + strText + "\r\n";
+}
+
+// A roll as the game writes it, on two lines.
+std::string Roll(int nSeconds, const std::string& strName, int nHigh, int nResult) {
+    return Line(nSeconds, "**A Magic Die is rolled by " + strName + ".") +
+           Line(nSeconds, "**It could have been any number from 0 to " + std::to_string(nHigh) +
+                              ", but this time it turned up a " + std::to_string(nResult) + ".");
+}
+
+std::string Who(int nSeconds) {
+    return Line(nSeconds, "Players on EverQuest:") + Line(nSeconds, "---------------------------");
+}
+
+// A night with every status: a cloak looted by its winner, a tied range and an
+// ember ring given to another in one set of two calls, a tunic not yet
+// handed out, and a set no call names, whose dagger Morwen loots long after.
+const std::string kNight =
+    Line(0, "You tell your raid, 'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301) +
+    Roll(12, "Tashen", 333, 214) + Line(40, "--Elyssa has looted a Cloak of Flames.--") + Who(60) +
+    Line(90, "Morwen tells the raid,  'roll 321 for Mithril Greaves, roll 250 for Ember Ring'") +
+    Roll(100, "Morwen", 321, 290) + Roll(101, "Tashen", 250, 77) + Roll(102, "Quillan", 321, 290) +
+    Roll(103, "Elyssa", 250, 190) + Line(130, "A Ember Ring was given to Tashen.") + Who(180) +
+    Line(200, "You tell General:2, '/ran 0-500 Fungi Tunic'") + Roll(210, "Nasti", 500, 402) +
+    Roll(212, "Tashen", 500, 455) + Who(240) + Roll(300, "Nasti", 100, 88) +
+    Roll(304, "Morwen", 100, 61) + Who(360) + Line(1500, "--Morwen has looted a Rusty Dagger.--");
+
+const std::vector<CRow> kNightRows = {
+    {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
+     L"Elyssa", L"looted"},
+    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Morwen, Quillan", L"290", L"",
+     L"", L"tie"},
+    {L"Fri Mar 20 21:01:40 2026", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
+     L"Tashen", L"looted_by_other"},
+    {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
+     L"not_looted"},
+    {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"unnamed"},
+};
+
+// A night of nAwards sets from nFirst seconds on, each called for an item
+// named by itemName.
+template <typename TItemName> std::string LongNight(int nAwards, int nFirst, TItemName itemName) {
+    std::string night;
+    for (int i = 0; i < nAwards; ++i) {
+        const int nStart = nFirst + i * 60;
+        night += Line(nStart, "You tell your raid, '" + itemName(i) + " 100'") +
+                 Roll(nStart + 5, "Elyssa", 100, 50 + i % 40) +
+                 Roll(nStart + 6, "Tashen", 100, 10 + i % 30) + Who(nStart + 30);
+    }
+    return night;
+}
+
+std::wstring Cell(HWND hList, int nRow, int nColumn) {
+    wchar_t text[512] = {};
+    LVITEMW item{};
+    item.iSubItem = nColumn;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(nRow),
+                 reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+std::vector<CRow> Rows(HWND hList) {
+    std::vector<CRow> rows;
+    const int nRows = static_cast<int>(SendMessageW(hList, LVM_GETITEMCOUNT, 0, 0));
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        CRow& row = rows.emplace_back();
+        for (int nColumn = 0; nColumn < kColumnCount; ++nColumn) {
+            row.push_back(Cell(hList, nRow, nColumn));
+        }
+    }
+    return rows;
+}
+
+std::vector<std::wstring> Column(HWND hList, int nColumn) {
+    std::vector<std::wstring> cells;
+    for (const CRow& row : Rows(hList)) {
+        cells.push_back(row[static_cast<std::size_t>(nColumn)]);
+    }
+    return cells;
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) {
+        return L"(the clipboard is busy)";
+    }
+    if (HANDLE hData = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* pszText = static_cast<const wchar_t*>(GlobalLock(hData))) {
+            text = pszText;
+            GlobalUnlock(hData);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void ClearClipboard() {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find(L"\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::wstring::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class AwardsWindowTest : public ::testing::Test {
+protected:
+    ~AwardsWindowTest() override { m_window.Close(); }
+
+    // View > Awards; the window that opens.
+    HWND OpenAwards() {
+        SendCommand(m_window.Window(), ID_VIEW_AWARDS);
+        m_hAwards = WaitForOwnedDialog(m_window.Window());
+        return m_hAwards;
+    }
+    HWND List() const { return GetDlgItem(m_hAwards, IDC_AWARDS_LIST); }
+    std::wstring Note() const { return ReadText(GetDlgItem(m_hAwards, IDC_AWARDS_NOTE)); }
+
+    void StartReading(const std::filesystem::path& log) {
+        WriteText(m_window.Control(IDC_LOGPATH), log.wstring());
+        SendCommand(m_window.Window(), IDOK);
+    }
+    void ReadTheLog(const std::filesystem::path& log) {
+        StartReading(log);
+        ASSERT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+        m_window.WaitForPostedMessages();
+    }
+    // Opens the Awards window and reads a log of the night into it.
+    void ReadNight(const std::string& strNight) {
+        m_pLog = std::make_unique<CTempFile>(strNight);
+        ASSERT_NE(OpenAwards(), nullptr);
+        ReadTheLog(m_pLog->Path());
+    }
+
+    void ClickColumn(int nColumn) {
+        NMLISTVIEW click{};
+        click.hdr = {List(), IDC_AWARDS_LIST, LVN_COLUMNCLICK};
+        click.iItem = -1;
+        click.iSubItem = nColumn;
+        SendMessageW(m_hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    void ChooseRow(int nRow) {
+        LVITEMW item{};
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(nRow),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    // The row whose column nColumn holds text; -1 for none.
+    int RowWith(int nColumn, const std::wstring& text) const {
+        const std::vector<std::wstring> cells = Column(List(), nColumn);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i] == text) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // Correct Item... on the row: types the name and presses OK.
+    void CorrectItem(int nRow, const std::wstring& strItem) {
+        ChooseRow(nRow);
+        PostCommand(m_hAwards, IDC_AWARDS_CORRECT);
+        const HWND hBox = WaitForOwnedDialog(m_hAwards);
+        ASSERT_NE(hBox, nullptr);
+        WriteText(GetDlgItem(hBox, IDC_ITEMNAME), strItem);
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    }
+    // The Awards window's custom draw of the row: its background colour.
+    COLORREF RowBackground(int nRow) {
+        LVITEMW item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = nRow;
+        SendMessageW(List(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        NMLVCUSTOMDRAW draw{};
+        draw.nmcd.hdr = {List(), IDC_AWARDS_LIST, static_cast<UINT>(NM_CUSTOMDRAW)};
+        draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+        draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(nRow);
+        draw.nmcd.lItemlParam = item.lParam;
+        draw.clrTextBk = CLR_DEFAULT;
+        SendMessageW(m_hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&draw));
+        return draw.clrTextBk;
+    }
+
+    CDialogHarness m_window;
+    HWND m_hAwards = nullptr;
+    std::unique_ptr<CTempFile> m_pLog;
+};
+
+TEST_F(AwardsWindowTest, ViewAwardsListsTheNightsAwardsWithEveryStatus) {
+    ReadNight(kNight);
+    EXPECT_EQ(ReadText(m_hAwards), L"Awards");
+    std::vector<std::wstring> headings;
+    HWND hHeader = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
+    for (int i = 0; i < kColumnCount; ++i) {
+        wchar_t text[64] = {};
+        HDITEMW item{};
+        item.mask = HDI_TEXT;
+        item.pszText = text;
+        item.cchTextMax = static_cast<int>(std::size(text));
+        SendMessageW(hHeader, HDM_GETITEMW, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(&item));
+        headings.push_back(text);
+    }
+    EXPECT_EQ(headings, (std::vector<std::wstring>{L"Time", L"Item", L"Range", L"Winner", L"Roll",
+                                                   L"Runner-up", L"Looted By", L"Status"}));
+    EXPECT_EQ(Rows(List()), kNightRows);
+    EXPECT_EQ(Note(), L"");
+}
+
+TEST_F(AwardsWindowTest, AScanWithTheWindowClosedKeepsNoAwardsAndSaysSo) {
+    const CTempFile log(kNight);
+    ReadTheLog(log.Path());
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_TRUE(Rows(List()).empty());
+    EXPECT_EQ(Note(), L"Read the log while this window is open to list its awards.");
+    // Closed and opened again, the window shows the awards of the scan since.
+    ReadTheLog(log.Path());
+    SendCommand(m_hAwards, IDCANCEL);
+    EXPECT_FALSE(IsWindow(m_hAwards));
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+TEST_F(AwardsWindowTest, ATieAndAnItemLootedByAnotherStandOut) {
+    ReadNight(kNight);
+    const COLORREF tie = RowBackground(RowWith(7, L"tie"));
+    const COLORREF other = RowBackground(RowWith(7, L"looted_by_other"));
+    EXPECT_NE(tie, CLR_DEFAULT);
+    EXPECT_NE(other, CLR_DEFAULT);
+    EXPECT_NE(tie, other);
+    for (const wchar_t* pszPlain : {L"looted", L"not_looted", L"unnamed"}) {
+        EXPECT_EQ(RowBackground(RowWith(7, pszPlain)), CLR_DEFAULT) << pszPlain;
+    }
+}
+
+TEST_F(AwardsWindowTest, AClickedColumnSortsItsNumbersAsNumbersAndASecondClickTurnsIt) {
+    ReadNight(kNight);
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Column(List(), kRollColumn),
+              (std::vector<std::wstring>{L"88", L"190", L"290", L"301", L"455"}));
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Column(List(), kRollColumn),
+              (std::vector<std::wstring>{L"455", L"301", L"290", L"190", L"88"}));
+    ClickColumn(1); // the item, as text without case; none first
+    EXPECT_EQ(Column(List(), 1), (std::vector<std::wstring>{L"", L"Cloak of Flames", L"Ember Ring",
+                                                            L"Fungi Tunic", L"Mithril Greaves"}));
+    ClickColumn(0); // the time: as the sets closed
+    EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+TEST_F(AwardsWindowTest, CopyPutsTheHeaderAndTheChosenRowsOrAllOnTheClipboard) {
+    ReadNight(kNight);
+    const std::wstring kHeader = L"Time\tItem\tRange\tWinner\tRoll\tRunner-up\tLooted By\tStatus";
+    ClearClipboard();
+    SendCommand(m_hAwards, IDC_AWARDS_COPY);
+    std::vector<std::wstring> lines = SplitLines(ClipboardText());
+    ASSERT_EQ(lines.size(), kNightRows.size() + 1);
+    EXPECT_EQ(lines[0], kHeader);
+    EXPECT_EQ(lines[1], L"Fri Mar 20 21:00:10 2026\tCloak of Flames\t0-333\tElyssa\t301\tTashen "
+                        L"214\tElyssa\tlooted");
+    // Ctrl+C in the list copies the chosen row only.
+    ClearClipboard();
+    const int nRow = RowWith(1, L"Fungi Tunic");
+    ChooseRow(nRow);
+    m_window.RunOnUi([&](CProbeDlg&) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(List(), WM_KEYDOWN, 'C', 0);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    });
+    lines = SplitLines(ClipboardText());
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], kHeader);
+    EXPECT_EQ(
+        lines[1],
+        L"Fri Mar 20 21:03:30 2026\tFungi Tunic\t0-500\tTashen\t455\tNasti 402\t\tnot_looted");
+    EXPECT_EQ(Note(), L"1 row copied.");
+}
+
+TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAGameChatTakesPerAward) {
+    const std::string strLongName(300, 'x');
+    ReadNight(kNight + LongNight(3, 2000, [&](int) { return "Gem " + strLongName; }));
+    ClearClipboard();
+    SendCommand(m_hAwards, IDC_AWARDS_RAIDCHAT);
+    const std::vector<std::wstring> lines = SplitLines(ClipboardText());
+    ASSERT_EQ(lines.size(), kNightRows.size() + 3);
+    EXPECT_EQ(lines[0], L"Cloak of Flames: Elyssa 301 (0-333)");
+    EXPECT_EQ(lines[1], L"Mithril Greaves: tie Morwen, Quillan 290 (0-321) - roll again");
+    for (const std::wstring& line : lines) {
+        EXPECT_LE(line.size(), 250U) << line;
+    }
+    EXPECT_EQ(lines.back().substr(0, 7), L"Gem xxx");
+}
+
+TEST_F(AwardsWindowTest, CopyForDiscordCopiesOneWholeMessageAClickForSixtyAwards) {
+    ReadNight(LongNight(60, 0, [](int i) {
+        return "Tome of the Sixty Awards Night number " + std::to_string(i + 1);
+    }));
+    ASSERT_EQ(Rows(List()).size(), 60U);
+    std::vector<std::wstring> messages;
+    std::wstring strNote;
+    do {
+        ClearClipboard();
+        SendCommand(m_hAwards, IDC_AWARDS_DISCORD);
+        messages.push_back(ClipboardText());
+        strNote = Note();
+    } while (strNote.find(L"for the next") != std::wstring::npos && messages.size() < 100);
+    ASSERT_GE(messages.size(), 2U);
+    EXPECT_EQ(strNote, L"Discord message " + std::to_wstring(messages.size()) + L" of " +
+                           std::to_wstring(messages.size()) + L" copied.");
+    std::wstring all;
+    for (const std::wstring& message : messages) {
+        EXPECT_LE(message.size(), 2000U);
+        // Each a code block of its own.
+        EXPECT_EQ(message.substr(0, 3), L"```");
+        EXPECT_EQ(message.substr(message.size() - 3), L"```");
+        all += message;
+    }
+    for (int i = 1; i <= 60; ++i) {
+        EXPECT_NE(all.find(L"number " + std::to_wstring(i) + L" "), std::wstring::npos) << i;
+    }
+    // The next click starts again with the first message.
+    SendCommand(m_hAwards, IDC_AWARDS_DISCORD);
+    EXPECT_EQ(ClipboardText(), messages[0]);
+}
+
+TEST_F(AwardsWindowTest, SaveAsWritesTheAwardsAsCsv) {
+    ReadNight(kNight);
+    const CTempFile target; // its name; the save replaces it
+    std::filesystem::remove(target.Path());
+    PostCommand(m_hAwards, IDC_AWARDS_SAVE);
+    const HWND hSave = WaitForOwnedDialog(m_hAwards);
+    ASSERT_NE(hSave, nullptr);
+    HWND hName = GetDlgItem(hSave, edt1);
+    WriteText(hName != nullptr ? hName : GetDlgItem(hSave, cmb13), target.Path().wstring());
+    PostMessageW(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hSave, IDOK)));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSave); }));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(target.Path()); }));
+    const std::string strFile = FileBytes(target.Path());
+    EXPECT_EQ(strFile.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(strFile.substr(3, strFile.find("\r\n") - 3),
+              "id,set,item,named_by,low,high,winners,roll,runner_up,runner_up_roll,status,"
+              "looted_by");
+    EXPECT_NE(strFile.find("\r\n2,[Fri Mar 20 21:01:40 2026],Mithril Greaves,call,0,321,\"Morwen, "
+                           "Quillan\",290,,,tie,\r\n"),
+              std::string::npos)
+        << strFile;
+    std::size_t nRows = 0;
+    for (std::size_t at = strFile.find("\r\n"); at != std::string::npos;
+         at = strFile.find("\r\n", at + 2)) {
+        ++nRows;
+    }
+    EXPECT_EQ(nRows, kNightRows.size() + 1);
+}
+
+TEST_F(AwardsWindowTest, ACorrectedItemIsCheckedAgainstTheHandOuts) {
+    ReadNight(kNight);
+    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
+    ASSERT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
+    const CRow row = Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))];
+    EXPECT_EQ(row[6], L"Morwen");
+    EXPECT_EQ(row[7], L"looted_by_other");
+    // The next scan starts from the log again.
+    ReadTheLog(m_pLog->Path());
+    EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOut) {
+    const std::string strCall =
+        Line(0, "You tell your raid, 'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301);
+    m_pLog = std::make_unique<CTempFile>(strCall);
+    SendCommand(m_window.Window(), ID_OPTIONS_FOLLOW);
+    ASSERT_NE(OpenAwards(), nullptr);
+    StartReading(m_pLog->Path());
+    ASSERT_TRUE(WaitFor([&] { return Note() == L"No roll set has closed yet."; }));
+    std::this_thread::yield();
+    const auto Within250ms = [](const std::function<bool()>& shown) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool bShown = WaitFor(shown, 2s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        std::printf("shown after %lld ms\n", static_cast<long long>(took.count()));
+        return bShown && took <= 250ms;
+    };
+    m_pLog->Append(Roll(12, "Tashen", 333, 214) + Who(60));
+    EXPECT_TRUE(Within250ms([&] { return Rows(List()).size() == 1; }));
+    m_pLog->Append(Line(90, "--Elyssa has looted a Cloak of Flames.--"));
+    EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, 7) == L"looted"; }));
+    // A correction while following reaches the scan at its next look.
+    CorrectItem(0, L"Mithril Greaves");
+    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, 7) == L"not_looted"; }));
+    SendCommand(m_window.Window(), IDOK); // Cancel
+    EXPECT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+}
+
+TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    const RECT placed{40, 50, 940, 650};
+    SetWindowPos(m_hAwards, nullptr, placed.left, placed.top, placed.right - placed.left,
+                 placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendCommand(m_hAwards, IDCANCEL);
+    ASSERT_FALSE(IsWindow(m_hAwards));
+    const std::optional<SWindowPlacement> stored =
+        CSettingsStore().LoadPlacement(kAwardsPlacementName);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->m_normal.right - stored->m_normal.left, 900);
+    EXPECT_EQ(stored->m_normal.bottom - stored->m_normal.top, 600);
+    EXPECT_FALSE(stored->m_bMaximised);
+    ASSERT_NE(OpenAwards(), nullptr);
+    RECT reopened{};
+    GetWindowRect(m_hAwards, &reopened);
+    EXPECT_EQ(reopened.left, placed.left);
+    EXPECT_EQ(reopened.top, placed.top);
+    EXPECT_EQ(reopened.right, placed.right);
+    EXPECT_EQ(reopened.bottom, placed.bottom);
+}
+
+} // namespace
