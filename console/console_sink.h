@@ -5,17 +5,21 @@
 
 #include "log_analysis.h"
 #include "log_watcher.h"
+#include "night/award_feed.h"
 #include "open_set_view.h"
 #include "options.h"
 #include "progress_bar.h"
 #include "spill_buffer.h"
+#include "writers/award_writer.h"
 #include "writers/report_writer.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 class CConsoleSink final : public CScanSink {
 public:
@@ -33,6 +37,10 @@ public:
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
+    // With --awards: the feed that the scan fills, reporting to this sink.
+    CAwardFeed* Awards() override;
+    // A record of its own with --json; otherwise kept for the table at the end.
+    void OnAward(const SAward& award) override;
     // One line on stderr names the log followed from now on.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
     void WaitForLogChange() override;
@@ -50,6 +58,7 @@ private:
 
     const SScanOptions m_options;
     const std::unique_ptr<CReportWriter> m_pWriter;
+    const std::unique_ptr<CAwardWriter> m_pAwardWriter; // with --awards, else null
     std::FILE* m_pOut;
     std::FILE* m_pErr;
     std::filesystem::path m_logPath;
@@ -60,7 +69,9 @@ private:
     // Both panes without --follow: the roll pane's lines (or rows) come first,
     // so the loot pane's wait until the scan ends.
     const bool m_bLootHeldBack;
-    bool m_bLayoutBegun = false; // the writer's opening is printed
+    bool m_bLayoutBegun = false; // the log opened: the writer's opening is printed
     CSpillBuffer m_lootPane;
+    std::optional<CAwardFeed> m_awardFeed;
+    std::vector<SAward> m_awards; // by id, each as last reported
     std::error_code m_readError;
 };

@@ -158,6 +158,22 @@ const std::array kOptionTable = {
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    return ChooseFormat(draft, EOutputFormat::Csv);
                }},
+    SOptionRow{"--awards", None, "",
+               "the awards instead of the panes: for each roll set (each\n"
+               "range of it) the item it was for, named by the chat line\n"
+               "that called the roll or by the hand-out to the winner,\n"
+               "the winner (every tied roller on a tie), the roll, the\n"
+               "runner-up, who took the item and the status: looted,\n"
+               "looted_by_other, not_looted, tie or unnamed. An aligned\n"
+               "table at the end; with --csv a table; with --json one\n"
+               "{\"type\":\"award\",\"id\":...} record when its set closes\n"
+               "and again whenever it changes (the last of an id holds).\n"
+               "Chat and hand-outs are read as current servers write\n"
+               "them. Not with --pane",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_bAwards = true;
+                   return true;
+               }},
     SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_bProgress = false;
@@ -287,6 +303,10 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
     }
     if (request.m_reports.m_bFirstRollOnly && !request.m_reports.m_bByRange) {
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
+        return false;
+    }
+    if (options.m_bAwards && options.m_output != EOutput::BothPanes) {
+        error = "--awards and --pane both choose what is printed: give only one";
         return false;
     }
     if (draft.m_bFormatsClash) {

@@ -21,3 +21,15 @@ std::unique_ptr<CReportWriter> MakeReportWriter(const SScanOptions& options) {
     return std::make_unique<CPaneTextWriter>(bBothPanes ? "\n" : "\r\n",
                                              bBothPanes && !options.m_request.m_bFollow);
 }
+
+std::unique_ptr<CAwardWriter> MakeAwardWriter(const SScanOptions& options) {
+    switch (options.m_format) {
+    case EOutputFormat::Json:
+        return std::make_unique<CAwardJsonWriter>();
+    case EOutputFormat::Csv:
+        return std::make_unique<CAwardCsvWriter>();
+    case EOutputFormat::PaneText:
+        break;
+    }
+    return std::make_unique<CAwardTableWriter>();
+}

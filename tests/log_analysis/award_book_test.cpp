@@ -1,6 +1,6 @@
 // Awards made from a night's lines: which call or hand-out names the item,
 // who took it, ties, windows in time and in log order, and corrections.
-#include "award_driver.h"
+#include "scan_fixture.h"
 #include "writers/award_cells.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +33,25 @@ std::string Summary(const SAward& award) {
            "|" + cells[3] + "|" + cells[4] + "|" + cells[5] + "|" + cells[7] + "|" + cells[6];
 }
 
-std::vector<std::string> Summaries(const std::vector<std::string>& lines, bool bFirstRollOnly) {
-    CAwardDriver driver(bFirstRollOnly);
+// The night's lines scanned as current servers write them, making awards.
+std::unique_ptr<CRecordingSink> ScanNight(const std::vector<std::string>& lines,
+                                          bool bFirstRollOnly = false) {
+    std::string log;
     for (const std::string& line : lines) {
-        driver.Feed(line);
+        log += line + "\r\n";
     }
-    driver.End();
+    return ScanContent(log, [bFirstRollOnly](CRecordingSink& sink) {
+        sink.m_request.m_reports.m_bCurrentForms = true;
+        sink.m_request.m_reports.m_bByRange = bFirstRollOnly;
+        sink.m_request.m_reports.m_bFirstRollOnly = bFirstRollOnly;
+        sink.m_bAwards = true;
+    });
+}
+
+std::vector<std::string> Summaries(const std::vector<std::string>& lines, bool bFirstRollOnly) {
+    const auto night = ScanNight(lines, bFirstRollOnly);
     std::vector<std::string> summaries;
-    for (const SAward& award : driver.m_awards) {
+    for (const SAward& award : night->m_awards) {
         summaries.push_back(Summary(award));
     }
     return summaries;
@@ -167,40 +178,35 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
 }
 
 TEST(AwardBook, ReportsEachAwardWhenMadeAndWhenItChanges) {
-    CAwardDriver driver;
-    driver.Feed(At("10:00", "Morwen says, 'Cloak of Flame 333'")); // a typo
-    driver.Feed(Roll("10:05", "Elyssa", 333, 301));
-    driver.Feed(Who("11:00"));
-    driver.Feed(At("12:00", "--Elyssa has looted a Cloak of Flames.--"));
-    ASSERT_EQ(driver.m_nReports, 1);
-    EXPECT_EQ(driver.m_awards[0].m_status, EAwardStatus::NotLooted);
+    const auto night = ScanNight({At("10:00", "Morwen says, 'Cloak of Flame 333'"), // a typo
+                                  Roll("10:05", "Elyssa", 333, 301), Who("11:00"),
+                                  At("12:00", "--Elyssa has looted a Cloak of Flames.--")});
+    ASSERT_EQ(night->m_nAwardReports, 1);
+    EXPECT_EQ(night->m_awards[0].m_status, EAwardStatus::NotLooted);
 
-    driver.m_book.CorrectItem(1, "Cloak of Flames");
-    ASSERT_EQ(driver.m_nReports, 2);
-    EXPECT_EQ(Summary(driver.m_awards[0]), "Cloak of Flames|call|0-333|Elyssa|301||looted|Elyssa");
+    night->m_awardFeed->CorrectItem(1, "Cloak of Flames");
+    ASSERT_EQ(night->m_nAwardReports, 2);
+    EXPECT_EQ(Summary(night->m_awards[0]), "Cloak of Flames|call|0-333|Elyssa|301||looted|Elyssa");
 
-    driver.m_book.CorrectItem(1, "Cloak of Flames"); // no change, no report
-    driver.m_book.CorrectItem(2, "Boots");           // no such award
-    EXPECT_EQ(driver.m_nReports, 2);
+    night->m_awardFeed->CorrectItem(1, "Cloak of Flames"); // no change, no report
+    night->m_awardFeed->CorrectItem(2, "Boots");           // no such award
+    EXPECT_EQ(night->m_nAwardReports, 2);
 
-    driver.m_book.CorrectItem(1, "Mithril Greaves");
-    ASSERT_EQ(driver.m_nReports, 3);
-    EXPECT_EQ(Summary(driver.m_awards[0]), "Mithril Greaves|call|0-333|Elyssa|301||not_looted|");
+    night->m_awardFeed->CorrectItem(1, "Mithril Greaves");
+    ASSERT_EQ(night->m_nAwardReports, 3);
+    EXPECT_EQ(Summary(night->m_awards[0]), "Mithril Greaves|call|0-333|Elyssa|301||not_looted|");
 }
 
 TEST(AwardBook, ACorrectionMovesAHandOutToTheAwardItNowFits) {
-    CAwardDriver driver;
-    driver.Feed(At("10:00", "Morwen says, 'Boots 100'"));
-    driver.Feed(Roll("10:05", "Elyssa", 100, 50));
-    driver.Feed(Who("11:00"));
-    driver.Feed(At("11:01", "Morwen says, 'Gloves 100'"));
-    driver.Feed(Roll("11:05", "Tashen", 100, 40));
-    driver.Feed(Who("12:00"));
-    driver.Feed(At("12:30", "--Tashen has looted a Gloves.--"));
+    const auto night = ScanNight({At("10:00", "Morwen says, 'Boots 100'"),
+                                  Roll("10:05", "Elyssa", 100, 50), Who("11:00"),
+                                  At("11:01", "Morwen says, 'Gloves 100'"),
+                                  Roll("11:05", "Tashen", 100, 40), Who("12:00"),
+                                  At("12:30", "--Tashen has looted a Gloves.--")});
     // The first award was for the gloves: the one loot line is its now.
-    driver.m_book.CorrectItem(1, "Gloves");
-    EXPECT_EQ(Summary(driver.m_awards[0]), "Gloves|call|0-100|Elyssa|50||looted_by_other|Tashen");
-    EXPECT_EQ(Summary(driver.m_awards[1]), "Gloves|call|0-100|Tashen|40||not_looted|");
+    night->m_awardFeed->CorrectItem(1, "Gloves");
+    EXPECT_EQ(Summary(night->m_awards[0]), "Gloves|call|0-100|Elyssa|50||looted_by_other|Tashen");
+    EXPECT_EQ(Summary(night->m_awards[1]), "Gloves|call|0-100|Tashen|40||not_looted|");
 }
 
 } // namespace

@@ -1,26 +1,26 @@
 // The example raid night (examples/awards-night.log) read line by line into
 // its awards: every status, calls in several forms, a call typed as a tell,
 // two ranges rolled at once.
-#include "award_driver.h"
+#include "recording_sink.h"
 #include "writers/award_table.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 TEST(AwardNight, TheExampleNightGivesEveryStatus) {
-    std::ifstream log(BRINDLE_EXAMPLES_DIR "/awards-night.log", std::ios::binary);
-    ASSERT_TRUE(log) << "examples/awards-night.log";
-    CAwardDriver driver;
-    for (std::string line; std::getline(log, line);) {
-        driver.Feed(line);
-    }
-    driver.End();
-    EXPECT_EQ(AwardTableLines(driver.m_awards),
+    CRecordingSink night;
+    night.m_request.m_logPath = BRINDLE_EXAMPLES_DIR "/awards-night.log";
+    night.m_request.m_reports.m_bCurrentForms = true;
+    night.m_bAwards = true;
+    night.Scan();
+    ASSERT_EQ(std::count(night.m_calls.begin(), night.m_calls.end(), "error"), 0)
+        << "examples/awards-night.log";
+    EXPECT_EQ(AwardTableLines(night.m_awards),
               (std::vector<std::string>{
                   "Time                      Item             Range  Winner           Roll  "
                   "Runner-up   Looted By  Status",
@@ -44,7 +44,7 @@ TEST(AwardNight, TheExampleNightGivesEveryStatus) {
     // What named each item: the player's raid call, a call of two items (the
     // tie and the given ring), a channel call after a tell, the greed win.
     std::string namedBy;
-    for (const SAward& award : driver.m_awards) {
+    for (const SAward& award : night.m_awards) {
         namedBy += std::string(AwardNamedByName(award.m_namedBy)) + ",";
     }
     EXPECT_EQ(namedBy, "call,call,call,call,hand_out,,call,");

@@ -27,7 +27,7 @@ std::string LootPaneOf(const std::string& line, bool bCurrentForms) {
     return pane.empty() ? pane : pane.substr(0, pane.size() - 2);
 }
 
-// The lines as the raid logs hold them.
+// The lines as current servers' raid logs hold them.
 constexpr std::string_view kNeedRoll = "[Mon Apr 05 19:42:24 2021] Hacket won the need roll on 1 "
                                        "item(s): Restless Velium Tainted Pelt with a roll of 996.";
 constexpr std::string_view kGreedRoll = "[Fri Nov 20 21:51:20 2026] Nasti won the greed roll on 1 "
@@ -197,6 +197,65 @@ TEST(ItemHandovers, WholeScanFindsEveryFormAmongChat) {
                                       "Mote of Major Potential - You\r\n"
                                       "Chunk of Meat - You\r\n");
     EXPECT_EQ(ScanContent(log)->m_strLootPane, " - \r\n - \r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The loot pane of a scan of lines.
+std::string LootPaneOfScan(const std::vector<std::string>& lines, bool bCurrentForms) {
+    std::string log;
+    for (const std::string& line : lines) {
+        log += line + "\r\n";
+    }
+    return ScanContent(log, [bCurrentForms](CRecordingSink& sink) {
+               sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
+           })->m_strLootPane;
+}
+
+// The loot window's win, then the winner's own loot line of the item: one
+// hand-out, shown once, as the win, with current servers' lines.
+TEST(ItemHandovers, AWinAndTheWinnersOwnLootLineAreOneHandOut) {
+    const std::string needWin = "[Fri Nov 20 21:40:02 2026] Shieldwall won the need roll on 1 "
+                                "item(s): Velium Pelt with a roll of 540.";
+    const std::string greedWin = "[Fri Nov 20 21:40:02 2026] Shieldwall won the greed roll on 1 "
+                                 "item(s): Velium Pelt with a roll of 54.";
+    const auto Looted = [](const std::string& time, const std::string& looter) {
+        return "[Fri Nov 20 " + time + " 2026] --" + looter + " has looted a Velium Pelt.--";
+    };
+    struct SCase {
+        const char* pszName;
+        std::vector<std::string> lines;
+        std::string strCurrent; // the loot pane with current servers' lines
+        std::string strClassic; // and without
+    };
+    const SCase cases[] = {
+        {"a need win and its loot line in the same second",
+         {needWin, Looted("21:40:02", "Shieldwall")},
+         "Velium Pelt - Shieldwall (need roll 540)\r\n",
+         "Velium Pelt - Shieldwall\r\n"},
+        {"a greed win and its loot line within the minute",
+         {greedWin, Looted("21:41:02", "Shieldwall")},
+         "Velium Pelt - Shieldwall (greed roll 54)\r\n",
+         "Velium Pelt - Shieldwall\r\n"},
+        {"a loot line over a minute later is a hand-out of its own",
+         {needWin, Looted("21:41:03", "Shieldwall")},
+         "Velium Pelt - Shieldwall (need roll 540)\r\nVelium Pelt - Shieldwall\r\n",
+         "Velium Pelt - Shieldwall\r\n"},
+        {"another player's loot line of the same item",
+         {needWin, Looted("21:40:02", "Nasti")},
+         "Velium Pelt - Shieldwall (need roll 540)\r\nVelium Pelt - Nasti\r\n",
+         "Velium Pelt - Nasti\r\n"},
+        {"one win echoes once",
+         {needWin, Looted("21:40:02", "Shieldwall"), Looted("21:40:03", "Shieldwall")},
+         "Velium Pelt - Shieldwall (need roll 540)\r\nVelium Pelt - Shieldwall\r\n",
+         "Velium Pelt - Shieldwall\r\nVelium Pelt - Shieldwall\r\n"},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(LootPaneOfScan(c.lines, true), c.strCurrent) << c.pszName;
+        EXPECT_EQ(LootPaneOfScan(c.lines, false), c.strClassic) << c.pszName;
+    }
 }
 
 } // namespace

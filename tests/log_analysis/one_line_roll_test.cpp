@@ -111,3 +111,24 @@ TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {
 }
 
 } // namespace
+
+namespace {
+
+// Current servers may end a one-line roll without its full stop: the number
+// stands to the line's end. Read as classic lines, such a line stays as the
+// classic reading has it.
+TEST(OneLineRoll, WithCurrentFormsAResultWithoutItsFullStopKeepsItsNumber) {
+    const std::string log = "[Fri Nov 20 21:12:11 2026] **A Magic Die is rolled by Handley. It "
+                            "could have been any number from 0 to 1000, but this time it turned "
+                            "up a 21\r\n";
+    const auto current = ScanContent(
+        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bCurrentForms = true; });
+    EXPECT_EQ(current->m_strRollPane,
+              "\r\n[Fri Nov 20 21:12:11 2026]\r\n1) Handley rolled 21 (0 - 1000).\r\n");
+    const auto classic = ScanContent(
+        log, [](CRecordingSink& sink) { sink.m_request.m_reports.m_bClassicOneLineRolls = true; });
+    EXPECT_EQ(classic->m_strRollPane,
+              "\r\n[Fri Nov 20 21:12:11 2026]\r\n1) Handley rolled 0 (0 - 1000).\r\n");
+}
+
+} // namespace

@@ -54,6 +54,21 @@ void CRecordingSink::OnReadError(const std::error_code&) {
     m_calls.push_back("error");
 }
 
+CAwardFeed* CRecordingSink::Awards() {
+    if (!m_bAwards) {
+        return nullptr;
+    }
+    return &m_awardFeed.emplace(*this, m_request.m_reports.m_bFirstRollOnly);
+}
+
+void CRecordingSink::OnAward(const SAward& award) {
+    ++m_nAwardReports;
+    if (static_cast<std::size_t>(award.m_nId) > m_awards.size()) {
+        m_awards.resize(static_cast<std::size_t>(award.m_nId));
+    }
+    m_awards[static_cast<std::size_t>(award.m_nId) - 1] = award;
+}
+
 void CRecordingSink::Scan() {
     ScanLog(m_request, *this, m_bCancel);
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "log_analysis.h"
+#include "night/award_feed.h"
 #include "night/reports.h"
 #include "writers/pane_lines.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ public:
     std::vector<std::int32_t> m_progress; // positions sent during the scan
     std::vector<SRollSetReport> m_rollSets;
     std::vector<SLootRecord> m_loot;
+    // Set before the scan: it makes awards. Each award's last report is kept
+    // by id; the feed stays for corrections after the scan.
+    bool m_bAwards = false;
+    std::optional<CAwardFeed> m_awardFeed;
+    std::vector<SAward> m_awards;
+    std::int32_t m_nAwardReports = 0;
 
     // Run after the operation has been recorded.
     std::function<void(EPane pane, const std::string& strLine)> m_onAppend;
@@ -41,6 +49,8 @@ public:
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
+    CAwardFeed* Awards() override;
+    void OnAward(const SAward& award) override;
 
     // Runs the scan of m_request on this thread.
     void Scan();

@@ -1,0 +1,87 @@
+// brindle-scan --awards: the night's awards in place of the panes, as an
+// aligned table at the end, a CSV table, or a JSON record each time an award
+// is made or changes.
+#include "run_scan.h"
+#include "strict_json.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string At(const std::string& time, const std::string& text) {
+    return "[Fri Mar 20 " + time + " 2026] " + text + "\r\n";
+}
+
+std::string Roll(const std::string& time, const std::string& name, int high, int result) {
+    return At(time, "**A Magic Die is rolled by " + name +
+                        ". It could have been any number from 0 to " + std::to_string(high) +
+                        ", but this time it turned up a " + std::to_string(result) + ".");
+}
+
+// A call and a roll set looted by its winner after the set closed; then a tie
+// called in a tell to the player (no call), never looted.
+const std::string kNight =
+    At("21:10:00", "You tell your raid, 'Cloak of Flames 333'") +
+    Roll("21:10:05", "Elyssa", 333, 301) + Roll("21:10:07", "Tashen", 333, 214) +
+    At("21:11:00", "---------------------------") +
+    At("21:11:30", "--Elyssa has looted a Cloak of Flames.--") +
+    At("21:12:00", "Morwen tells you, 'Mithril Greaves 321'") +
+    Roll("21:12:05", "Morwen", 321, 290) + Roll("21:12:06", "Quillan", 321, 290) +
+    At("21:13:00", "---------------------------");
+
+TEST(BrindleScanAwards, EachFormatWritesTheNightsAwards) {
+    const CTempFile log(kNight);
+    const SOutputCase cases[] = {
+        {"--current-forms --awards",
+         "Time                      Item             Range  Winner           Roll  Runner-up   "
+         "Looted By  Status\n"
+         "------------------------  ---------------  -----  ---------------  ----  ----------  "
+         "---------  ------\n"
+         "Fri Mar 20 21:10:05 2026  Cloak of Flames  0-333  Elyssa           301   Tashen 214  "
+         "Elyssa     looted\n"
+         "Fri Mar 20 21:12:05 2026                   0-321  Quillan, Morwen  290                "
+         "          tie\n"},
+        {"--current-forms --awards --csv",
+         "\xEF\xBB\xBFid,set,item,named_by,low,high,winners,roll,runner_up,runner_up_roll,status,"
+         "looted_by\r\n"
+         "1,[Fri Mar 20 21:10:05 2026],Cloak of Flames,call,0,333,Elyssa,301,Tashen,214,looted,"
+         "Elyssa\r\n"
+         "2,[Fri Mar 20 21:12:05 2026],,,0,321,\"Quillan, Morwen\",290,,,tie,\r\n"},
+        // Made as its set closes (not looted yet), then again once the item
+        // is handed out.
+        {"--current-forms --awards --json",
+         R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
+         R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
+         R"("runner_up":{"name":"Tashen","roll":214},"status":"not_looted","looted_by":""})"
+         "\n"
+         R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
+         R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
+         R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa"})"
+         "\n"
+         R"({"type":"award","id":2,"set":"[Fri Mar 20 21:12:05 2026]","item":"","named_by":"",)"
+         R"("low":0,"high":321,"winners":["Quillan","Morwen"],"roll":290,"runner_up":null,)"
+         R"("status":"tie","looted_by":""})"
+         "\n"},
+    };
+    ExpectOutputs(cases, log.Path().string());
+
+    const SScanRun json = RunScan("--current-forms --awards --json " + Quoted(log.Path().string()));
+    std::istringstream records(json.m_strOut);
+    for (std::string record; std::getline(records, record);) {
+        EXPECT_TRUE(IsStrictJson(record)) << record;
+    }
+}
+
+TEST(BrindleScanAwards, NotWithPane) {
+    const SUsageCase cases[] = {
+        {"--awards --pane random a.log", "--awards and --pane both choose what is printed"},
+        {"--pane looted --awards a.log", "--awards and --pane both choose what is printed"},
+    };
+    ExpectUsageErrors(cases);
+}
+
+} // namespace
