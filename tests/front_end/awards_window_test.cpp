@@ -68,7 +68,7 @@ const std::string kNight =
 const std::vector<CRow> kNightRows = {
     {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
      L"Elyssa", L"looted"},
-    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Morwen, Quillan", L"290", L"",
+    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
      L"", L"tie"},
     {L"Fri Mar 20 21:01:40 2026", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
      L"Tashen", L"looted_by_other"},
@@ -76,6 +76,11 @@ const std::vector<CRow> kNightRows = {
      L"not_looted"},
     {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"unnamed"},
 };
+
+// Names without digits, which a call would read as numbers: "Aa", "Ab", ...
+std::string TwoLetters(int n) {
+    return {static_cast<char>('A' + n / 26), static_cast<char>('a' + n % 26)};
+}
 
 // A night of nAwards sets from nFirst seconds on, each called for an item
 // named by itemName.
@@ -345,7 +350,7 @@ TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAGameChatTakesPerAward) {
     const std::vector<std::wstring> lines = SplitLines(ClipboardText());
     ASSERT_EQ(lines.size(), kNightRows.size() + 3);
     EXPECT_EQ(lines[0], L"Cloak of Flames: Elyssa 301 (0-333)");
-    EXPECT_EQ(lines[1], L"Mithril Greaves: tie Morwen, Quillan 290 (0-321) - roll again");
+    EXPECT_EQ(lines[1], L"Mithril Greaves: tie Quillan, Morwen 290 (0-321) - roll again");
     for (const std::wstring& line : lines) {
         EXPECT_LE(line.size(), 250U) << line;
     }
@@ -353,9 +358,7 @@ TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAGameChatTakesPerAward) {
 }
 
 TEST_F(AwardsWindowTest, CopyForDiscordCopiesOneWholeMessageAClickForSixtyAwards) {
-    ReadNight(LongNight(60, 0, [](int i) {
-        return "Tome of the Sixty Awards Night number " + std::to_string(i + 1);
-    }));
+    ReadNight(LongNight(60, 0, [](int i) { return "Tome of the Long Night " + TwoLetters(i); }));
     ASSERT_EQ(Rows(List()).size(), 60U);
     std::vector<std::wstring> messages;
     std::wstring strNote;
@@ -376,8 +379,10 @@ TEST_F(AwardsWindowTest, CopyForDiscordCopiesOneWholeMessageAClickForSixtyAwards
         EXPECT_EQ(message.substr(message.size() - 3), L"```");
         all += message;
     }
-    for (int i = 1; i <= 60; ++i) {
-        EXPECT_NE(all.find(L"number " + std::to_wstring(i) + L" "), std::wstring::npos) << i;
+    for (int i = 0; i < 60; ++i) {
+        const std::string strItem = "Tome of the Long Night " + TwoLetters(i) + " ";
+        EXPECT_NE(all.find(std::wstring(strItem.begin(), strItem.end())), std::wstring::npos)
+            << strItem;
     }
     // The next click starts again with the first message.
     SendCommand(m_hAwards, IDC_AWARDS_DISCORD);
@@ -402,8 +407,8 @@ TEST_F(AwardsWindowTest, SaveAsWritesTheAwardsAsCsv) {
     EXPECT_EQ(strFile.substr(3, strFile.find("\r\n") - 3),
               "id,set,item,named_by,low,high,winners,roll,runner_up,runner_up_roll,status,"
               "looted_by");
-    EXPECT_NE(strFile.find("\r\n2,[Fri Mar 20 21:01:40 2026],Mithril Greaves,call,0,321,\"Morwen, "
-                           "Quillan\",290,,,tie,\r\n"),
+    EXPECT_NE(strFile.find("\r\n2,[Fri Mar 20 21:01:40 2026],Mithril Greaves,call,0,321,\"Quillan, "
+                           "Morwen\",290,,,tie,\r\n"),
               std::string::npos)
         << strFile;
     std::size_t nRows = 0;
