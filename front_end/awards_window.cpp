@@ -27,7 +27,7 @@ constexpr std::array<SAnchor, 8> kAwardsAnchors = {
 
 // The columns' widths in dialog units, in the order of AwardHeadings; the
 // roll's number sits right, as numbers do.
-constexpr std::array<int, kAwardColumnCount> kColumnWidths = {88, 100, 44, 60, 28, 60, 56, 62};
+constexpr std::array<int, kAwardColumnCount> kColumnWidths = {88, 90, 34, 64, 24, 54, 50, 58};
 constexpr std::size_t kRollColumn = 4;
 
 // Rows that want a second look: a tie to roll again, an item that went to
