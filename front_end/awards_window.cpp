@@ -61,6 +61,7 @@ BOOL CAwardsWindow::OnInitDialog() {
     CDialog::OnInitDialog();
     m_nDpi = DpiOfWindow(m_hWnd);
     m_layout.Attach(m_hWnd, kAwardsAnchors);
+    m_keys.Attach(m_hWnd);
     MakeColumns();
     FillList();
     return TRUE;
@@ -361,6 +362,7 @@ void CAwardsWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult)
 }
 
 void CAwardsWindow::OnDestroy() {
+    m_keys.Detach();
     if (const std::optional<SWindowPlacement> placement = CurrentPlacement(m_hWnd)) {
         m_settings.StorePlacement(*placement, kAwardsPlacementName);
     }

@@ -15,6 +15,7 @@
 #include "settings_store.h"
 #include "win/anchor_layout.h"
 #include "win/dialog.h"
+#include "win/modeless_keys.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -101,5 +102,6 @@ private:
     std::vector<std::string> m_discordMessages;
     std::size_t m_nNextDiscordMessage = 0;
     CAnchorLayout m_layout;
+    CModelessKeys m_keys;
     UINT m_nDpi = USER_DEFAULT_SCREEN_DPI;
 };

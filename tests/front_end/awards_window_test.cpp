@@ -2,6 +2,7 @@
 // sorting, its copies for a spreadsheet, the raid chat and Discord, Save As,
 // an item's correction, a live follow and the window's kept placement.
 #include "dialog_harness.h"
+#include "dpi_layout.h"
 #include "resource.h"
 #include "settings_store.h"
 #include "temp_file.h"
@@ -479,6 +480,48 @@ TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {
     EXPECT_EQ(reopened.top, placed.top);
     EXPECT_EQ(reopened.right, placed.right);
     EXPECT_EQ(reopened.bottom, placed.bottom);
+}
+
+TEST_F(AwardsWindowTest, TheDialogKeysWorkInTheWindowBesideTheMainOne) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    HWND hFocus = nullptr;
+    const auto Focus = [&] {
+        m_window.RunOnUi([&](CProbeDlg&) { hFocus = GetFocus(); });
+        return hFocus;
+    };
+    m_window.RunOnUi([&](CProbeDlg&) { SetFocus(GetDlgItem(m_hAwards, IDC_AWARDS_COPY)); });
+    // Keys come through the main window's message loop, as a user's do.
+    PostMessageW(GetDlgItem(m_hAwards, IDC_AWARDS_COPY), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(WaitFor([&] { return Focus() == GetDlgItem(m_hAwards, IDC_AWARDS_RAIDCHAT); }));
+    PostMessageW(List(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(m_hAwards); })) << "Esc closes the window";
+}
+
+TEST_F(AwardsWindowTest, AMoveTo150PercentScalesTheWindowAndItsColumns) {
+    ReadNight(kNight);
+    const auto Widths = [&] {
+        std::vector<int> widths;
+        for (int i = 0; i < kColumnCount; ++i) {
+            widths.push_back(static_cast<int>(SendMessageW(List(), LVM_GETCOLUMNWIDTH, i, 0)));
+        }
+        return widths;
+    };
+    const std::vector<int> before = Widths();
+    RECT window{};
+    GetWindowRect(m_hAwards, &window);
+    RECT larger{window.left, window.top, window.left + (window.right - window.left) * 3 / 2,
+                window.top + (window.bottom - window.top) * 3 / 2};
+    SendMessageW(m_hAwards, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&larger));
+    const std::vector<int> scaled = Widths();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(scaled[i], before[i] * 3 / 2, 1) << i;
+    }
+    EXPECT_EQ(LayoutFaults(m_hAwards), std::vector<std::string>{});
+    SendMessageW(m_hAwards, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&window));
+    const std::vector<int> back = Widths();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(back[i], before[i], 1) << i;
+    }
 }
 
 } // namespace
