@@ -221,10 +221,10 @@ LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
     }
 }
 
-bool CAwardsWindow::OnListNotify(const NMHDR& header, LRESULT& lResult) {
+bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
     switch (header.code) {
     case NM_CUSTOMDRAW:
-        lResult = OnCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
+        lResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
         return true;
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
@@ -311,7 +311,7 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam)) || CDialog::OnMessage(nMsg, wParam, lParam, lResult);
     case WM_NOTIFY: {
-        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        auto& header = *reinterpret_cast<NMHDR*>(lParam);
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);
     }
     case WM_SIZE:

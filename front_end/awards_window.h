@@ -45,9 +45,6 @@ public:
     // Awards made or changed, oldest first.
     void Show(const std::vector<SAward>& awards);
 
-    // The awards as they stand, in the order their sets closed.
-    const std::vector<SAward>& Awards() const { return m_awards; }
-
 protected:
     BOOL OnInitDialog() override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
@@ -65,7 +62,7 @@ private:
     void SortRows();
     static int CALLBACK CompareRows(LPARAM lId1, LPARAM lId2, LPARAM lThis);
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
-    bool OnListNotify(const NMHDR& header, LRESULT& lResult);
+    bool OnListNotify(NMHDR& header, LRESULT& lResult);
     // The awards of the chosen rows, or of all rows when none is chosen, in
     // the list's order.
     std::vector<SAward> ChosenAwards() const;

@@ -21,7 +21,7 @@ namespace {
 // Room for the longest path Windows has.
 constexpr std::size_t kPathCapacity = 32768;
 
-std::wstring Count(std::size_t nCount, const wchar_t* pszOne, const wchar_t* pszMany) {
+std::wstring Counted(std::size_t nCount, const wchar_t* pszOne, const wchar_t* pszMany) {
     return std::to_wstring(nCount) + L" " + (nCount == 1 ? pszOne : pszMany);
 }
 
@@ -65,7 +65,7 @@ void CAwardsWindow::CopyLines(const std::vector<std::string>& lines, const std::
 void CAwardsWindow::OnCopy() {
     const std::vector<SAward> awards = ChosenAwards();
     if (!awards.empty()) {
-        CopyLines(AwardTabRows(awards), Count(awards.size(), L"row", L"rows"));
+        CopyLines(AwardTabRows(awards), Counted(awards.size(), L"row", L"rows"));
     }
 }
 
@@ -73,7 +73,7 @@ void CAwardsWindow::OnCopyForRaidChat() {
     const std::vector<SAward> awards = ChosenAwards();
     if (!awards.empty()) {
         CopyLines(AwardRaidChatLines(awards),
-                  Count(awards.size(), L"raid chat line", L"raid chat lines"));
+                  Counted(awards.size(), L"raid chat line", L"raid chat lines"));
     }
 }
 

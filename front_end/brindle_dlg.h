@@ -51,7 +51,6 @@ protected:
 
     // Seams for tests, which drive the window as a subclass.
     const SWindowScanState& ScanState() const { return m_scanState; }
-    const CAwardsWindow& AwardsWindow() const { return m_awards; }
     std::wstring& LogPathMember() { return m_strLogPath; }
     std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
