@@ -3,6 +3,7 @@
 // window_scan_messages.h).
 #include "brindle_dlg.h"
 
+#include "reading/log_listing.h"
 #include "resource.h"
 #include "win/app_name.h"
 #include "win/message_wait.h"
@@ -34,6 +35,11 @@ void CBrindleDlg::StartScan() {
         SetWindowTextW(hReadButton, m_strReadCaption.c_str());
         EnableInputs(TRUE);
     }
+}
+
+void CBrindleDlg::CancelScan() {
+    m_scanState.m_bCancelling = true;
+    m_pScan->Cancel();
 }
 
 CHandle CBrindleDlg::BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) {
@@ -103,6 +109,9 @@ void CBrindleDlg::ShowFollowedLog(const std::wstring& strLogName) {
         m_strIdleCaption = GetWindowTextString(m_hWnd);
     }
     SetWindowTextW(m_hWnd, (m_strIdleCaption + L" - " + strLogName).c_str());
+    // The game writes the followed log now: the next Read reads it, also after
+    // Cancel, as if it had been chosen with Browse. It lies beside the last one.
+    ChooseLogPath(InFolder(FolderOf(m_strLogPath), strLogName).wstring());
 }
 
 void CBrindleDlg::OnScanEnded() {
@@ -125,6 +134,9 @@ void CBrindleDlg::OnScanEnded() {
         // Shown once the window is idle again; the next scan starts without it.
         const std::wstring strReadError = std::exchange(m_strReadError, std::wstring());
         MessageBoxW(m_hWnd, strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (!m_strDroppedLog.empty()) {
+        ReadDroppedLog(std::exchange(m_strDroppedLog, std::wstring()));
     }
 }
 
