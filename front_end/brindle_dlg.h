@@ -4,6 +4,7 @@
 // window_scan_messages.h).
 #pragma once
 
+#include "pane_text.h"
 #include "pane_view.h"
 #include "saved_results.h"
 #include "settings_store.h"
@@ -151,6 +152,7 @@ private:
 
     // The scan.
     SWindowScanState m_scanState;
+    EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it
     // there; empty while the caption names no log.

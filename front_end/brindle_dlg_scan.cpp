@@ -27,7 +27,10 @@ void CBrindleDlg::StartScan() {
     m_scanState = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
     // The worker's copy of the inputs; the window's may change meanwhile.
-    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, MakeScanRequest());
+    SScanRequest request = MakeScanRequest();
+    m_paneCharacters = request.m_reports.m_bCurrentForms ? EPaneCharacters::kGameCodePage
+                                                         : EPaneCharacters::kOnePerByte;
+    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, std::move(request));
     m_hScanThread = BeginScanThread(m_pScan);
     if (!m_hScanThread) {
         // No worker will end the scan: back to idle at once.
@@ -65,6 +68,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         // Freed here either way, which gives the worker its slot back.
         const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
         if (!m_scanState.m_bClosing) {
+            ShowPaneCharacters(pBatch->m_lines.m_text, m_paneCharacters);
             Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_lines.m_text);
             m_savedResults.Add(pBatch->m_nPaneId == IDC_RANDOM, pBatch->m_lines);
         }
@@ -84,6 +88,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
     case kMsgOpenRollSet: {
         const std::unique_ptr<std::wstring> pText = TakePayload<std::wstring>(lParam);
         if (!m_scanState.m_bClosing) {
+            ShowPaneCharacters(*pText, m_paneCharacters);
             m_rollPane.ShowTail(m_hWnd, *pText);
         }
         m_pScan->OpenRollSetShown();
