@@ -26,20 +26,6 @@ bool MaximisedOnRestore(const WINDOWPLACEMENT& placement) {
             (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
 }
 
-// The show state the launcher asked for (a shortcut's "Run: Minimized"), which
-// Windows gives the program's first shown window; SW_SHOWNORMAL for none.
-WORD LaunchShowCommand() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
-}
-
-bool IsMinimisedShow(UINT nShowCommand) {
-    return nShowCommand == SW_SHOWMINIMIZED || nShowCommand == SW_SHOWMINNOACTIVE ||
-           nShowCommand == SW_MINIMIZE;
-}
-
 } // namespace
 
 void CBrindleDlg::AttachLayout() {
@@ -76,17 +62,7 @@ void CBrindleDlg::PlaceWindow() {
         if (stored && MonitorFromRect(&stored->m_normal, MONITOR_DEFAULTTONULL) != nullptr) {
             WINDOWPLACEMENT placement{};
             placement.length = sizeof placement;
-            // The placement shows the window, so it is the first show: a
-            // launcher's minimised start is kept, and the window then comes
-            // back maximised when it was, as Windows restores a minimised
-            // window that was maximised.
-            const UINT nLaunch = LaunchShowCommand();
-            if (IsMinimisedShow(nLaunch)) {
-                placement.showCmd = nLaunch;
-                placement.flags = stored->m_bMaximised ? WPF_RESTORETOMAXIMIZED : 0;
-            } else {
-                placement.showCmd = stored->m_bMaximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-            }
+            placement.showCmd = stored->m_bMaximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
             placement.rcNormalPosition = stored->m_normal;
             SetWindowPlacement(m_hWnd, &placement);
             return;

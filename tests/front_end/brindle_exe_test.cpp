@@ -6,7 +6,6 @@
 #include "resource.h"
 #include "saved_settings.h"
 #include "scan_fixture.h"
-#include "settings_store.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -56,40 +53,6 @@ protected:
 
 std::unique_ptr<CTempFile> BrindleExeTest::s_pRealisticLog;
 std::unique_ptr<CTempFile> BrindleExeTest::s_pDenseLog;
-
-// A window stored as maximised comes back maximised at the next start, as
-// the launcher leaves it to the program (a plain start, or a shortcut's
-// "Normal window"); a launcher that asks for a minimised window gets it
-// minimised, and restoring it then brings it back maximised.
-TEST(BrindleExePlacement, AWindowStoredAsMaximisedStartsMaximised) {
-    struct SCase {
-        const char* pszName;
-        std::optional<WORD> nShowWindow;
-        bool bMinimised;
-    };
-    const SCase cases[] = {
-        {"a plain start", std::nullopt, false},
-        {"a shortcut's normal window", SW_SHOWNORMAL, false},
-        {"a shortcut's minimised window", SW_SHOWMINNOACTIVE, true},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.pszName);
-        ForgetSavedSettings();
-        SaveNumber(L"Resizable", 1);
-        const std::array<std::int32_t, 5> placement{40, 30, 900, 600, 1};
-        RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKeyPath, L"Placement", REG_BINARY,
-                        placement.data(), sizeof placement);
-        CBrindleProcess brindle(BrindleExePath(), c.nShowWindow);
-        ASSERT_NE(brindle.Window(), nullptr);
-        EXPECT_TRUE(WaitFor([&] { return IsIconic(brindle.Window()) == c.bMinimised; }, 2s));
-        if (c.bMinimised) {
-            ShowWindow(brindle.Window(), SW_RESTORE);
-        }
-        EXPECT_TRUE(WaitFor([&] { return IsZoomed(brindle.Window()) != FALSE; }, 2s));
-        PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
-        EXPECT_EQ(brindle.WaitForExit(10s), 0u);
-    }
-}
 
 TEST_F(BrindleExeTest, OpensItsMainWindowAndEndsWhenItIsClosed) {
     CBrindleProcess brindle;

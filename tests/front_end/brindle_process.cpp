@@ -57,13 +57,9 @@ HWND FindBrindleWindow(DWORD nProcessId) {
     });
 }
 
-CBrindleProcess::CBrindleProcess(const std::wstring& exePath, std::optional<WORD> nShowWindow) {
+CBrindleProcess::CBrindleProcess(const std::wstring& exePath) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (nShowWindow) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = *nShowWindow;
-    }
     PROCESS_INFORMATION process{};
     std::wstring commandLine = L"\"" + exePath + L"\"";
     if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -24,11 +24,8 @@ HWND FindBrindleWindow(DWORD nProcessId);
 
 class CBrindleProcess {
 public:
-    // Starts the program and waits for its main window; with nShowWindow, as a
-    // launcher that asks for that show state (STARTUPINFO's wShowWindow), as
-    // Explorer does for a shortcut.
-    explicit CBrindleProcess(const std::wstring& exePath = BrindleExePath(),
-                             std::optional<WORD> nShowWindow = std::nullopt);
+    // Starts the program and waits for its main window.
+    explicit CBrindleProcess(const std::wstring& exePath = BrindleExePath());
     // A process still running is ended by force.
     ~CBrindleProcess();
     CBrindleProcess(const CBrindleProcess&) = delete;
