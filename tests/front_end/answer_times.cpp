@@ -9,8 +9,7 @@ void CAnswerTimes::Probe(HWND hWindow) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(hWindow, WM_NULL, 0, 0, SMTO_NORMAL, 10'000, &result);
     m_times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked)
-            .count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
 }
 
 double CAnswerTimes::Max() const {
