@@ -42,26 +42,6 @@ struct SPlace {
 };
 constexpr SPlace kAtEnd{MAXDWORD, MAXDWORD, -1};
 
-struct SView {
-    DWORD nSelStart = 0;
-    DWORD nSelEnd = 0;
-    LRESULT nFirstLine = 0;
-    bool bEndInView = false;
-    DWORD nLength = 0;
-};
-
-SView ViewOf(HWND hPane) {
-    SView view;
-    SendMessageW(hPane, EM_GETSEL, reinterpret_cast<WPARAM>(&view.nSelStart),
-                 reinterpret_cast<LPARAM>(&view.nSelEnd));
-    view.nFirstLine = SendMessageW(hPane, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
-    GetScrollInfo(hPane, SB_VERT, &info);
-    view.bEndInView = info.nPos + static_cast<int>(info.nPage) > info.nMax;
-    view.nLength = static_cast<DWORD>(TextLength(hPane));
-    return view;
-}
-
 // What a user's clicks and scrolling do, on the window's thread.
 void PutReader(HWND hPane, const SPlace& place) {
     const auto length = static_cast<DWORD>(TextLength(hPane));
@@ -77,7 +57,7 @@ void PutReader(HWND hPane, const SPlace& place) {
 
 void ExpectPlace(HWND hPane, const SPlace& place, const char* pszPane) {
     SCOPED_TRACE(pszPane);
-    const SView view = ViewOf(hPane);
+    const SEditView view = EditViewOf(hPane);
     if (place.nFirstLine < 0) {
         EXPECT_TRUE(view.bEndInView) << "does not follow the end";
         EXPECT_EQ(view.nSelStart, view.nLength);
