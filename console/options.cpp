@@ -126,8 +126,10 @@ const std::array kOptionTable = {
                "once another eqlog_*.txt there is being written (the\n"
                "player logged in another character) and the followed\n"
                "one has not been for 10 s, reports the open roll set\n"
-               "and goes on with that log from its end; each log\n"
-               "followed so is named on stderr.\n"
+               "and goes on with that log from where it stood when the\n"
+               "follow of the last log began, so that the lines that\n"
+               "made it the newest are read; each log followed so is\n"
+               "named on stderr.\n"
                "On a terminal the open roll set is drawn on stderr\n"
                "below the output as it grows (never into a pipe)",
                [](SOptionDraft& draft, const std::string*, std::string&) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "awards_window.h"
+#include "pane_text.h"
 #include "pane_view.h"
 #include "saved_results.h"
 #include "settings_store.h"
@@ -80,7 +81,10 @@ private:
     // path it chooses and shows it in the path box.
     void OnBnClickedBrowse();
     void OnFileOpenNewestLog();
+    // A dropped log is read at once; one dropped during a scan stops it first,
+    // as Cancel does, and is read once it has stopped.
     void OnDropFiles(HDROP hDrop);
+    void ReadDroppedLog(std::wstring strPath);
     void ChooseLogPath(std::wstring strPath);
     // The log's path as the path box holds it, typed or chosen.
     std::wstring PathBoxText() const;
@@ -119,9 +123,11 @@ private:
 
     // The scan (brindle_dlg_scan.cpp).
     void StartScan();
+    // Stops the running scan as Cancel does; it ends with kMsgScanEnded.
+    void CancelScan();
     // One of the worker's messages.
     void OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM lParam);
-    // kMsgLogSwitched: the caption names the log followed now.
+    // kMsgLogSwitched: the caption and the path box name the log followed now.
     void ShowFollowedLog(const std::wstring& strLogName);
     // kMsgScanEnded: the window idle again, then the read error's box if any.
     void OnScanEnded();
@@ -152,11 +158,13 @@ private:
 
     // The scan.
     SWindowScanState m_scanState;
+    EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it
     // there; empty while the caption names no log.
     std::wstring m_strIdleCaption;
-    std::wstring m_strReadError; // the message of a scan that could not read its log
+    std::wstring m_strReadError;  // the message of a scan that could not read its log
+    std::wstring m_strDroppedLog; // dropped during the scan: read once it has ended
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pScan;
     CHandle m_hScanThread;

@@ -57,8 +57,7 @@ void CBrindleDlg::OnHelpAbout() {
 
 void CBrindleDlg::OnBnClickedOk() {
     if (m_scanState.m_bRunning) {
-        m_scanState.m_bCancelling = true;
-        m_pScan->Cancel();
+        CancelScan();
         return;
     }
     UpdateData(true); // a refused megabyte box has warned; the command goes on

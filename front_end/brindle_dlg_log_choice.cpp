@@ -1,5 +1,6 @@
 // The main window's ways to choose the log: Browse, File > Open Newest Log and
-// a file dropped on the window. Each is stored at once, as the chosen path.
+// a file dropped on the window. Each is stored at once, as the chosen path; a
+// dropped log is read at once too.
 #include "brindle_dlg.h"
 
 #include "log_finder.h"
@@ -72,9 +73,6 @@ void CBrindleDlg::OnDropFiles(HDROP hDrop) {
     std::wstring strPath(DragQueryFileW(hDrop, 0, nullptr, 0), L'\0');
     DragQueryFileW(hDrop, 0, strPath.data(), static_cast<UINT>(strPath.size() + 1));
     DragFinish(hDrop);
-    if (m_scanState.m_bRunning) {
-        return; // the path box is locked while a scan runs
-    }
     std::wstring strRefusal;
     if (nFiles != 1) {
         strRefusal = L"Drop one log file at a time.";
@@ -85,5 +83,19 @@ void CBrindleDlg::OnDropFiles(HDROP hDrop) {
         MessageBoxW(m_hWnd, strRefusal.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (m_scanState.m_bRunning) {
+        // The path box is locked while a scan runs: the log is chosen and read
+        // once the scan has stopped (OnScanEnded).
+        m_strDroppedLog = std::move(strPath);
+        if (!m_scanState.m_bCancelling) {
+            CancelScan();
+        }
+        return;
+    }
+    ReadDroppedLog(std::move(strPath));
+}
+
+void CBrindleDlg::ReadDroppedLog(std::wstring strPath) {
     ChooseLogPath(std::move(strPath));
+    OnBnClickedOk();
 }

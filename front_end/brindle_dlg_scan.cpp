@@ -3,6 +3,7 @@
 // window_scan_messages.h).
 #include "brindle_dlg.h"
 
+#include "reading/log_listing.h"
 #include "resource.h"
 #include "win/app_name.h"
 #include "win/message_wait.h"
@@ -26,9 +27,12 @@ void CBrindleDlg::StartScan() {
     m_scanState = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
     // The worker's copy of the inputs; the window's may change meanwhile.
+    SScanRequest request = MakeScanRequest();
+    m_paneCharacters = request.m_reports.m_bCurrentForms ? EPaneCharacters::kGameCodePage
+                                                         : EPaneCharacters::kOnePerByte;
     // Awards cost the scan time (it reads every line for the calls), so only
     // a scan begun with the Awards window open makes them.
-    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, MakeScanRequest(), m_awards.IsOpen());
+    m_pScan = std::make_shared<CWindowScanSink>(m_hWnd, std::move(request), m_awards.IsOpen());
     m_hScanThread = BeginScanThread(m_pScan);
     if (!m_hScanThread) {
         // No worker will end the scan: back to idle at once.
@@ -36,6 +40,11 @@ void CBrindleDlg::StartScan() {
         SetWindowTextW(hReadButton, m_strReadCaption.c_str());
         SetInputsEnabled(true);
     }
+}
+
+void CBrindleDlg::CancelScan() {
+    m_scanState.m_bCancelling = true;
+    m_pScan->Cancel();
 }
 
 CHandle CBrindleDlg::BeginScanThread(std::shared_ptr<CWindowScanSink> pSink) {
@@ -62,6 +71,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
         // Freed here either way, which gives the worker its slot back.
         const std::unique_ptr<SPaneBatch> pBatch = TakePayload<SPaneBatch>(lParam);
         if (!m_scanState.m_bClosing) {
+            ShowPaneCharacters(pBatch->m_lines.m_text, m_paneCharacters);
             Pane(pBatch->m_nPaneId).Append(m_hWnd, pBatch->m_lines.m_text);
             m_savedResults.Add(std::move(pBatch->m_lines));
         }
@@ -81,6 +91,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
     case kMsgOpenRollSet: {
         const std::unique_ptr<SOpenRollSets> pOpenRollSets = TakePayload<SOpenRollSets>(lParam);
         if (!m_scanState.m_bClosing) {
+            ShowPaneCharacters(pOpenRollSets->m_text, m_paneCharacters);
             m_rollPane.ShowTail(m_hWnd, pOpenRollSets->m_text);
             m_savedResults.ShowOpenRollSets(std::move(pOpenRollSets->m_reports));
         }
@@ -115,6 +126,9 @@ void CBrindleDlg::ShowFollowedLog(const std::wstring& strLogName) {
         m_strIdleCaption = GetWindowTextString(m_hWnd);
     }
     SetWindowTextW(m_hWnd, (m_strIdleCaption + L" - " + strLogName).c_str());
+    // The game writes the followed log now: the next Read reads it, also after
+    // Cancel, as if it had been chosen with Browse. It lies beside the last one.
+    ChooseLogPath(InFolder(FolderOf(m_strLogPath), strLogName).wstring());
 }
 
 void CBrindleDlg::OnScanEnded() {
@@ -140,6 +154,9 @@ void CBrindleDlg::OnScanEnded() {
         // Shown once the window is idle again; the next scan starts without it.
         const std::wstring strReadError = std::exchange(m_strReadError, std::wstring());
         MessageBoxW(m_hWnd, strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (!m_strDroppedLog.empty()) {
+        ReadDroppedLog(std::exchange(m_strDroppedLog, std::wstring()));
     }
 }
 

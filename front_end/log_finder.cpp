@@ -1,9 +1,12 @@
 #include "log_finder.h"
 
+#include "reading/long_path.h"
+
 #include <windows.h>
 
 bool IsFolder(const std::wstring& strPath) {
-    const DWORD nAttributes = GetFileAttributesW(strPath.c_str());
+    // A dropped file may lie deeper than MAX_PATH, as the log may.
+    const DWORD nAttributes = GetFileAttributesW(LongPathForm(strPath).c_str());
     return nAttributes != INVALID_FILE_ATTRIBUTES && (nAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

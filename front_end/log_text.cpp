@@ -1,6 +1,6 @@
 #include "log_text.h"
 
-#include "writers/windows_1252.h"
+#include "pane_text.h"
 
 #include <windows.h>
 
@@ -11,15 +11,9 @@ constexpr UINT kWindows1252 = 1252;
 } // namespace
 
 std::wstring Windows1252Text(std::string_view bytes) {
-    std::string utf8;
-    AppendWindows1252AsUtf8(utf8, bytes);
-    if (utf8.empty()) {
-        return {};
-    }
-    const int nSize = static_cast<int>(utf8.size());
-    const int nUnits = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nSize, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(nUnits), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), nSize, text.data(), nUnits);
+    std::wstring text;
+    AppendWidened(text, bytes);
+    ShowPaneCharacters(text, EPaneCharacters::kGameCodePage);
     return text;
 }
 

@@ -1,7 +1,8 @@
 // The log's bytes as text for the user and other programs: the game writes its
 // chat log in Windows-1252, so each byte is that code page's character. The
 // Awards window shows and copies its cells this way, so that an item's name
-// pastes into a spreadsheet or Discord as the game shows it.
+// pastes into a spreadsheet or Discord as the game shows it (as the panes show
+// it with Current Servers' Log Lines; a NUL byte as U+FFFD).
 #pragma once
 
 #include <string>

@@ -19,19 +19,20 @@ void CScanSink::WaitForLogChange() {
 namespace {
 
 // Following the newest log: moves to the log that the watch finds being written,
-// once the open roll set, which belongs to the old log, has been reported.
+// from where it stood, once the open roll set, which belongs to the old log,
+// has been reported.
 std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecognizer& recognizer,
                                CScanSink& sink) {
-    const std::filesystem::path newer = watch.Look(log.LogPath());
+    const SNewerLog newer = watch.Look(log.LogPath());
     bool bMoved = false;
-    if (newer.empty()) {
+    if (newer.m_path.empty()) {
         return {};
     }
-    if (std::error_code error = log.MoveTo(newer, bMoved); error || !bMoved) {
+    if (std::error_code error = log.MoveTo(newer.m_path, newer.m_nFrom, bMoved); error || !bMoved) {
         return error;
     }
     recognizer.CloseRollSets();
-    sink.OnLogSwitched(newer);
+    sink.OnLogSwitched(newer.m_path);
     return {};
 }
 

@@ -8,7 +8,5 @@
 
 // Replaces the control's text from nStart to its end with pszText, drawing
 // suspended; repaints the control at once when bRepaint is true (see
-// AppendEditText). A caret at the end with the end in view stays at the new
-// end; any other selection and the first visible line stay where they were (a
-// selection end at the old end moves to the new one).
+// AppendEditText). The reader's view is kept as KeepEditView keeps it.
 void ReplaceEditTail(HWND hEdit, DWORD nStart, const wchar_t* pszText, bool bRepaint);

@@ -1,6 +1,7 @@
 #include "file_replace.h"
 
 #include "handle.h"
+#include "reading/long_path.h"
 
 #include <algorithm>
 
@@ -31,10 +32,13 @@ DWORD WriteAll(const std::wstring& strPath, std::string_view bytes) {
 } // namespace
 
 DWORD ReplaceFileWith(const std::wstring& strPath, std::string_view bytes) {
-    const std::wstring strPartial = strPath + L".partial";
+    // A folder may lie deeper than MAX_PATH, as the log may: each path in the
+    // form Windows opens it in, the file beside on its own (it is longer).
+    const std::wstring strPartial = LongPathForm(strPath + L".partial").wstring();
+    const std::wstring strTarget = LongPathForm(strPath).wstring();
     DWORD nError = WriteAll(strPartial, bytes);
     if (nError == ERROR_SUCCESS &&
-        !MoveFileExW(strPartial.c_str(), strPath.c_str(),
+        !MoveFileExW(strPartial.c_str(), strTarget.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         nError = GetLastError();
     }

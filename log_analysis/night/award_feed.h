@@ -2,7 +2,8 @@
 // and hand-outs, read strictly (the text right after the stamp, as current
 // servers write it) whatever forms the panes read, with the win's own loot
 // line taken as the win it echoes; and the panes' own rolls and closed sets.
-// The log's clock is the last readable stamp, which dates a set's close.
+// The log's clock is the last readable stamp of a line with a marker (a /who
+// line, a roll, a hand-out), which dates a set's close.
 #pragma once
 
 #include "night/award_book.h"
@@ -18,8 +19,11 @@ class CAwardFeed {
 public:
     CAwardFeed(CAwardSink& sink, bool bFirstRollOnly) : m_book(sink, bFirstRollOnly) {}
 
-    // Every line of the log, before the panes' reading of it.
+    // A line that holds a marker, before the panes' reading of it: chat, a
+    // hand-out, or a line whose stamp dates a close (a /who line, a roll).
     void ReadLine(std::string_view line);
+    // A line without a marker: chat, or nothing for the awards.
+    void ReadChat(std::string_view line);
     // A roll joined an open set.
     void OnRoll(const SRollRecord& roll, std::optional<std::int64_t> rollStamp);
     // A set closed, on the log's clock as it stands.
@@ -30,6 +34,10 @@ public:
     }
 
 private:
+    // The text after the line's stamp and blank, or none.
+    static std::optional<std::string_view> TextAfterStamp(std::string_view line);
+    void OnChat(std::string_view line, std::string_view text);
+
     CAwardBook m_book;
     CWinEcho m_winEcho;
     std::optional<std::int64_t> m_lastStamp;

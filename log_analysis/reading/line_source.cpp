@@ -46,11 +46,9 @@ bool CLineSource::ScanLines(const SLineRun& run) {
     m_progress.BeginRun(run.m_pBegin, run.m_pEnd, run.m_nBareLineFeeds);
     const char* p = run.m_pBegin;
     while (p < run.m_pEnd) {
-        const SMarkedLine marked = m_recognizer.ReadsEveryLine()
-                                       ? SMarkedLine{p, NextLine(p, run.m_pEnd)}
-                                       : NextMarkedLine(p, run.m_pEnd, m_recognizer.LineForms());
+        const SMarkedLine marked = NextMarkedLine(p, run.m_pEnd, m_recognizer.LineForms());
         if (marked.m_pStart != p) {
-            m_recognizer.PassPlainLines();
+            m_recognizer.PassPlainLines(p, marked.m_pStart);
         }
         SkipPlainLines(p, marked.m_pStart);
         // Only a line that can change the parse state needs a cancel test

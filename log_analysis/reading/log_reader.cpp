@@ -56,7 +56,8 @@ std::error_code CLogReader::SwitchIfReplaced() {
     return Replace(std::move(current), identity, 0);
 }
 
-std::error_code CLogReader::MoveTo(const std::filesystem::path& logPath, bool& bMoved) {
+std::error_code CLogReader::MoveTo(const std::filesystem::path& logPath, std::uint64_t nFrom,
+                                   bool& bMoved) {
     auto next = std::make_unique<CLogFile>();
     SFileIdentity identity;
     std::uint64_t length = 0;
@@ -64,7 +65,9 @@ std::error_code CLogReader::MoveTo(const std::filesystem::path& logPath, bool& b
     if (next->Open(logPath) || next->Identity(identity) || next->Length(length)) {
         return {};
     }
-    if (std::error_code error = Replace(std::move(next), identity, length)) {
+    // A log cut shorter since is one the game began anew: all of it is new.
+    const std::uint64_t position = nFrom <= length ? nFrom : 0;
+    if (std::error_code error = Replace(std::move(next), identity, position)) {
         return error;
     }
     m_logPath = logPath;

@@ -3,7 +3,7 @@
 // has appended since. A log cut shorter than what was read, or a path that now
 // names another file (the game started a new log), is read anew from its
 // start; the parse state carries on across it. Following the newest log, it
-// moves to another log from that log's end (MoveTo).
+// moves to another log from where that log stood (MoveTo).
 #pragma once
 
 #include "byte_reader.h"
@@ -29,9 +29,10 @@ public:
     std::error_code ReadNew();
 
     // Reads the rest of the log followed so far and goes on with the log at
-    // logPath from its end (bMoved true); keeps the old log when the new one
-    // cannot be opened just now.
-    std::error_code MoveTo(const std::filesystem::path& logPath, bool& bMoved);
+    // logPath from position nFrom, or from its start when it is shorter than
+    // that now (bMoved true); keeps the old log when the new one cannot be
+    // opened just now.
+    std::error_code MoveTo(const std::filesystem::path& logPath, std::uint64_t nFrom, bool& bMoved);
     // The log that is read now.
     const std::filesystem::path& LogPath() const { return m_logPath; }
 

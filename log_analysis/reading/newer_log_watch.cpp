@@ -5,7 +5,7 @@ CNewerLogWatch::CNewerLogWatch(const std::filesystem::path& followedLog, CClock:
     : m_folder(FolderOf(followedLog)), m_interval(interval), m_quiet(quiet),
       m_lastLook(CClock::now()), m_atStart(ListLogs(m_folder)) {}
 
-std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followedLog) {
+SNewerLog CNewerLogWatch::Look(const std::filesystem::path& followedLog) {
     const CClock::time_point now = CClock::now();
     if (now - m_lastLook < m_interval) {
         return {};
@@ -28,7 +28,9 @@ std::filesystem::path CNewerLogWatch::Look(const std::filesystem::path& followed
     if (pNewest == pFollowed) {
         return {};
     }
-    std::filesystem::path newer = InFolder(m_folder, pNewest->m_strName);
+    const SLogEntry* pBefore = FindLog(m_atStart, pNewest->m_strName);
+    SNewerLog newer{InFolder(m_folder, pNewest->m_strName),
+                    pBefore == nullptr ? 0 : pBefore->m_nSize};
     m_atStart = std::move(logs);
     return newer;
 }

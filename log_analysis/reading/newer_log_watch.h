@@ -5,14 +5,24 @@
 // is new since then) and that was written later than the followed log. An
 // older log, or one that only sits there, never takes over; nor does any log
 // while the followed one is still being written, as when two characters are
-// played at once: reading would go back and forth between their logs, each
-// time from the end, and lose lines of both.
+// played at once: reading would go back and forth between their logs.
+// The log that takes over is read from where it stood when the follow of the
+// current log began, so the lines that made it the newest are read too.
 #pragma once
 
 #include "log_listing.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+
+// The log to follow from now on, and where its reading starts.
+struct SNewerLog {
+    std::filesystem::path m_path; // empty for none
+    // The log's length when the follow of the current log began; 0 for a log
+    // made since then.
+    std::uint64_t m_nFrom = 0;
+};
 
 class CNewerLogWatch {
 public:
@@ -27,10 +37,10 @@ public:
                             CClock::duration interval = std::chrono::seconds(1),
                             std::chrono::seconds quiet = std::chrono::seconds(10));
 
-    // The log to follow from now on instead of followedLog; empty for none,
-    // and always within an interval of the last look. A log it names counts
+    // The log to follow from now on instead of followedLog; none (an empty
+    // path) always within an interval of the last look. A log it names counts
     // as followed from then on.
-    std::filesystem::path Look(const std::filesystem::path& followedLog);
+    SNewerLog Look(const std::filesystem::path& followedLog);
 
 private:
     // Whether log was written since the follow of the current log began.

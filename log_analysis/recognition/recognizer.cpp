@@ -1,6 +1,8 @@
 #include "recognizer.h"
 
+#include "line_cuts.h"
 #include "log_markers.h"
+#include "night/award_feed.h"
 #include "night/reports.h"
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
@@ -14,9 +16,17 @@ void CRecognizer::StartOfLog() {
     m_state.m_strAnnouncedStamp.clear();
 }
 
-void CRecognizer::PassPlainLines() {
+void CRecognizer::PassPlainLines(const char* begin, const char* end) {
     m_bAtLogStart = false;
     m_state.m_strAnnouncedStamp.clear();
+    if (m_state.m_pAwards == nullptr) {
+        return;
+    }
+    for (const char* p = begin; p < end;) {
+        const SLine line = NextLine(p, end);
+        m_state.m_pAwards->ReadChat(line.m_text);
+        p = line.m_pNext;
+    }
 }
 
 void CRecognizer::ReadLine(std::string_view line) {

@@ -19,9 +19,10 @@ public:
 
     // The next line begins at the log file's first byte.
     void StartOfLog();
-    // Lines that hold no marker went by, unseen: they still part a roll's
-    // result from its announcement.
-    void PassPlainLines();
+    // The lines of [begin, end), whole lines without a marker, went by: they
+    // still part a roll's result from its announcement, and the awards read
+    // their chat.
+    void PassPlainLines(const char* begin, const char* end);
     // Recognises one line that holds a marker. With current servers' lines,
     // the log's first line is read without a byte-order mark in front.
     void ReadLine(std::string_view line);
@@ -34,11 +35,11 @@ public:
     // moved on, so that a bulk read costs nothing.
     void CaughtUp(std::chrono::steady_clock::time_point now);
 
-    // The awards read chat, which holds no marker: every line is read.
-    bool ReadsEveryLine() const { return m_state.m_pAwards != nullptr; }
-    // The line forms it reads: the lines the search must find for it.
+    // The line forms it reads: the lines the search must find for it. The
+    // awards read every hand-out as current servers write it.
     ELineForms LineForms() const {
-        return m_options.m_bCurrentForms ? ELineForms::Current : ELineForms::Classic;
+        return m_options.m_bCurrentForms || m_state.m_pAwards != nullptr ? ELineForms::Current
+                                                                         : ELineForms::Classic;
     }
 
 private:

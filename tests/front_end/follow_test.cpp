@@ -1,10 +1,12 @@
 // The real window following a log (Options > Follow the Log): what the game
 // does to its log meanwhile (appends, cuts it short, replaces or deletes it),
 // Cancel and close while the follow waits for the next line, and the move to
-// the log of another character (Options > Follow the Newest Log).
+// the log of another character (Options > Follow the Newest Log), which the
+// path box then names.
 #include "dialog_harness.h"
 #include "log_maker.h"
 #include "resource.h"
+#include "saved_settings.h"
 #include "scan_fixture.h"
 #include "temp_file.h"
 #include "temp_folder.h"
@@ -235,38 +237,69 @@ TEST_F(FollowTest, FlashWhenARollSetClosesFlashesOnlyWhileTheWindowIsBehindAnoth
     }
 }
 
-TEST_F(FollowTest, FollowTheNewestLogMovesToTheLogTheGameWritesAndNamesItInTheCaption) {
-    const CTempFolder logs;
-    const std::filesystem::path followed = logs.File(L"eqlog_Aldryn_srv.txt", 2h, kFirstLog);
-    const std::filesystem::path other =
+// The player logs in another character: what the game writes to that log
+// before the follow moves there is read, whatever it is.
+TEST_F(FollowTest, FollowTheNewestLogMovesToTheLogTheGameWritesAndNamesItInCaptionAndPathBox) {
+    const std::string kRoll = RollLines("Cc", 1, 100, 33);
+    struct SCase {
+        const char* name;
+        const wchar_t* pszNext;
+        std::string strSwitching;  // what the game writes there before the move
+        std::wstring strLoot;      // the loot pane in the end
+        std::string strRollsAfter; // the lines whose roll block follows the old log's
+    };
+    const SCase cases[] = {
+        {"a roll", L"eqlog_Zudada_srv.txt", kRoll, L"Rusty Dagger - Aa\r\nBone Chips - Zz\r\n",
+         kRoll},
+        {"a loot line", L"eqlog_Zudada_srv.txt", LootLine("Zz", "First"),
+         L"Rusty Dagger - Aa\r\nFirst - Zz\r\nBone Chips - Zz\r\n", ""},
+        {"several lines", L"eqlog_Zudada_srv.txt",
+         LootLine("Zz", "One") + kRoll + LootLine("Zz", "Two"),
+         L"Rusty Dagger - Aa\r\nOne - Zz\r\nTwo - Zz\r\nBone Chips - Zz\r\n", kRoll},
+        {"a log made after the follow began", L"eqlog_Brell_srv.txt", LootLine("Zz", "First"),
+         L"Rusty Dagger - Aa\r\nFirst - Zz\r\nBone Chips - Zz\r\n", ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTempFolder logs;
+        const std::filesystem::path followed = logs.File(L"eqlog_Aldryn_srv.txt", 2h, kFirstLog);
         logs.File(L"eqlog_Zudada_srv.txt", 3h, LootLine("Zz", "Before"));
-    const std::filesystem::path notes = logs.File(L"notes.txt", 1h);
-    CDialogHarness window;
-    const std::wstring strCaption = ReadText(window.Window());
-    SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
-    SendCommand(window.Window(), ID_OPTIONS_FOLLOWNEWEST);
-    WriteText(window.Control(IDC_LOGPATH), followed.wstring());
-    SendCommand(window.Window(), IDOK);
-    ASSERT_TRUE(LootShows(window, L"Rusty Dagger - Aa"));
-    EXPECT_EQ(ReadText(window.Window()), strCaption);
+        const std::filesystem::path notes = logs.File(L"notes.txt", 1h);
+        const std::filesystem::path next = logs.Path() / c.pszNext;
+        CDialogHarness window;
+        const std::wstring strCaption = ReadText(window.Window());
+        SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+        SendCommand(window.Window(), ID_OPTIONS_FOLLOWNEWEST);
+        WriteText(window.Control(IDC_LOGPATH), followed.wstring());
+        SendCommand(window.Window(), IDOK);
+        ASSERT_TRUE(LootShows(window, L"Rusty Dagger - Aa"));
+        EXPECT_EQ(ReadText(window.Window()), strCaption);
 
-    // The player logs in Zudada; a file that is no log is written after it.
-    AppendTo(other, LootLine("Zz", "Unseen"));
-    AppendTo(notes, "raid at eight\r\n");
-    EXPECT_TRUE(WaitFor([&] {
-        return ReadText(window.Window()) == strCaption + L" - eqlog_Zudada_srv.txt";
-    })) << testing::PrintToString(ReadText(window.Window()));
-    AppendTo(other, LootLine("Zz", "Bone Chips"));
-    AppendTo(followed, LootLine("Aa", "Left Behind"));
-    EXPECT_TRUE(LootShows(window, L"Bone Chips - Zz"));
-    EXPECT_EQ(Loot(window), L"Rusty Dagger - Aa\r\nBone Chips - Zz\r\n");
-    // The open rolls were the old log's: reported at the move.
-    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
-              AsPaneText(ScanContent(kOpenRolls)->m_strRollPane));
+        // A file that is no log is written after the new log.
+        AppendTo(next, c.strSwitching);
+        AppendTo(notes, "raid at eight\r\n");
+        const std::wstring strNamed = strCaption + L" - " + next.filename().wstring();
+        EXPECT_TRUE(WaitFor([&] { return ReadText(window.Window()) == strNamed; }))
+            << testing::PrintToString(ReadText(window.Window()));
+        EXPECT_EQ(ReadText(window.Control(IDC_LOGPATH)), next.wstring());
+        AppendTo(next, LootLine("Zz", "Bone Chips"));
+        AppendTo(followed, LootLine("Aa", "Left Behind"));
+        EXPECT_TRUE(LootShows(window, L"Bone Chips - Zz"));
+        EXPECT_EQ(Loot(window), c.strLoot);
 
-    SendCommand(window.Window(), IDOK);
-    EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
-    EXPECT_EQ(ReadText(window.Window()), strCaption) << "no log is followed any more";
+        SendCommand(window.Window(), IDOK);
+        EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
+        EXPECT_EQ(ReadText(window.Window()), strCaption) << "no log is followed any more";
+        // The old log's open rolls were reported at the move, the new log's at Cancel.
+        std::string strRolls = ScanContent(kOpenRolls)->m_strRollPane;
+        if (!c.strRollsAfter.empty()) {
+            strRolls += ScanContent(c.strRollsAfter)->m_strRollPane;
+        }
+        EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)), AsPaneText(strRolls));
+        // The next Read reads the log followed last, also after a restart.
+        EXPECT_EQ(ReadText(window.Control(IDC_LOGPATH)), next.wstring());
+        EXPECT_EQ(SavedText(L"LogPath"), next.wstring());
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Choosing the log without typing its path: where Browse starts, File > Open
-// Newest Log, and a file dropped on the window.
+// Newest Log, and a file dropped on the window, which is read at once.
 #include "dialog_harness.h"
 #include "log_finder.h"
+#include "log_maker.h"
 #include "resource.h"
 #include "saved_settings.h"
+#include "temp_file.h"
 #include "temp_folder.h"
 #include "window_probe.h"
 
@@ -131,5 +133,46 @@ TEST(LogChoice, ADroppedLogIsChosenAndAFolderOrSeveralFilesAreRefused) {
         } else {
             EXPECT_EQ(PathBox(window), before);
         }
+    }
+}
+
+// A dropped log is read as if Read Log File were pressed after choosing it; a
+// scan that runs meanwhile (here a follow, which never ends by itself) is
+// stopped first, as Cancel stops it, with its open rolls reported.
+TEST(LogChoice, ADroppedLogIsReadAtOnceAndStopsTheScanThatRuns) {
+    const std::string kStamp = "[Mon Feb 16 21:34:50 2009] ";
+    const CTempFile running(RollLines("Aa", 1, 100, 50) + kStamp +
+                            "--Aa has looted a Rusty Dagger.--\r\n");
+    const CTempFile dropped(kStamp + "--Zz has looted a Bone Chips.--\r\n");
+    struct SCase {
+        const char* pszName;
+        bool bScanRuns; // a follow of another log runs when the log is dropped
+    };
+    const SCase cases[] = {{"idle", false}, {"during a scan", true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CDialogHarness window;
+        const auto loot = [&] { return ReadText(window.Control(IDC_LOOTED)); };
+        if (c.bScanRuns) {
+            SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+            WriteText(window.Control(IDC_LOGPATH), running.Path().wstring());
+            SendCommand(window.Window(), IDOK);
+            ASSERT_TRUE(WaitFor([&] { return loot() == L"Rusty Dagger - Aa\r\n"; }));
+        }
+        PostMessageW(window.Window(), WM_DROPFILES,
+                     reinterpret_cast<WPARAM>(MakeDrop({dropped.Path()})), 0);
+        EXPECT_TRUE(WaitFor([&] { return loot() == L"Bone Chips - Zz\r\n"; }))
+            << testing::PrintToString(loot());
+        EXPECT_EQ(PathBox(window), dropped.Path().wstring());
+        EXPECT_EQ(SavedText(L"LogPath"), dropped.Path().wstring());
+        EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)), L"") << "the panes are the dropped log's";
+        // Without Follow the read ends by itself; with it, the dropped log is
+        // followed until Cancel.
+        if (c.bScanRuns) {
+            EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
+            SendCommand(window.Window(), IDOK);
+        }
+        EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == L"Read Log File"; }));
+        EXPECT_EQ(loot(), L"Bone Chips - Zz\r\n");
     }
 }

@@ -108,24 +108,6 @@ struct SViewCase {
     int nFirstLine; // -1: scrolled to the end
 };
 
-struct SView {
-    DWORD nSelStart = 0;
-    DWORD nSelEnd = 0;
-    LRESULT nFirstLine = 0;
-    bool bEndInView = false;
-};
-
-SView ViewOf(HWND hPane) {
-    SView view;
-    SendMessageW(hPane, EM_GETSEL, reinterpret_cast<WPARAM>(&view.nSelStart),
-                 reinterpret_cast<LPARAM>(&view.nSelEnd));
-    view.nFirstLine = SendMessageW(hPane, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
-    GetScrollInfo(hPane, SB_VERT, &info);
-    view.bEndInView = info.nPos + static_cast<int>(info.nPage) > info.nMax;
-    return view;
-}
-
 TEST(OpenSetTest, TheUsersScrollAndSelectionStayWhileItIsRewritten) {
     const SViewCase cases[] = {
         {"text selected near the top", 2, 12, 0},
@@ -153,13 +135,13 @@ TEST(OpenSetTest, TheUsersScrollAndSelectionStayWhileItIsRewritten) {
                 SendMessageW(hPane, EM_LINESCROLL, 0, c.nFirstLine - nFirst);
             }
         });
-        const SView before = ViewOf(hPane);
+        const SEditView before = EditViewOf(hPane);
         ASSERT_EQ(before.bEndInView, c.nFirstLine < 0);
 
         log.Append(RollLines("Bb", 1, 100, 77));
         ASSERT_TRUE(PaneEndsWith(window, L"1) Bb rolled 77 (1 - 100).\r\n2) Aa rolled 50 "
                                          L"(1 - 100).\r\n"));
-        const SView after = ViewOf(hPane);
+        const SEditView after = EditViewOf(hPane);
         const DWORD nNewLength = static_cast<DWORD>(TextLength(hPane));
         if (c.nFirstLine >= 0) {
             EXPECT_EQ(after.nFirstLine, c.nFirstLine);

@@ -188,8 +188,11 @@ TEST(OptionsMenu, FollowKeepsReadingUntilCancelled) {
     EXPECT_TRUE(
         WaitFor([&] { return Holds(ReadText(window.Control(IDC_LOOTED)), L"Fire Emerald - Bb"); }));
     EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
-    EXPECT_EQ(ReadText(window.Control(IDC_RANDOM)),
-              L"\r\n[Mon Feb 16 21:34:50 2009] (open)\r\n1) Aa rolled 50 (1 - 100).\r\n");
+    // The open set comes in a message of its own, after the loot line's.
+    const std::wstring open =
+        L"\r\n[Mon Feb 16 21:34:50 2009] (open)\r\n1) Aa rolled 50 (1 - 100).\r\n";
+    EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDC_RANDOM)) == open; }))
+        << testing::PrintToString(ReadText(window.Control(IDC_RANDOM)));
     SendCommand(window.Window(), IDOK);
     EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
     // The cancel reports the open set, as closed.

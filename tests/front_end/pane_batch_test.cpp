@@ -1,4 +1,5 @@
-// When the worker hands a pane's gathered lines to the window.
+// When the worker hands a pane's gathered lines to the window, and what a
+// hand-over carries: the pane's text and the reports behind it.
 #include "pane_batch.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,24 @@ TEST(PaneBatchTest, TheFirstLineGoesAtOnceThenLinesWaitForTheDelay) {
     EXPECT_EQ(batch.Take(kStart + CPaneBatch::kMaxDelay).m_text, L"second\r\nthird\r\n");
 }
 
+TEST(PaneBatchTest, EachReportTravelsWithItsText) {
+    CPaneBatch rolls;
+    const SRollSetReport report{"[T]", {RankWholeSet({{"Riviro", 91, 1, 100}})}};
+    rolls.Add("\r\n[T]\r\n1) Riviro rolled 91 (1 - 100).\r\n", report);
+    const SPaneLines rollLines = rolls.Take(kStart);
+    EXPECT_EQ(rollLines.m_text, L"\r\n[T]\r\n1) Riviro rolled 91 (1 - 100).\r\n");
+    ASSERT_EQ(rollLines.m_rollSets.size(), 1u);
+    EXPECT_EQ(rollLines.m_rollSets[0].m_strHeader, "[T]");
+    EXPECT_TRUE(rollLines.m_loot.empty());
+
+    CPaneBatch loot;
+    loot.Add("Cap - You\r\n", SLootRecord{"You", "Cap"});
+    const SPaneLines lootLines = loot.Take(kStart);
+    ASSERT_EQ(lootLines.m_loot.size(), 1u);
+    EXPECT_EQ(lootLines.m_loot[0].m_strItem, "Cap");
+    EXPECT_TRUE(rolls.Empty() && loot.Empty());
+}
+
 TEST(PaneBatchTest, AFullBatchIsDueWithoutWaiting) {
     CPaneBatch batch;
     batch.AddText("opening line\r\n");
@@ -36,18 +55,11 @@ TEST(PaneBatchTest, AFullBatchIsDueWithoutWaiting) {
     EXPECT_EQ(batch.Take(kStart).m_text.size(), CPaneBatch::kMaxLines * 3);
 }
 
-TEST(PaneBatchTest, KeepsBytesAsUnitsOfTheSameValueAndTheReportsToSave) {
+TEST(PaneBatchTest, KeepsBytesAsUnitsOfTheSameValue) {
     CPaneBatch batch;
-    const std::string line("Zudad\xE1 \0!\r\n", 11);
-    const SLootRecord record{"Zudad\xE1", "Rusty Dagger"};
-    batch.Add(line, record);
-    const SPaneLines lines = batch.Take(kStart);
-    EXPECT_EQ(lines.m_text, std::wstring(L"Zudad\xE1 \xFFFD!\r\n"));
-    ASSERT_EQ(lines.m_loot.size(), 1U);
-    EXPECT_EQ(lines.m_loot[0].m_strLooter, record.m_strLooter);
-    EXPECT_EQ(lines.m_loot[0].m_strItem, record.m_strItem);
-    const SPaneLines next = batch.Take(kStart);
-    EXPECT_TRUE(next.m_text.empty() && next.m_loot.empty() && next.m_rollSets.empty());
+    batch.AddText(std::string("Zudad\xE1 \0!\r\n", 11));
+    EXPECT_EQ(batch.Take(kStart).m_text, std::wstring(L"Zudad\xE1 \xFFFD!\r\n"));
+    EXPECT_TRUE(batch.Take(kStart).m_text.empty());
 }
 
 } // namespace

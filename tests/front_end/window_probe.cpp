@@ -108,3 +108,15 @@ std::wstring WindowsPath(const char* pszPath) {
     }
     return L"Z:" + path;
 }
+
+SEditView EditViewOf(HWND hEdit) {
+    SEditView view;
+    SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&view.nSelStart),
+                 reinterpret_cast<LPARAM>(&view.nSelEnd));
+    view.nFirstLine = SendMessageW(hEdit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hEdit, SB_VERT, &info);
+    view.bEndInView = info.nPos + static_cast<int>(info.nPage) > info.nMax;
+    view.nLength = static_cast<DWORD>(TextLength(hEdit));
+    return view;
+}

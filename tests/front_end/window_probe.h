@@ -41,3 +41,14 @@ HWND FindChildWithText(HWND hParent, const wchar_t* pszClass);
 // A Unix path as Wine shows it to Windows programs (drive Z:), or the path
 // unchanged when it is a Windows path already.
 std::wstring WindowsPath(const char* pszPath);
+
+// What a user sees of an edit control: the selection, the first visible
+// line, whether its end is in view, and the text's length.
+struct SEditView {
+    DWORD nSelStart = 0;
+    DWORD nSelEnd = 0;
+    LRESULT nFirstLine = 0;
+    bool bEndInView = false;
+    DWORD nLength = 0;
+};
+SEditView EditViewOf(HWND hEdit);

@@ -93,8 +93,9 @@ TEST_F(LogReader, ReplacedLogIsReadFromItsStartAfterTheOldOnesLastLines) {
     fs::rename(m_log.Path(), aside);
     m_log.Write(Loot("B", "New") + kSeparator);
 
-    EXPECT_EQ(ReadNew(), (Calls{"append looted Old - A", "append looted New - B", "append random ",
-                                "append random [T1]", "append random 1) Zudada rolled 64 (1 - 100)."}));
+    EXPECT_EQ(ReadNew(),
+              (Calls{"append looted Old - A", "append looted New - B", "append random ",
+                     "append random [T1]", "append random 1) Zudada rolled 64 (1 - 100)."}));
     fs::remove(aside);
 }
 
@@ -110,27 +111,43 @@ TEST_F(LogReader, PathWithoutAFileForAWhileKeepsTheOldLog) {
     fs::remove(aside);
 }
 
-TEST_F(LogReader, MoveGoesOnWithAnotherLogFromItsEndAfterTheOldOnesLastLines) {
-    m_log.Write(Loot("A", "Cap"));
-    ASSERT_FALSE(Open());
-    ReadNew();
-    const CTempFile other(Loot("B", "Before"));
-    m_log.Append("[T] --A has looted a Hat.--"); // its last line, which no LF ends
-    m_sink.m_calls.clear();
-    bool bMoved = false;
-    ASSERT_FALSE(m_reader.MoveTo(other.Path(), bMoved));
-    EXPECT_TRUE(bMoved);
-    EXPECT_EQ(m_sink.m_calls, Calls{"append looted Hat - A"});
-    EXPECT_EQ(m_reader.LogPath(), other.Path());
-    other.Append(Loot("B", "After"));
-    m_log.Append(Loot("A", "Left Behind"));
-    EXPECT_EQ(ReadNew(), Calls{"append looted After - B"});
+TEST_F(LogReader, MoveGoesOnWithAnotherLogFromWhereItStoodAfterTheOldOnesLastLines) {
+    const std::string kBefore = Loot("B", "Before");
+    struct SCase {
+        const char* name;
+        std::uint64_t nFrom;
+        Calls read; // what the next read hands on
+    };
+    const SCase cases[] = {
+        {"from its length then", kBefore.size(), {"append looted After - B"}},
+        {"from its start", 0, {"append looted Before - B", "append looted After - B"}},
+        {"cut shorter since: from its start",
+         kBefore.size() + 100,
+         {"append looted Before - B", "append looted After - B"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.Write(Loot("A", "Cap"));
+        ASSERT_FALSE(Open());
+        ReadNew();
+        const CTempFile other(kBefore);
+        m_log.Append("[T] --A has looted a Hat.--"); // its last line, which no LF ends
+        m_sink.m_calls.clear();
+        bool bMoved = false;
+        ASSERT_FALSE(m_reader.MoveTo(other.Path(), c.nFrom, bMoved));
+        EXPECT_TRUE(bMoved);
+        EXPECT_EQ(m_sink.m_calls, Calls{"append looted Hat - A"});
+        EXPECT_EQ(m_reader.LogPath(), other.Path());
+        other.Append(Loot("B", "After"));
+        m_log.Append(Loot("A", "Left Behind"));
+        EXPECT_EQ(ReadNew(), c.read);
 
-    // A log that cannot be opened just now leaves the reader where it is.
-    ASSERT_FALSE(m_reader.MoveTo("/nonexistent-brindle-dir/eqlog_C_srv.txt", bMoved));
-    EXPECT_FALSE(bMoved);
-    other.Append(Loot("B", "Still"));
-    EXPECT_EQ(ReadNew(), Calls{"append looted Still - B"});
+        // A log that cannot be opened just now leaves the reader where it is.
+        ASSERT_FALSE(m_reader.MoveTo("/nonexistent-brindle-dir/eqlog_C_srv.txt", 0, bMoved));
+        EXPECT_FALSE(bMoved);
+        other.Append(Loot("B", "Still"));
+        EXPECT_EQ(ReadNew(), Calls{"append looted Still - B"});
+    }
 }
 
 TEST(LogReaderErrors, MissingLogAndFailingReadAreReturned) {

@@ -1,6 +1,6 @@
 // Following the newest log of a folder: which files are logs and which is the
 // newest, which log takes over while one is followed (only one being written,
-// and newer), and the scan that moves to it from its end.
+// and newer), and the scan that moves to it from where it stood.
 #include "follow_lines.h"
 #include "reading/log_listing.h"
 #include "reading/newer_log_watch.h"
@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,10 +108,10 @@ TEST(NewerLogWatch, OnlyANewerLogBeingWrittenTakesOver) {
         logs.File(L"eqlog_B_srv.txt", 1h);
         logs.File(L"notes.txt", 1h);
         CNewerLogWatch watch(followed, 0s);
-        EXPECT_EQ(watch.Look(followed), fs::path());
+        EXPECT_EQ(watch.Look(followed).m_path, fs::path());
         const fs::path other = logs.Path() / c.pszOther;
         c.act(other, followed);
-        EXPECT_EQ(watch.Look(followed), c.bTakesOver ? other : fs::path());
+        EXPECT_EQ(watch.Look(followed).m_path, c.bTakesOver ? other : fs::path());
     }
 }
 
@@ -119,18 +121,58 @@ TEST(NewerLogWatch, LooksOncePerIntervalAndFollowsFromTheLogItNamed) {
     const fs::path second = logs.File(L"eqlog_B_srv.txt", 1h);
     CNewerLogWatch slow(first, 1h);
     AppendTo(second, Loot("B", "Hat"));
-    EXPECT_EQ(slow.Look(first), fs::path()) << "looked before its interval";
+    EXPECT_EQ(slow.Look(first).m_path, fs::path()) << "looked before its interval";
 
     CNewerLogWatch watch(first, 0s);
     AppendTo(second, Loot("B", "Hat"));
-    ASSERT_EQ(watch.Look(second.parent_path() / first.filename()), second);
+    ASSERT_EQ(watch.Look(second.parent_path() / first.filename()).m_path, second);
     // The old log, written once more before the player left it, is older.
     fs::last_write_time(first, fs::last_write_time(second) - 1s);
-    EXPECT_EQ(watch.Look(second), fs::path());
-    // It takes over again once the game writes it after the new one went quiet.
+    const std::uintmax_t nFirstLeft = fs::file_size(first);
+    EXPECT_EQ(watch.Look(second).m_path, fs::path());
+    // It takes over again once the game writes it after the new one went quiet,
+    // from where it stood when the follow moved away from it.
     fs::last_write_time(second, fs::file_time_type::clock::now() - 1h);
     AppendTo(first, Loot("A", "Cap"));
-    EXPECT_EQ(watch.Look(second), first);
+    const SNewerLog back = watch.Look(second);
+    EXPECT_EQ(back.m_path, first);
+    EXPECT_EQ(back.m_nFrom, nFirstLeft);
+}
+
+// Where the log that takes over is read from: every line the game wrote to it
+// since the follow of the current log began, however many looks ago it grew.
+TEST(NewerLogWatch, TheLogThatTakesOverIsReadFromItsLengthWhenTheFollowBegan) {
+    const std::string kBefore = Loot("B", "Before");
+    struct SCase {
+        const char* name;
+        const wchar_t* pszOther;
+        bool bSeenEarlier; // a look saw it grow while the followed log was still written
+        std::uint64_t nFrom;
+    };
+    const SCase cases[] = {
+        {"a log that grew", L"eqlog_B_srv.txt", false, kBefore.size()},
+        {"a log that grew, seen at an earlier look", L"eqlog_B_srv.txt", true, kBefore.size()},
+        {"a log made after the follow began", L"eqlog_C_srv.txt", false, 0},
+        {"a log made after the follow began, seen at an earlier look", L"eqlog_C_srv.txt", true, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTempFolder logs;
+        const fs::path followed = logs.File(L"eqlog_A_srv.txt", 2h);
+        logs.File(L"eqlog_B_srv.txt", 1h, kBefore);
+        CNewerLogWatch watch(followed, 0s);
+        const fs::path other = logs.Path() / c.pszOther;
+        AppendTo(other, Loot("B", "Written"));
+        if (c.bSeenEarlier) {
+            AppendTo(followed, Loot("A", "Still here"));
+            ASSERT_EQ(watch.Look(followed).m_path, fs::path());
+            AppendTo(other, Loot("B", "Again"));
+        }
+        fs::last_write_time(followed, fs::file_time_type::clock::now() - 1min);
+        const SNewerLog newer = watch.Look(followed);
+        ASSERT_EQ(newer.m_path, other);
+        EXPECT_EQ(newer.m_nFrom, c.nFrom);
+    }
 }
 
 // A sink that acts on the folder between two looks of the follow, on the
@@ -153,7 +195,7 @@ private:
     int m_nWaits = 0;
 };
 
-TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
+TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromWhereItStood) {
     const CTempFolder logs;
     const fs::path first = logs.File(L"eqlog_A_srv.txt", 2h, kRoll + Loot("A", "Cap"));
     const fs::path second = logs.File(L"eqlog_B_srv.txt", 1h, Loot("B", "Before"));
@@ -186,8 +228,72 @@ TEST(FollowNewestLog, ReportsTheOpenSetThenReadsTheNewLogFromItsEnd) {
                         "open ", "open [T1] (open)", "open 1) Zudada rolled 64 (1 - 100).",
                         "append looted Last - A", "append random ", "append random [T1]",
                         "append random 1) Zudada rolled 64 (1 - 100).", "switched eqlog_B_srv.txt",
-                        "append looted After - B"}))
+                        // the line that made B the newest
+                        "append looted Written - B", "append looted After - B"}))
         << testing::PrintToString(sink.m_calls);
+}
+
+// The lines that made another log the newest, whatever they are, are read once
+// the follow has moved to it; the followed log's lines after the move are not.
+TEST(FollowNewestLog, NoLineThatMadeALogTheNewestIsLost) {
+    const std::vector<std::string> kRollBlock = {"append random ", "append random [T1]",
+                                                 "append random 1) Zudada rolled 64 (1 - 100)."};
+    struct SCase {
+        const char* name;
+        const wchar_t* pszNewer;
+        std::string strSwitching;       // what the game writes to it before the follow moves
+        std::vector<std::string> after; // the reports after the move, in order
+    };
+    const auto with = [](std::vector<std::string> first, const std::vector<std::string>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    const SCase cases[] = {
+        {"a roll", L"eqlog_B_srv.txt", kRoll, with({"append looted After - B"}, kRollBlock)},
+        {"a loot line",
+         L"eqlog_B_srv.txt",
+         Loot("B", "Written"),
+         {"append looted Written - B", "append looted After - B"}},
+        {"several lines", L"eqlog_B_srv.txt", Loot("B", "One") + kRoll + Loot("B", "Two"),
+         with({"append looted One - B", "append looted Two - B", "append looted After - B"},
+              kRollBlock)},
+        {"a log made after the follow began",
+         L"eqlog_C_srv.txt",
+         Loot("C", "Made"),
+         {"append looted Made - C", "append looted After - B"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTempFolder logs;
+        const fs::path first = logs.File(L"eqlog_A_srv.txt", 2h, Loot("A", "Cap"));
+        logs.File(L"eqlog_B_srv.txt", 1h, Loot("B", "Before"));
+        const fs::path newer = logs.Path() / c.pszNewer;
+        CSwitchingSink sink;
+        sink.m_request.m_logPath = first;
+        sink.m_request.m_bFollow = true;
+        sink.m_request.m_bFollowNewest = true;
+        sink.m_onWait = [&](int nWait) {
+            if (nWait == 0) {
+                fs::last_write_time(first, fs::file_time_type::clock::now() - 1min);
+                AppendTo(newer, c.strSwitching);
+            } else if (sink.m_switches.size() == 1) {
+                AppendTo(first, Loot("A", "Left Behind"));
+                AppendTo(newer, Loot("B", "After"));
+                sink.m_switches.push_back({}); // once
+            } else if (sink.m_switches.size() > 1 || nWait > 100) {
+                sink.m_bCancel = 1; // also when no switch came in ten seconds
+            }
+        };
+        sink.Scan();
+        ASSERT_FALSE(sink.m_switches.empty());
+        EXPECT_EQ(sink.m_switches.front(), newer);
+        std::vector<std::string> after;
+        const auto switched = std::find(sink.m_calls.begin(), sink.m_calls.end(),
+                                        "switched " + newer.filename().string());
+        std::copy_if(switched, sink.m_calls.end(), std::back_inserter(after),
+                     [](const std::string& call) { return call.starts_with("append"); });
+        EXPECT_EQ(after, c.after) << testing::PrintToString(sink.m_calls);
+    }
 }
 
 } // namespace
