@@ -57,7 +57,7 @@ void CWindowScanSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports)
         AppendWidened(pOpenRollSets->m_text, m_paneText.RollSet(report));
     }
     pOpenRollSets->m_reports = reports;
-    m_pOpenRollSetss = std::move(pOpenRollSets);
+    m_pOpenRollSets = std::move(pOpenRollSets);
     // The pane's lines before it go first: the open set ends the pane.
     HandOverPanes();
     PostOpenRollSets();
