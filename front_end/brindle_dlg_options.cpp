@@ -3,9 +3,8 @@
 // that needs another is greyed while that one is off. The Close Roll Sets
 // submenu, made from kCloseRollSetsTable, is one radio group: a click chooses
 // its pause or timer, stores it at once and moves the radio check to it. The
-// scan options take
-// effect with the next Read (a running scan keeps its copy of the request);
-// Always on Top and Resizable Window at once.
+// scan options take effect with the next Read (a running scan keeps its copy
+// of the request); Always on Top and Resizable Window at once.
 #include "brindle_dlg.h"
 
 #include <algorithm>
