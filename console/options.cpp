@@ -142,7 +142,7 @@ const std::array kOptionTable = {
                "roll block is printed when its set closes, each loot\n"
                "line at once; without --pane both panes' lines come\n"
                "mixed in the order they are reported, with no titles.\n"
-               "Ctrl-C reports the open roll set and ends (status 0).\n"
+               "Ctrl-C reports the open roll sets and ends (status 0).\n"
                "With a folder DIR: follows its newest eqlog_*.txt, and\n"
                "once another eqlog_*.txt there is being written (the\n"
                "player logged in another character) and the followed\n"
