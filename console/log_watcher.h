@@ -3,12 +3,15 @@
 // file systems that send no notice.
 #pragma once
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 
 class CLogWatcher {
 public:
-    explicit CLogWatcher(const std::filesystem::path& logPath);
+    // nLongestWaitMs caps each Wait, for a follow that must look at the log's
+    // open sets more often than the watcher otherwise would (a countdown).
+    explicit CLogWatcher(const std::filesystem::path& logPath, int nLongestWaitMs = INT_MAX);
     ~CLogWatcher();
     CLogWatcher(const CLogWatcher&) = delete;
     CLogWatcher& operator=(const CLogWatcher&) = delete;
@@ -23,4 +26,5 @@ public:
 private:
     struct SState; // what the platform's way of watching keeps
     std::unique_ptr<SState> m_pState;
+    int m_nLongestWaitMs;
 };

@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #ifdef __linux__
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -57,8 +59,8 @@ struct CLogWatcher::SState {
     }
 };
 
-CLogWatcher::CLogWatcher(const std::filesystem::path& logPath)
-    : m_pState(std::make_unique<SState>()) {
+CLogWatcher::CLogWatcher(const std::filesystem::path& logPath, int nLongestWaitMs)
+    : m_pState(std::make_unique<SState>()), m_nLongestWaitMs(nLongestWaitMs) {
     m_pState->m_logPath = logPath;
     if (m_pState->m_notices.Get() < 0) {
         return;
@@ -75,11 +77,12 @@ void CLogWatcher::Wait() {
     SState& state = *m_pState;
     const int fd = state.m_notices.Get();
     if (fd < 0) {
-        poll(nullptr, 0, kPollMs);
+        poll(nullptr, 0, std::min(kPollMs, m_nLongestWaitMs));
         return;
     }
     pollfd notices{fd, POLLIN, 0};
-    poll(&notices, 1, state.m_nFileWatch >= 0 ? kNoticeCheckMs : kPollMs);
+    poll(&notices, 1,
+         std::min(state.m_nFileWatch >= 0 ? kNoticeCheckMs : kPollMs, m_nLongestWaitMs));
     char events[4096];
     while (read(fd, events, sizeof events) > 0) {
     }
@@ -101,10 +104,11 @@ void CLogWatcher::Watch(const std::filesystem::path& logPath) {
 
 struct CLogWatcher::SState {};
 
-CLogWatcher::CLogWatcher(const std::filesystem::path&) : m_pState(std::make_unique<SState>()) {}
+CLogWatcher::CLogWatcher(const std::filesystem::path&, int nLongestWaitMs)
+    : m_pState(std::make_unique<SState>()), m_nLongestWaitMs(nLongestWaitMs) {}
 
 void CLogWatcher::Wait() {
-    poll(nullptr, 0, kPollMs);
+    poll(nullptr, 0, std::min(kPollMs, m_nLongestWaitMs));
 }
 
 void CLogWatcher::Watch(const std::filesystem::path&) {}

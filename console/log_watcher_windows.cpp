@@ -14,12 +14,14 @@ constexpr DWORD kPollMs = 100;
 
 struct CLogWatcher::SState {};
 
-CLogWatcher::CLogWatcher(const std::filesystem::path&) : m_pState(std::make_unique<SState>()) {}
+CLogWatcher::CLogWatcher(const std::filesystem::path&, int nLongestWaitMs)
+    : m_pState(std::make_unique<SState>()), m_nLongestWaitMs(nLongestWaitMs) {}
 
 CLogWatcher::~CLogWatcher() = default;
 
 void CLogWatcher::Wait() {
-    Sleep(kPollMs);
+    const auto nLongest = static_cast<DWORD>(m_nLongestWaitMs);
+    Sleep(nLongest < kPollMs ? nLongest : kPollMs);
 }
 
 void CLogWatcher::Watch(const std::filesystem::path&) {}

@@ -6,6 +6,7 @@
 #include "terminal.h"
 
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,12 @@ int Scan(SScanOptions options) {
     // Made before the first read, so that no write after it goes unnoticed.
     std::unique_ptr<CLogWatcher> pWatcher;
     if (request.m_bFollow) {
-        pWatcher = std::make_unique<CLogWatcher>(request.m_logPath);
+        // A countdown moves each second, and a set closes on the clock at its
+        // look: looking five times a second keeps both within a fifth of it.
+        constexpr int kCountdownLookMs = 200;
+        pWatcher = std::make_unique<CLogWatcher>(
+            request.m_logPath,
+            request.m_reports.m_nRollTimerSeconds > 0 ? kCountdownLookMs : INT_MAX);
     }
     CConsoleSink sink(options, stdout, stderr, pWatcher.get());
     g_bScanning = true;

@@ -25,13 +25,14 @@ bool ParseMegabytes(const std::string& text, std::uint32_t& value) {
     return !text.empty() && result.ec == std::errc{} && result.ptr == end;
 }
 
-// A pause is written as a --since span: "30s", "2m", "1h".
-bool ParseRollPause(const std::string& text, std::int32_t& nSeconds, std::string& error) {
+// A pause or a timer is written as a --since span: "30s", "2m", "1h".
+bool ParseRollDuration(const std::string& text, std::string_view what, std::int32_t& nSeconds,
+                       std::string& error) {
     SSinceTime span;
     std::string spanError;
     if (!ParseSinceTime(text, span, spanError) || !span.m_bBackFromLastStamp ||
         span.m_nSeconds < 1 || span.m_nSeconds > kLongestRollPause) {
-        error = "'" + text + "' is no pause from 1s to 1h, such as 30s or 2m";
+        error = "'" + text + "' is no " + std::string(what) + " from 1s to 1h, such as 30s or 2m";
         return false;
     }
     nSeconds = static_cast<std::int32_t>(span.m_nSeconds);
@@ -64,14 +65,25 @@ bool SetSince(SOptionDraft& draft, const std::string* pValue, std::string& error
     return true;
 }
 
-bool SetPause(SOptionDraft& draft, const std::string* pValue, std::string& error) {
-    std::string reason = "a pause is needed, such as 30s or 2m";
-    if (pValue == nullptr ||
-        !ParseRollPause(*pValue, draft.m_options.m_request.m_reports.m_nRollPauseSeconds, reason)) {
-        error = "--pause: " + reason;
+// --pause and --timer: what each is called in its errors, and where it goes.
+bool SetRollDuration(const std::string* pValue, std::string_view option, std::string_view what,
+                     std::int32_t& nSeconds, std::string& error) {
+    std::string reason = "a " + std::string(what) + " is needed, such as 30s or 2m";
+    if (pValue == nullptr || !ParseRollDuration(*pValue, what, nSeconds, reason)) {
+        error = std::string(option) + ": " + reason;
         return false;
     }
     return true;
+}
+
+bool SetPause(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    return SetRollDuration(pValue, "--pause", "pause",
+                           draft.m_options.m_request.m_reports.m_nRollPauseSeconds, error);
+}
+
+bool SetTimer(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    return SetRollDuration(pValue, "--timer", "timer",
+                           draft.m_options.m_request.m_reports.m_nRollTimerSeconds, error);
 }
 
 bool ChooseFormat(SOptionDraft& draft, EOutputFormat format) {
@@ -106,6 +118,15 @@ const std::array kOptionTable = {
                "since its last roll was read: from 1s to 1h, such as\n"
                "30s or 2m",
                SetPause},
+    SOptionRow{"--timer", Value, "DURATION",
+               "each roll range has a roll set of its own, which also\n"
+               "closes when a roll comes more than DURATION after the\n"
+               "set's first roll (by the log's time stamps) and, with\n"
+               "--follow, once DURATION has passed since its first roll\n"
+               "was read; the open sets' headings count down\n"
+               "(\" (open, N s left)\", --json \"closes_in\"): from 1s\n"
+               "to 1h, such as 45s or 2m. Not with --pause",
+               SetTimer},
     SOptionRow{"--pane", Word, "random", "print only the /random pane, byte for byte (CR LF)",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_output = EOutput::RollPane;
@@ -121,7 +142,7 @@ const std::array kOptionTable = {
                "roll block is printed when its set closes, each loot\n"
                "line at once; without --pane both panes' lines come\n"
                "mixed in the order they are reported, with no titles.\n"
-               "Ctrl-C reports the open roll set and ends (status 0).\n"
+               "Ctrl-C reports the open roll sets and ends (status 0).\n"
                "With a folder DIR: follows its newest eqlog_*.txt, and\n"
                "once another eqlog_*.txt there is being written (the\n"
                "player logged in another character) and the followed\n"
@@ -313,6 +334,10 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
     }
     if (draft.m_bFormatsClash) {
         error = "--json and --csv both choose the output's form: give only one";
+        return false;
+    }
+    if (request.m_reports.m_nRollPauseSeconds > 0 && request.m_reports.m_nRollTimerSeconds > 0) {
+        error = "--pause and --timer both choose when a roll set closes: give only one";
         return false;
     }
     if (draft.m_sinceTime && draft.m_lastMegabytes) {

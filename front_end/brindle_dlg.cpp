@@ -67,7 +67,8 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_logPath = m_strLogPath;
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
-    request.m_reports.m_nRollPauseSeconds = m_nRollPauseSeconds;
+    request.m_reports.m_nRollPauseSeconds = m_rollSetClosing.m_nPauseSeconds;
+    request.m_reports.m_nRollTimerSeconds = m_rollSetClosing.m_nTimerSeconds;
     return request;
 }
 
@@ -81,7 +82,7 @@ void CBrindleDlg::LoadSettings() {
     }
     // The options stand on their own, with or without a saved path.
     m_options = m_settings.LoadOptions();
-    m_nRollPauseSeconds = m_settings.LoadRollPause();
+    m_rollSetClosing = m_settings.LoadRollSetClosing();
     ShowOptions();
 }
 

@@ -95,11 +95,11 @@ private:
     void SetInputsEnabled(bool bEnabled);
 
     // The Options menu (brindle_dlg_options.cpp).
-    // Toggles the option of the menu item nID, or chooses the pause of a
-    // Close Roll Sets item; false when nID is neither.
+    // Toggles the option of the menu item nID, or chooses the pause or timer
+    // of a Close Roll Sets item; false when nID is neither.
     bool OnOptionCommand(int nID);
     // Brings the menu's checks and greying and the window's topmost state and
-    // frame in line with m_options and m_nRollPauseSeconds.
+    // frame in line with m_options and m_rollSetClosing.
     void ShowOptions();
 
     // The resizable window (brindle_dlg_resizing.cpp).
@@ -150,7 +150,7 @@ private:
     std::int32_t m_nReadAll = 1;
     CSettingsStore m_settings;
     COptionSwitches m_options{};
-    std::int32_t m_nRollPauseSeconds = 0; // closes roll sets on a pause; 0 at /who only
+    SRollSetClosing m_rollSetClosing; // all 0: roll sets close at /who only
     CPaneView m_rollPane;
     CPaneView m_lootPane;
     CAnchorLayout m_layout;

@@ -1,29 +1,30 @@
 // The main window's Options menu, made from kOptionTable: each item switches
 // one option, stores it at once and shows it as the item's check; an option
 // that needs another is greyed while that one is off. The Close Roll Sets
-// submenu, made from kRollPauseTable, is a radio group: a click chooses its
-// pause, stores it at once and moves the radio check to it. The scan options take
-// effect with the next Read (a running scan keeps its copy of the request);
-// Always on Top and Resizable Window at once.
+// submenu, made from kCloseRollSetsTable, is one radio group: a click chooses
+// its pause or timer, stores it at once and moves the radio check to it. The
+// scan options take effect with the next Read (a running scan keeps its copy
+// of the request); Always on Top and Resizable Window at once.
 #include "brindle_dlg.h"
 
 #include <algorithm>
 
 namespace {
 
-// The radio check on the item of the pause, or on none for a stored pause
-// that no item offers. Both calls find the submenu's items by their ids.
-void ShowRollPause(HMENU hMenu, std::int32_t nSeconds) {
+// The radio check on the item of the closing, or on none for a stored pause
+// or timer that no item offers. Both calls find the submenu's items by their
+// ids.
+void ShowRollSetClosing(HMENU hMenu, const SRollSetClosing& closing) {
     const auto row =
-        std::find_if(kRollPauseTable.begin(), kRollPauseTable.end(),
-                     [nSeconds](const SRollPauseRow& r) { return r.m_nSeconds == nSeconds; });
-    if (row != kRollPauseTable.end()) {
-        CheckMenuRadioItem(hMenu, static_cast<UINT>(kRollPauseTable.front().m_nMenuId),
-                           static_cast<UINT>(kRollPauseTable.back().m_nMenuId),
+        std::find_if(kCloseRollSetsTable.begin(), kCloseRollSetsTable.end(),
+                     [&closing](const SCloseRollSetsRow& r) { return r.m_closing == closing; });
+    if (row != kCloseRollSetsTable.end()) {
+        CheckMenuRadioItem(hMenu, static_cast<UINT>(kCloseRollSetsTable.front().m_nMenuId),
+                           static_cast<UINT>(kCloseRollSetsTable.back().m_nMenuId),
                            static_cast<UINT>(row->m_nMenuId), MF_BYCOMMAND);
         return;
     }
-    for (const SRollPauseRow& r : kRollPauseTable) {
+    for (const SCloseRollSetsRow& r : kCloseRollSetsTable) {
         CheckMenuItem(hMenu, static_cast<UINT>(r.m_nMenuId), MF_BYCOMMAND | MF_UNCHECKED);
     }
 }
@@ -31,9 +32,9 @@ void ShowRollPause(HMENU hMenu, std::int32_t nSeconds) {
 } // namespace
 
 bool CBrindleDlg::OnOptionCommand(int nID) {
-    if (const SRollPauseRow* pPause = FindRollPauseRow(nID)) {
-        m_nRollPauseSeconds = pPause->m_nSeconds;
-        m_settings.StoreRollPause(m_nRollPauseSeconds);
+    if (const SCloseRollSetsRow* pClosing = FindCloseRollSetsRow(nID)) {
+        m_rollSetClosing = pClosing->m_closing;
+        m_settings.StoreRollSetClosing(m_rollSetClosing);
         ShowOptions();
         return true;
     }
@@ -62,7 +63,7 @@ void CBrindleDlg::ShowOptions() {
                            MF_BYCOMMAND |
                                (OptionGreyed(m_options, row.m_option) ? MF_GRAYED : MF_ENABLED));
         }
-        ShowRollPause(hMenu, m_nRollPauseSeconds);
+        ShowRollSetClosing(hMenu, m_rollSetClosing);
     }
     const bool bTopMost = (GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (bTopMost != m_options[kOptionTopMost]) {

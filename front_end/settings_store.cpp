@@ -114,16 +114,26 @@ void CSettingsStore::StoreOption(EOption option, bool bOn) const {
     StoreDword(kOptionTable[option].m_pszValueName, bOn ? 1 : 0);
 }
 
-std::int32_t CSettingsStore::LoadRollPause() const {
-    DWORD nSeconds = 0;
+SRollSetClosing CSettingsStore::LoadRollSetClosing() const {
+    DWORD nPause = 0;
+    DWORD nTimer = 0;
     if (const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ)) {
-        ReadDword(key.Get(), kRollPauseValueName, nSeconds);
+        ReadDword(key.Get(), kRollPauseValueName, nPause);
+        ReadDword(key.Get(), kRollTimerValueName, nTimer);
     }
-    return nSeconds <= kLongestRollPause ? static_cast<std::int32_t>(nSeconds) : 0;
+    const auto seconds = [](DWORD nValue) {
+        return nValue <= kLongestRollPause ? static_cast<std::int32_t>(nValue) : 0;
+    };
+    SRollSetClosing closing{.m_nPauseSeconds = seconds(nPause)};
+    if (closing.m_nPauseSeconds == 0) {
+        closing.m_nTimerSeconds = seconds(nTimer);
+    }
+    return closing;
 }
 
-void CSettingsStore::StoreRollPause(std::int32_t nSeconds) const {
-    StoreDword(kRollPauseValueName, static_cast<DWORD>(nSeconds));
+void CSettingsStore::StoreRollSetClosing(const SRollSetClosing& closing) const {
+    StoreDword(kRollPauseValueName, static_cast<DWORD>(closing.m_nPauseSeconds));
+    StoreDword(kRollTimerValueName, static_cast<DWORD>(closing.m_nTimerSeconds));
 }
 
 void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {

@@ -19,9 +19,10 @@
 // row of kOptionTable: 1 is on; 0, another number, another type or no value at
 // all is off. LoadOptions reads them at start-up whether or not "LogPath" is
 // there, and StoreOption writes one as soon as its menu item is clicked.
-// The pause that closes roll sets (window_options.h) is a REG_DWORD of its own,
-// read with the switches and written as soon as its item is clicked: 1 to 3600
-// seconds; 0, any other number or type, or no value is no pause.
+// The pause and the timer that close roll sets (window_options.h) are
+// REG_DWORDs of their own, "RollPause" and "RollTimer", read with the switches
+// and both written as soon as an item is clicked: 1 to 3600 seconds; 0, any
+// other number or type, or no value is none. A pause beside a timer wins.
 // With Resizable Window on, the window's placement as it closed, as
 //   "Placement" REG_BINARY, five little-endian 32-bit integers: the left, top,
 //              right and bottom of the restored window (workspace coordinates,
@@ -86,8 +87,8 @@ public:
     // Every switch as stored, all off when the key cannot be read.
     COptionSwitches LoadOptions() const;
     void StoreOption(EOption option, bool bOn) const;
-    std::int32_t LoadRollPause() const;
-    void StoreRollPause(std::int32_t nSeconds) const;
+    SRollSetClosing LoadRollSetClosing() const;
+    void StoreRollSetClosing(const SRollSetClosing& closing) const;
 
     // The stored placement of the window whose value pszName names; none when
     // there is none in the accepted form.

@@ -14,11 +14,11 @@ const SOptionRow* FindOptionRow(int nMenuId) {
     return row == kOptionTable.end() ? nullptr : &*row;
 }
 
-const SRollPauseRow* FindRollPauseRow(int nMenuId) {
+const SCloseRollSetsRow* FindCloseRollSetsRow(int nMenuId) {
     const auto row =
-        std::find_if(kRollPauseTable.begin(), kRollPauseTable.end(),
-                     [nMenuId](const SRollPauseRow& r) { return r.m_nMenuId == nMenuId; });
-    return row == kRollPauseTable.end() ? nullptr : &*row;
+        std::find_if(kCloseRollSetsTable.begin(), kCloseRollSetsTable.end(),
+                     [nMenuId](const SCloseRollSetsRow& r) { return r.m_nMenuId == nMenuId; });
+    return row == kCloseRollSetsTable.end() ? nullptr : &*row;
 }
 
 void ApplyOptions(const COptionSwitches& options, SScanRequest& request) {

@@ -65,28 +65,46 @@ constexpr bool OptionRowsInPlace() {
 }
 static_assert(OptionRowsInPlace(), "each option's row sits at the option's place");
 
-// The Close Roll Sets submenu, a group of radio items apart from the switches:
-// one row each, menu item and the pause in seconds it chooses (0: at /who
-// only). The pause is stored as the REG_DWORD kRollPauseValueName; a stored
-// pause of no row's is honoured as it is, and then no item is checked.
-struct SRollPauseRow {
-    int m_nMenuId;
-    std::int32_t m_nSeconds;
+// When roll sets close besides /who: on a pause between rolls, or a fixed time
+// after each range's first roll. The two are alternatives: at most one is set.
+struct SRollSetClosing {
+    std::int32_t m_nPauseSeconds = 0;
+    std::int32_t m_nTimerSeconds = 0;
+
+    bool operator==(const SRollSetClosing&) const = default;
 };
 
-inline constexpr std::array<SRollPauseRow, 5> kRollPauseTable = {{
-    {ID_OPTIONS_PAUSE_WHO, 0},
-    {ID_OPTIONS_PAUSE_30S, 30},
-    {ID_OPTIONS_PAUSE_1M, 60},
-    {ID_OPTIONS_PAUSE_2M, 120},
-    {ID_OPTIONS_PAUSE_5M, 300},
-}};
-// Stored pauses from 1 to kLongestRollPause seconds are honoured; any other
-// reads as 0.
-inline constexpr const wchar_t* kRollPauseValueName = L"RollPause";
+// The Close Roll Sets submenu, one group of radio items apart from the
+// switches: one row each, menu item and the closing it chooses (all 0: at /who
+// only). The pause is stored as the REG_DWORD kRollPauseValueName and the
+// timer as kRollTimerValueName, in seconds, choosing one storing 0 as the
+// other; a stored closing of no row's is honoured as it is, and then no item
+// is checked.
+struct SCloseRollSetsRow {
+    int m_nMenuId;
+    SRollSetClosing m_closing;
+};
 
-// The row of the submenu item nMenuId; null when nMenuId is no pause's.
-const SRollPauseRow* FindRollPauseRow(int nMenuId);
+inline constexpr std::array<SCloseRollSetsRow, 9> kCloseRollSetsTable = {{
+    {ID_OPTIONS_PAUSE_WHO, {}},
+    {ID_OPTIONS_PAUSE_30S, {.m_nPauseSeconds = 30}},
+    {ID_OPTIONS_PAUSE_1M, {.m_nPauseSeconds = 60}},
+    {ID_OPTIONS_PAUSE_2M, {.m_nPauseSeconds = 120}},
+    {ID_OPTIONS_PAUSE_5M, {.m_nPauseSeconds = 300}},
+    {ID_OPTIONS_TIMER_30S, {.m_nTimerSeconds = 30}},
+    {ID_OPTIONS_TIMER_45S, {.m_nTimerSeconds = 45}},
+    {ID_OPTIONS_TIMER_1M, {.m_nTimerSeconds = 60}},
+    {ID_OPTIONS_TIMER_2M, {.m_nTimerSeconds = 120}},
+}};
+// Stored pauses and timers from 1 to kLongestRollPause seconds are honoured;
+// any other reads as 0. Where both are stored by hand the pause wins: an
+// older Brindle, which knows no timer, stores only the pause, so that a pause
+// beside a timer is the later choice.
+inline constexpr const wchar_t* kRollPauseValueName = L"RollPause";
+inline constexpr const wchar_t* kRollTimerValueName = L"RollTimer";
+
+// The row of the submenu item nMenuId; null when nMenuId is no such item.
+const SCloseRollSetsRow* FindCloseRollSetsRow(int nMenuId);
 
 // Whether the option's row needs another option that is off.
 bool OptionGreyed(const COptionSwitches& options, EOption option);

@@ -43,6 +43,10 @@
 #define ID_OPTIONS_PAUSE_1M 32792
 #define ID_OPTIONS_PAUSE_2M 32793
 #define ID_OPTIONS_PAUSE_5M 32794
+#define ID_OPTIONS_TIMER_30S 32795
+#define ID_OPTIONS_TIMER_45S 32796
+#define ID_OPTIONS_TIMER_1M 32797
+#define ID_OPTIONS_TIMER_2M 32798
 #define ID_VIEW_AWARDS 32800
 
 // System-menu command: the low four bits of such ids belong to the system.

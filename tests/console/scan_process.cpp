@@ -153,6 +153,10 @@ bool CScanProcess::WaitForErrHolding(const std::string& text) {
     return WaitFor([this, &text] { return m_strErr.find(text) != std::string::npos; });
 }
 
+bool CScanProcess::WaitForOutputHolding(const std::string& text) {
+    return WaitFor([this, &text] { return m_strOut.find(text) != std::string::npos; });
+}
+
 bool CScanProcess::WaitUntilRead() {
     return WaitFor([this] {
         CollectLogNotices();

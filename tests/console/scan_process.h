@@ -34,6 +34,8 @@ public:
     bool WaitForErrorEnding(const std::string& text);
     // Waits until stderr holds text; false at the deadline.
     bool WaitForErrHolding(const std::string& text);
+    // Waits until stdout holds text; false at the deadline.
+    bool WaitForOutputHolding(const std::string& text);
     // Waits until the process has read the log to its current end: it read
     // from the log after the last write to it.
     bool WaitUntilRead();

@@ -219,9 +219,15 @@ TEST_F(MainWindowTest, HasTheFileOptionsViewAndHelpMenus) {
         }
     }
     const SItem pauses[] = {
-        {L"At /who Only", ID_OPTIONS_PAUSE_WHO},   {L"After 30 Seconds", ID_OPTIONS_PAUSE_30S},
-        {L"After 1 Minute", ID_OPTIONS_PAUSE_1M},  {L"After 2 Minutes", ID_OPTIONS_PAUSE_2M},
+        {L"At /who Only", ID_OPTIONS_PAUSE_WHO},
+        {L"After 30 Seconds", ID_OPTIONS_PAUSE_30S},
+        {L"After 1 Minute", ID_OPTIONS_PAUSE_1M},
+        {L"After 2 Minutes", ID_OPTIONS_PAUSE_2M},
         {L"After 5 Minutes", ID_OPTIONS_PAUSE_5M},
+        {L"30 Seconds After the First Roll", ID_OPTIONS_TIMER_30S},
+        {L"45 Seconds After the First Roll", ID_OPTIONS_TIMER_45S},
+        {L"1 Minute After the First Roll", ID_OPTIONS_TIMER_1M},
+        {L"2 Minutes After the First Roll", ID_OPTIONS_TIMER_2M},
     };
     const std::vector<SItem>& options = popups[1].items;
     const auto pauseItem = std::find_if(options.begin(), options.end(), [](const SItem& item) {

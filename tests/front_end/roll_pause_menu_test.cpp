@@ -1,6 +1,8 @@
 // The Close Roll Sets submenu of the real window: its radio checks, the
-// RollPause value stored at once and read back at start-up, and the sets that
-// a pause closes in the "/random" pane, read or followed.
+// RollPause and RollTimer values stored at once and read back at start-up, and
+// the sets that a pause or timer closes in the "/random" pane, read or
+// followed, with a timer's countdown.
+#include "answer_times.h"
 #include "dialog_harness.h"
 #include "resource.h"
 #include "saved_settings.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,7 @@ constexpr const wchar_t* kIdle = L"Read Log File";
 // The submenu's checked items.
 std::vector<int> CheckedPauses(const CDialogHarness& window) {
     std::vector<int> checked;
-    for (const SRollPauseRow& row : kRollPauseTable) {
+    for (const SCloseRollSetsRow& row : kCloseRollSetsTable) {
         if ((GetMenuState(GetMenu(window.Window()), static_cast<UINT>(row.m_nMenuId),
                           MF_BYCOMMAND) &
              MF_CHECKED) != 0) {
@@ -65,19 +68,26 @@ TEST(RollPauseMenu, TheRadioCheckFollowsClicksAndEachChoiceIsStoredAtOnce) {
     CDialogHarness window;
     EXPECT_EQ(CheckedPauses(window), std::vector<int>{ID_OPTIONS_PAUSE_WHO});
     EXPECT_EQ(SavedNumber(kRollPauseValueName), std::nullopt);
+    EXPECT_EQ(SavedNumber(kRollTimerValueName), std::nullopt);
     struct SClick {
         int nID;
-        DWORD nSeconds;
+        DWORD nPause;
+        DWORD nTimer;
     };
+    // The pause and the timer are one radio group: choosing one stores 0 as
+    // the other.
     const SClick clicks[] = {
-        {ID_OPTIONS_PAUSE_30S, 30}, {ID_OPTIONS_PAUSE_1M, 60},  {ID_OPTIONS_PAUSE_2M, 120},
-        {ID_OPTIONS_PAUSE_5M, 300}, {ID_OPTIONS_PAUSE_5M, 300}, {ID_OPTIONS_PAUSE_WHO, 0},
+        {ID_OPTIONS_PAUSE_30S, 30, 0}, {ID_OPTIONS_PAUSE_1M, 60, 0},  {ID_OPTIONS_PAUSE_2M, 120, 0},
+        {ID_OPTIONS_PAUSE_5M, 300, 0}, {ID_OPTIONS_PAUSE_5M, 300, 0}, {ID_OPTIONS_TIMER_30S, 0, 30},
+        {ID_OPTIONS_TIMER_45S, 0, 45}, {ID_OPTIONS_TIMER_1M, 0, 60},  {ID_OPTIONS_TIMER_2M, 0, 120},
+        {ID_OPTIONS_PAUSE_1M, 60, 0},  {ID_OPTIONS_TIMER_45S, 0, 45}, {ID_OPTIONS_PAUSE_WHO, 0, 0},
     };
     for (const SClick& click : clicks) {
         SCOPED_TRACE(click.nID);
         SendCommand(window.Window(), click.nID);
         EXPECT_EQ(CheckedPauses(window), std::vector<int>{click.nID});
-        EXPECT_EQ(SavedNumber(kRollPauseValueName), click.nSeconds);
+        EXPECT_EQ(SavedNumber(kRollPauseValueName), click.nPause);
+        EXPECT_EQ(SavedNumber(kRollTimerValueName), click.nTimer);
     }
 }
 
@@ -141,4 +151,117 @@ TEST(RollPauseMenu, WhileFollowingTheOpenSetClosesOnceThePauseHasPassed) {
     EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
     SendCommand(window.Window(), IDOK);
     EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
+}
+
+namespace {
+
+// Two items rolled at once over two ranges, 20 s apart by their stamps.
+std::string RangeRoll(const std::string& time, const std::string& name, int nResult, int nHigh) {
+    const std::string stamp = "[Mon Apr 05 " + time + " 2021] ";
+    return stamp + "**A Magic Die is rolled by " + name + ".\r\n" + stamp +
+           "**It could have been any number from 0 to " + std::to_string(nHigh) +
+           ", but this time it turned up a " + std::to_string(nResult) + ".\r\n";
+}
+
+const std::string kTwoItems =
+    RangeRoll("20:00:00", "Aa", 200, 333) + RangeRoll("20:00:20", "Bb", 300, 321) +
+    RangeRoll("20:00:40", "Cc", 100, 333) + RangeRoll("20:01:10", "Dd", 10, 321);
+
+const std::wstring kTwoItemsOneSet =
+    L"\r\n[Mon Apr 05 20:00:00 2021]\r\n1) Bb rolled 300 (0 - 321).\r\n"
+    L"2) Aa rolled 200 (0 - 333).\r\n3) Cc rolled 100 (0 - 333).\r\n4) Dd rolled 10 (0 - 321).\r\n";
+// On a 30 s timer each roll comes past the other range's timer.
+const std::wstring kTwoItemsApart =
+    L"\r\n[Mon Apr 05 20:00:00 2021]\r\n1) Aa rolled 200 (0 - 333).\r\n"
+    L"\r\n[Mon Apr 05 20:00:20 2021]\r\n1) Bb rolled 300 (0 - 321).\r\n"
+    L"\r\n[Mon Apr 05 20:00:40 2021]\r\n1) Cc rolled 100 (0 - 333).\r\n"
+    L"\r\n[Mon Apr 05 20:01:10 2021]\r\n1) Dd rolled 10 (0 - 321).\r\n";
+// On 45 s Cc's roll joins Aa's, and Dd's closes both sets.
+const std::wstring kTwoItemsOn45s =
+    L"\r\n[Mon Apr 05 20:00:00 2021]\r\n1) Aa rolled 200 (0 - 333).\r\n"
+    L"2) Cc rolled 100 (0 - 333).\r\n"
+    L"\r\n[Mon Apr 05 20:00:20 2021]\r\n1) Bb rolled 300 (0 - 321).\r\n"
+    L"\r\n[Mon Apr 05 20:01:10 2021]\r\n1) Dd rolled 10 (0 - 321).\r\n";
+// On a minute or more Dd's roll joins Bb's: each range is one set.
+const std::wstring kTwoItemsByRange =
+    L"\r\n[Mon Apr 05 20:00:00 2021]\r\n1) Aa rolled 200 (0 - 333).\r\n"
+    L"2) Cc rolled 100 (0 - 333).\r\n"
+    L"\r\n[Mon Apr 05 20:00:20 2021]\r\n1) Bb rolled 300 (0 - 321).\r\n"
+    L"2) Dd rolled 10 (0 - 321).\r\n";
+
+} // namespace
+
+TEST(RollPauseMenu, EveryStoredTimerIsRestoredAtStartUpAndAPauseBesideItWins) {
+    struct SCase {
+        const char* pszName;
+        DWORD nPause;
+        DWORD nTimer;
+        std::vector<int> checked;
+        std::wstring pane;
+    };
+    const SCase cases[] = {
+        {"30 s after the first roll", 0, 30, {ID_OPTIONS_TIMER_30S}, kTwoItemsApart},
+        {"45 s", 0, 45, {ID_OPTIONS_TIMER_45S}, kTwoItemsOn45s},
+        {"1 minute", 0, 60, {ID_OPTIONS_TIMER_1M}, kTwoItemsByRange},
+        {"2 minutes", 0, 120, {ID_OPTIONS_TIMER_2M}, kTwoItemsByRange},
+        {"a timer of no item is honoured, no item checked", 0, 10, {}, kTwoItemsApart},
+        {"the longest timer", 0, 3600, {}, kTwoItemsByRange},
+        {"past an hour", 0, 3601, {ID_OPTIONS_PAUSE_WHO}, kTwoItemsOneSet},
+        {"beside a pause, the pause wins", 30, 45, {ID_OPTIONS_PAUSE_30S}, kTwoItemsOneSet},
+    };
+    const CTempFile log(kTwoItems);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ForgetSavedSettings();
+        SaveNumber(kRollPauseValueName, c.nPause);
+        SaveNumber(kRollTimerValueName, c.nTimer);
+        CDialogHarness window(std::make_unique<CProbeDlg>(), false);
+        EXPECT_EQ(CheckedPauses(window), c.checked);
+        EXPECT_EQ(ScanRolls(window, log), c.pane);
+    }
+}
+
+// The figures of the window's answers go to the output; the bound asserted is
+// a generous one, as Wine's timing on a shared machine varies.
+TEST(RollPauseMenu, WhileFollowingEachRangesSetCountsDownInThePaneAndClosesOnItsClock) {
+    ForgetSavedSettings();
+    SaveNumber(L"Follow", 1);
+    SaveNumber(L"ByRange", 1);
+    SaveNumber(kRollTimerValueName, 3); // no item offers it: a short test
+    const CTempFile log(RangeRoll("20:00:00", "Aa", 200, 333));
+    CDialogHarness window(std::make_unique<CProbeDlg>(), false);
+    WriteText(window.Control(IDC_LOGPATH), log.Path().wstring());
+    SendCommand(window.Window(), IDOK);
+    const auto open = [](const wchar_t* pszLeft) {
+        return L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333 (open, " + std::wstring(pszLeft) +
+               L" s left)\r\n1) Aa rolled 200 (0 - 333).\r\n";
+    };
+    CAnswerTimes answers;
+    const auto paneIs = [&](const std::wstring& text, const std::wstring& orText = L"") {
+        return WaitFor([&] {
+            answers.Probe(window.Window());
+            const std::wstring pane = ReadText(window.Control(IDC_RANDOM));
+            return pane == text || pane == orText;
+        });
+    };
+    // Each second's count is shown: none is skipped.
+    EXPECT_TRUE(paneIs(open(L"3")));
+    EXPECT_TRUE(paneIs(open(L"2")));
+    // A second range called now counts on its own clock, below the first.
+    log.Append(RangeRoll("20:00:02", "Bb", 300, 321));
+    const std::wstring bbOpen = L"\r\n[Mon Apr 05 20:00:02 2021] range 0 - 321 (open, 3 s left)\r\n"
+                                L"1) Bb rolled 300 (0 - 321).\r\n";
+    EXPECT_TRUE(paneIs(open(L"2") + bbOpen, open(L"1") + bbOpen))
+        << testing::PrintToString(ReadText(window.Control(IDC_RANDOM)));
+    const std::wstring aaClosed =
+        L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333\r\n1) Aa rolled 200 (0 - 333).\r\n";
+    const std::wstring bbClosed =
+        L"\r\n[Mon Apr 05 20:00:02 2021] range 0 - 321\r\n1) Bb rolled 300 (0 - 321).\r\n";
+    EXPECT_TRUE(paneIs(aaClosed + bbClosed))
+        << testing::PrintToString(ReadText(window.Control(IDC_RANDOM)));
+    EXPECT_EQ(ReadText(window.Control(IDOK)), L"Cancel");
+    SendCommand(window.Window(), IDOK);
+    EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
+    answers.Print("following with a countdown");
+    EXPECT_LT(answers.Max(), 1000.0);
 }

@@ -598,3 +598,88 @@ TEST(SettingsStore, StorePlacementWritesItsBinaryAndLoadsBack) {
     store.StorePlacement({{5, 6, 705, 506}, false});
     EXPECT_EQ(Numbers(store.LoadPlacement()), (std::vector<LONG>{5, 6, 705, 506, 0}));
 }
+
+namespace {
+
+// What a load makes of the two values beside each other; none stored leaves
+// the value out.
+struct SClosingCase {
+    const char* pszName;
+    std::optional<SRawValue> pause;
+    std::optional<SRawValue> timer;
+    SRollSetClosing closing;
+};
+
+SRawValue PauseValue(SRawValue value) {
+    value.m_strName = kRollPauseValueName;
+    return value;
+}
+
+SRawValue TimerValue(SRawValue value) {
+    value.m_strName = kRollTimerValueName;
+    return value;
+}
+
+} // namespace
+
+TEST(SettingsStore, ThePauseOrTheTimerIsReadByTheRulesAndAPauseBesideATimerWins) {
+    const SRawValue dword45{L"", REG_DWORD, DwordBytes(45)};
+    const SClosingCase cases[] = {
+        {"neither", std::nullopt, std::nullopt, {}},
+        {"a pause alone", PauseValue(dword45), std::nullopt, {.m_nPauseSeconds = 45}},
+        {"a timer alone", std::nullopt, TimerValue(dword45), {.m_nTimerSeconds = 45}},
+        {"a timer beside a pause of 0",
+         PauseValue({L"", REG_DWORD, DwordBytes(0)}),
+         TimerValue(dword45),
+         {.m_nTimerSeconds = 45}},
+        {"the longest timer",
+         std::nullopt,
+         TimerValue({L"", REG_DWORD, DwordBytes(3600)}),
+         {.m_nTimerSeconds = 3600}},
+        {"a timer past an hour", std::nullopt, TimerValue({L"", REG_DWORD, DwordBytes(3601)}), {}},
+        {"a timer of all bits",
+         std::nullopt,
+         TimerValue({L"", REG_DWORD, DwordBytes(0xFFFFFFFF)}),
+         {}},
+        {"a timer as REG_QWORD", std::nullopt, TimerValue({L"", REG_QWORD, QwordBytes(45)}), {}},
+        {"a timer as text", std::nullopt, TimerValue({L"", REG_SZ, TerminatedText(L"45")}), {}},
+        {"both set: the pause wins",
+         PauseValue({L"", REG_DWORD, DwordBytes(30)}),
+         TimerValue(dword45),
+         {.m_nPauseSeconds = 30}},
+        {"a pause past an hour leaves the timer",
+         PauseValue({L"", REG_DWORD, DwordBytes(3601)}),
+         TimerValue(dword45),
+         {.m_nTimerSeconds = 45}},
+    };
+    for (const SClosingCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CScratchKey scratch;
+        scratch.Create();
+        for (const std::optional<SRawValue>& value : {c.pause, c.timer}) {
+            if (value) {
+                scratch.Set(*value);
+            }
+        }
+        EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadRollSetClosing(),
+                  c.closing);
+    }
+}
+
+TEST(SettingsStore, StoringAClosingWritesBothValuesTheOtherAsZero) {
+    const CScratchKey scratch;
+    scratch.Create();
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    for (const SCloseRollSetsRow& row : kCloseRollSetsTable) {
+        SCOPED_TRACE(row.m_nMenuId);
+        store.StoreRollSetClosing(row.m_closing);
+        EXPECT_EQ(
+            scratch.Values(),
+            SortedByName(
+                {PauseValue({L"", REG_DWORD,
+                             DwordBytes(static_cast<DWORD>(row.m_closing.m_nPauseSeconds))}),
+                 TimerValue({L"", REG_DWORD,
+                             DwordBytes(static_cast<DWORD>(row.m_closing.m_nTimerSeconds))})}));
+        EXPECT_EQ(store.LoadRollSetClosing(), row.m_closing);
+    }
+}
