@@ -5,10 +5,8 @@
 #include "correct_item_dlg.h"
 #include "log_text.h"
 #include "resource.h"
-#include "win/app_name.h"
 #include "win/clipboard.h"
-#include "win/file_replace.h"
-#include "win/system_message.h"
+#include "win/file_save.h"
 #include "writers/award_csv.h"
 #include "writers/award_discord.h"
 #include "writers/award_raid_chat.h"
@@ -126,15 +124,7 @@ void CAwardsWindow::OnSaveAs() {
     for (const SAward& award : m_awards) {
         table += AwardCsvRow(award);
     }
-    const DWORD nError = ReplaceFileWith(strPath, table);
-    if (nError != ERROR_SUCCESS) {
-        std::wstring strReason = SystemMessage(nError);
-        if (strReason.empty()) {
-            strReason = L"error " + std::to_wstring(nError);
-        }
-        const std::wstring strText = L"Cannot save " + strPath + L": " + strReason;
-        MessageBoxW(m_hWnd, strText.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
-    }
+    SaveFileOrSayWhy(m_hWnd, strPath, table);
 }
 
 void CAwardsWindow::OnCorrectItem() {

@@ -2,9 +2,7 @@
 // for a spreadsheet, as the panes hold them now (empty before any scan).
 #include "brindle_dlg.h"
 
-#include "win/app_name.h"
-#include "win/file_replace.h"
-#include "win/system_message.h"
+#include "win/file_save.h"
 
 #include <cwctype>
 #include <string>
@@ -63,14 +61,5 @@ void CBrindleDlg::OnFileSaveResults() {
     } else if (dialog.nFileExtension == 0 || strPath[dialog.nFileExtension] == L'\0') {
         strPath += bTable ? L".csv" : L".txt";
     }
-    const DWORD nError =
-        ReplaceFileWith(strPath, bTable ? m_savedResults.Table() : m_savedResults.Text());
-    if (nError != ERROR_SUCCESS) {
-        std::wstring strReason = SystemMessage(nError);
-        if (strReason.empty()) {
-            strReason = L"error " + std::to_wstring(nError);
-        }
-        const std::wstring strText = L"Cannot save " + strPath + L": " + strReason;
-        MessageBoxW(m_hWnd, strText.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
-    }
+    SaveFileOrSayWhy(m_hWnd, strPath, bTable ? m_savedResults.Table() : m_savedResults.Text());
 }

@@ -4,6 +4,7 @@
 #include "night/roll_pause.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
+#include "stamped_rolls.h"
 #include "temp_file.h"
 
 #include <gtest/gtest.h>
@@ -17,38 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Sets = std::vector<std::string>;
-
-// "DD HH:MM:SS" of April 2021 as the game stamps it.
-std::string Stamp(const std::string& when) {
-    return "[Mon Apr " + when + " 2021]";
-}
-
-// One roll over 1 to 100, or a /who separator when name is empty.
-struct SLogRoll {
-    std::string when;
-    std::string name;
-    int nResult = 0;
-    int nHigh = 100;
-};
-
-enum class EForm { TwoLine, OneLine, CurrentForms };
-
-std::string LogLines(const std::vector<SLogRoll>& rolls, EForm form) {
-    std::string log;
-    for (const SLogRoll& roll : rolls) {
-        const std::string stamp = Stamp(roll.when) + " ";
-        if (roll.name.empty()) {
-            log += stamp + "---------------------------\r\n";
-            continue;
-        }
-        const std::string result = "It could have been any number from 1 to " +
-                                   std::to_string(roll.nHigh) + ", but this time it turned up a " +
-                                   std::to_string(roll.nResult) + ".\r\n";
-        log += stamp + "**A Magic Die is rolled by " + roll.name + ".";
-        log += form == EForm::OneLine ? " " + result : "\r\n" + stamp + "**" + result;
-    }
-    return log;
-}
 
 // Each reported set as "DD HH:MM:SS name result ...", its range blocks
 // parted by " /".

@@ -7,6 +7,7 @@
 #include "night/roll_timer.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
+#include "stamped_rolls.h"
 #include "temp_file.h"
 #include "writers/json_writer.h"
 #include "writers/pane_lines.h"
@@ -24,34 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Sets = std::vector<std::string>;
-
-// A roll over 0 to nHigh at "DD HH:MM:SS" of April 2021, or a /who separator
-// when name is empty.
-struct SLogRoll {
-    std::string when;
-    std::string name;
-    int nResult = 0;
-    int nHigh = 333;
-};
-
-enum class EForm { TwoLine, OneLine, CurrentForms };
-
-std::string LogLines(const std::vector<SLogRoll>& rolls, EForm form) {
-    std::string log;
-    for (const SLogRoll& roll : rolls) {
-        const std::string stamp = "[Mon Apr " + roll.when + " 2021] ";
-        if (roll.name.empty()) {
-            log += stamp + "---------------------------\r\n";
-            continue;
-        }
-        const std::string result = "It could have been any number from 0 to " +
-                                   std::to_string(roll.nHigh) + ", but this time it turned up a " +
-                                   std::to_string(roll.nResult) + ".\r\n";
-        log += stamp + "**A Magic Die is rolled by " + roll.name + ".";
-        log += form == EForm::OneLine ? " " + result : "\r\n" + stamp + "**" + result;
-    }
-    return log;
-}
 
 // Each closed set as "HH:MM:SS name result ...".
 Sets ReportedSets(const CRecordingSink& sink) {
