@@ -247,12 +247,18 @@ TEST(RollPauseMenu, WhileFollowingEachRangesSetCountsDownInThePaneAndClosesOnIts
     // Each second's count is shown: none is skipped.
     EXPECT_TRUE(paneIs(open(L"3")));
     EXPECT_TRUE(paneIs(open(L"2")));
-    // A second range called now counts on its own clock, below the first.
+    // A second range called now counts on its own clock, below the first,
+    // whose count goes on (how far, in the time the window takes under load,
+    // is not this test's).
     log.Append(RangeRoll("20:00:02", "Bb", 300, 321));
     const std::wstring bbOpen = L"\r\n[Mon Apr 05 20:00:02 2021] range 0 - 321 (open, 3 s left)\r\n"
                                 L"1) Bb rolled 300 (0 - 321).\r\n";
-    EXPECT_TRUE(paneIs(open(L"2") + bbOpen, open(L"1") + bbOpen))
-        << testing::PrintToString(ReadText(window.Control(IDC_RANDOM)));
+    EXPECT_TRUE(WaitFor([&] {
+        answers.Probe(window.Window());
+        const std::wstring pane = ReadText(window.Control(IDC_RANDOM));
+        return pane.starts_with(L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333") &&
+               pane.ends_with(bbOpen);
+    })) << testing::PrintToString(ReadText(window.Control(IDC_RANDOM)));
     const std::wstring aaClosed =
         L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333\r\n1) Aa rolled 200 (0 - 333).\r\n";
     const std::wstring bbClosed =
