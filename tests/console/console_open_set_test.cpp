@@ -115,7 +115,7 @@ TEST(BrindleScanOpenSet, CutToTheTerminalsWindowSoThatItsRowsCanBeTakenBack) {
         CScanProcess scan({"--follow", log.Path().string()}, CScanProcess::EErr::Terminal,
                           c.window);
         ASSERT_TRUE(scan.WaitUntilFollowing());
-        EXPECT_TRUE(scan.Err().ends_with(c.drawn)) << scan.Err();
+        EXPECT_TRUE(scan.WaitForErrorEnding(c.drawn)) << scan.Err();
         // Closing the set takes back exactly the rows drawn.
         log.Append(kSeparator);
         ASSERT_TRUE(scan.WaitForOutputEnding("2) Zudada rolled 64 (1 - 100).\n")) << scan.Out();
