@@ -67,7 +67,7 @@ void CAwardBook::OnChat(const SChatLine& chat, std::optional<std::int64_t> /*sta
     }
 }
 
-void CAwardBook::OnRoll(const SRollRecord& /*roll*/, std::optional<std::int64_t> /*stamp*/) {
+void CAwardBook::OnRoll() {
     ++m_nOrder;
     if (!m_nOpenFirstRollOrder) {
         m_nOpenFirstRollOrder = m_nOrder;

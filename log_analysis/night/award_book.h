@@ -23,8 +23,9 @@ public:
 
     // Every chat line, in log order.
     void OnChat(const SChatLine& chat, std::optional<std::int64_t> stamp);
-    // A roll joined the open set.
-    void OnRoll(const SRollRecord& roll, std::optional<std::int64_t> stamp);
+    // A roll joined the open set: it marks where in the log the set's rolls
+    // lie, which bounds the calls that name its item.
+    void OnRoll();
     // The open set closed (a /who line, a pause, the end of the scan or
     // Cancel): header is its stamp text, rolls in log order. Makes one award
     // per range, as SplitByRange splits the set.

@@ -54,11 +54,11 @@ void CAwardFeed::OnChat(std::string_view line, std::string_view text) {
     }
 }
 
-void CAwardFeed::OnRoll(const SRollRecord& roll, std::optional<std::int64_t> rollStamp) {
+void CAwardFeed::OnRoll(std::optional<std::int64_t> rollStamp) {
     if (rollStamp) {
         m_lastStamp = rollStamp;
     }
-    m_book.OnRoll(roll, rollStamp);
+    m_book.OnRoll();
 }
 
 void CAwardFeed::OnSetClosed(const SClosedRollSet& closed) {

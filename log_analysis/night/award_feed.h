@@ -25,7 +25,7 @@ public:
     // A line without a marker: chat, or nothing for the awards.
     void ReadChat(std::string_view line);
     // A roll joined an open set.
-    void OnRoll(const SRollRecord& roll, std::optional<std::int64_t> rollStamp);
+    void OnRoll(std::optional<std::int64_t> rollStamp);
     // A set closed, on the log's clock as it stands.
     void OnSetClosed(const SClosedRollSet& closed);
     // The user's name for an award's item.

@@ -55,14 +55,14 @@ SRollRecord CutRoll(std::string_view line, const std::string& roller, bool bResu
 void AddRoll(CScanSink& sink, const SReportOptions& options, std::string_view resultText,
              std::optional<std::int64_t> rollStamp, std::string_view headerStamp,
              SParseState& state) {
-    SRollRecord roll = CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms);
-    if (state.m_pAwards == nullptr) {
-        ReportClosedSets(sink, options, state,
-                         state.m_rollSets.AddRoll(std::move(roll), rollStamp, headerStamp));
-        return;
+    ReportClosedSets(sink, options, state,
+                     state.m_rollSets.AddRoll(
+                         CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms),
+                         rollStamp, headerStamp));
+    // After the sets that the roll closed: it belongs to the next.
+    if (state.m_pAwards != nullptr) {
+        state.m_pAwards->OnRoll(rollStamp);
     }
-    ReportClosedSets(sink, options, state, state.m_rollSets.AddRoll(roll, rollStamp, headerStamp));
-    state.m_pAwards->OnRoll(roll, rollStamp);
 }
 
 // The result words that a one-line roll carries after the name's "." at

@@ -169,7 +169,7 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
         CRecordingSink sink;
         CAwardBook book(sink, false);
         const SRollRecord roll{"Nasti", 88, 0, 100};
-        book.OnRoll(roll, 900);
+        book.OnRoll();
         book.OnSetClosed("[Fri Mar 20 21:10:05 2026]", {roll}, closeStamp);
         book.OnHandOut({"Nasti", "Rusty Dagger"}, handOutStamp);
         ASSERT_EQ(sink.m_reports.size(), 1u);
@@ -198,11 +198,10 @@ TEST(AwardBook, ReportsEachAwardWhenMadeAndWhenItChanges) {
 }
 
 TEST(AwardBook, ACorrectionMovesAHandOutToTheAwardItNowFits) {
-    const auto night = ScanNight({At("10:00", "Morwen says, 'Boots 100'"),
-                                  Roll("10:05", "Elyssa", 100, 50), Who("11:00"),
-                                  At("11:01", "Morwen says, 'Gloves 100'"),
-                                  Roll("11:05", "Tashen", 100, 40), Who("12:00"),
-                                  At("12:30", "--Tashen has looted a Gloves.--")});
+    const auto night = ScanNight(
+        {At("10:00", "Morwen says, 'Boots 100'"), Roll("10:05", "Elyssa", 100, 50), Who("11:00"),
+         At("11:01", "Morwen says, 'Gloves 100'"), Roll("11:05", "Tashen", 100, 40), Who("12:00"),
+         At("12:30", "--Tashen has looted a Gloves.--")});
     // The first award was for the gloves: the one loot line is its now.
     night->m_awardFeed->CorrectItem(1, "Gloves");
     EXPECT_EQ(Summary(night->m_awards[0]), "Gloves|call|0-100|Elyssa|50||looted_by_other|Tashen");
