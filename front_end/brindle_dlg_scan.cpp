@@ -59,7 +59,7 @@ void CBrindleDlg::OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM l
             SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
             m_rollPane.ForgetTail();
             m_savedResults = CSavedResults(m_pScan->Request().m_reports.m_bCurrentForms);
-            m_awards.StartScan(m_pScan->Awards() != nullptr);
+            m_awards.StartScan(m_pScan->Request().m_bAwards);
         }
         break;
     case kMsgProgress:
