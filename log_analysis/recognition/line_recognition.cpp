@@ -6,6 +6,7 @@
 #include "log_analysis.h"
 #include "log_markers.h"
 #include "night/award_feed.h"
+#include "night/close_rule.h"
 #include "text_ops.h"
 #include "time_stamp.h"
 
@@ -24,9 +25,8 @@ constexpr std::ptrdiff_t Len(std::string_view marker) {
 // The seconds of the stamp a roll's line starts with, read only while a pause
 // or a timer can close sets.
 std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string_view line) {
-    return options.m_nRollPauseSeconds > 0 || options.m_nRollTimerSeconds > 0
-               ? LineStampSeconds(line)
-               : std::nullopt;
+    return CCloseRule(options.m_closeRollSets).ClosesByTime() ? LineStampSeconds(line)
+                                                              : std::nullopt;
 }
 
 // The roll that a result line's words give, rolled by roller. With

@@ -6,8 +6,7 @@
 #include "night/reports.h"
 
 CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
-    : m_sink(sink), m_options(options), m_state(options), m_pauseClock(options.m_nRollPauseSeconds),
-      m_timerClock(options.m_nRollTimerSeconds) {
+    : m_sink(sink), m_options(options), m_state(options), m_closeClock(options.m_closeRollSets) {
     m_state.m_pAwards = sink.Awards();
 }
 
@@ -46,18 +45,8 @@ void CRecognizer::CloseOnClock(std::chrono::steady_clock::time_point now) {
     CRollSetBuilder& rollSets = m_state.m_rollSets;
     // The game may write nothing more for a long while: a set the players
     // have stopped rolling into, or whose time is over, closes by itself.
-    if (m_pauseClock.PauseOver(rollSets, now)) {
-        ReportClosedSets(m_sink, m_options, m_state,
-                         {*rollSets.CloseOnClock(rollSets.OpenSets().front().m_nId)});
-    }
-    m_timerClock.Look(rollSets, now);
-    std::vector<std::uint64_t> over;
-    for (const SOpenRollSet& set : rollSets.OpenSets()) {
-        if (m_timerClock.SecondsLeft(set.m_nId, now) == 0) {
-            over.push_back(set.m_nId);
-        }
-    }
-    for (const std::uint64_t nId : over) {
+    m_closeClock.Look(rollSets, now);
+    for (const std::uint64_t nId : m_closeClock.SetsOver(now)) {
         ReportClosedSets(m_sink, m_options, m_state, {*rollSets.CloseOnClock(nId)});
     }
 }
@@ -67,7 +56,7 @@ void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
     CRollSetBuilder& rollSets = m_state.m_rollSets;
     std::vector<std::int32_t> countdown;
     for (const SOpenRollSet& set : rollSets.OpenSets()) {
-        if (const auto secondsLeft = m_timerClock.SecondsLeft(set.m_nId, now)) {
+        if (const auto secondsLeft = m_closeClock.SecondsLeft(set.m_nId, now)) {
             countdown.push_back(*secondsLeft);
         }
     }
@@ -77,7 +66,7 @@ void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
         for (const SOpenRollSet& set : rollSets.OpenSets()) {
             if (!set.m_rolls.empty()) {
                 reports.push_back(MakeRollSetReport(m_options, set.m_strHeader, set.m_rolls, true));
-                reports.back().m_nClosesIn = m_timerClock.SecondsLeft(set.m_nId, now);
+                reports.back().m_nClosesIn = m_closeClock.SecondsLeft(set.m_nId, now);
             }
         }
         m_sink.OnOpenRollSets(reports);

@@ -5,8 +5,7 @@
 
 #include "log_analysis.h"
 #include "marker_search.h"
-#include "night/roll_pause.h"
-#include "night/roll_timer.h"
+#include "night/close_clock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -48,8 +47,7 @@ private:
     CScanSink& m_sink;
     SReportOptions m_options;
     SParseState m_state;
-    CRollPauseClock m_pauseClock;
-    CRollTimerClock m_timerClock;
+    CCloseClock m_closeClock;
     std::vector<std::int32_t> m_shownCountdown; // the seconds left that the sink has seen
     bool m_bAtLogStart = false;
 };
