@@ -150,7 +150,7 @@ private:
     std::int32_t m_nReadAll = 1;
     CSettingsStore m_settings;
     COptionSwitches m_options{};
-    SRollSetClosing m_rollSetClosing; // all 0: roll sets close at /who only
+    CCloseRollSets m_rollSetClosing;
     CPaneView m_rollPane;
     CPaneView m_lootPane;
     CAnchorLayout m_layout;
