@@ -138,6 +138,13 @@ CCallLines::SLineCall CCallLines::CallInLineAt(const SSpan& span, std::uint64_t 
     }
 }
 
+std::optional<std::string_view> CCallLines::ReadBlock(const SSpan& span, std::uint64_t begin,
+                                                      std::uint64_t end, std::size_t digits) const {
+    // The digits may run on past the block's end by all but their first.
+    const std::uint64_t readEnd = std::min(span.m_nEnd, end + digits);
+    return Read(span.m_nFile, begin, static_cast<std::size_t>(readEnd - begin), m_blockBuffer);
+}
+
 std::optional<SRollCall> CCallLines::LastCall(std::int32_t nHigh,
                                               const std::optional<SLinePlace>& after,
                                               const SLinePlace& upTo) const {
@@ -150,10 +157,7 @@ std::optional<SRollCall> CCallLines::LastCall(std::int32_t nHigh,
     while (end > span->m_nBegin) {
         const std::uint64_t begin =
             end - std::min<std::uint64_t>(kReadBackBlock, end - span->m_nBegin);
-        // The digits may run on past the block's end by all but their first.
-        const std::uint64_t readEnd = std::min(span->m_nEnd, end + digits.size());
-        const std::optional<std::string_view> bytes =
-            Read(span->m_nFile, begin, static_cast<std::size_t>(readEnd - begin), m_blockBuffer);
+        const std::optional<std::string_view> bytes = ReadBlock(*span, begin, end, digits.size());
         if (!bytes) {
             return std::nullopt;
         }
@@ -193,9 +197,7 @@ std::optional<SRollCall> CCallLines::FirstCall(std::int32_t nHigh,
     while (begin < span->m_nEnd) {
         const std::uint64_t end =
             begin + std::min<std::uint64_t>(kReadBackBlock, span->m_nEnd - begin);
-        const std::uint64_t readEnd = std::min(span->m_nEnd, end + digits.size());
-        const std::optional<std::string_view> bytes =
-            Read(span->m_nFile, begin, static_cast<std::size_t>(readEnd - begin), m_blockBuffer);
+        const std::optional<std::string_view> bytes = ReadBlock(*span, begin, end, digits.size());
         if (!bytes) {
             return std::nullopt;
         }

@@ -60,6 +60,10 @@ private:
         std::unique_ptr<char[]> m_pBytes;
         std::size_t m_nCapacity = 0;
     };
+    // The block [begin, end) of span and the digits - 1 bytes after it, in
+    // the block buffer.
+    std::optional<std::string_view> ReadBlock(const SSpan& span, std::uint64_t begin,
+                                              std::uint64_t end, std::size_t digits) const;
     // Up to size bytes of file nFile from offset, in buffer; none when they
     // cannot be read.
     std::optional<std::string_view> Read(std::uint32_t nFile, std::uint64_t offset,
