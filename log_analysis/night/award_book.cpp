@@ -1,5 +1,6 @@
 #include "award_book.h"
 
+#include "recognition/call_lines.h"
 #include "recognition/item_name.h"
 #include "roll_ranges.h"
 
@@ -81,6 +82,11 @@ void CAwardBook::NoteStamp(std::optional<std::int64_t> stamp) {
     m_lastStamp = stamp;
 }
 
+void CAwardBook::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                                const SLinePlace& place) {
+    m_chatLines.push_back({place, std::string(line), numbers});
+}
+
 void CAwardBook::OnRoll(const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     if (!m_openFirstRoll) {
@@ -90,15 +96,14 @@ void CAwardBook::OnRoll(const SLineAt& at) {
 }
 
 std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
-                                            std::optional<std::int64_t> closeStamp,
-                                            const CCallLines& calls) {
+                                            std::optional<std::int64_t> closeStamp) {
     if (!m_openFirstRoll) {
         m_openFirstRoll = m_lastRoll; // rolls that no OnRoll told of
     }
     const std::size_t firstNew = m_entries.size();
     if (!closed.m_rolls.empty()) {
         for (const SRollBlock& block : SplitByRange(closed.m_rolls, m_bFirstRollOnly)) {
-            AddAward(closed, block, closeStamp, calls);
+            AddAward(closed, block, closeStamp);
         }
     }
     std::vector<SAward> changed;
@@ -119,13 +124,15 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
         changed.push_back(m_entries[k].m_award);
     }
     // The next set's calls are those said after this set's last roll.
-    m_callsAfter = m_lastRoll;
+    const SLinePlace lastRoll = m_lastRoll;
+    std::erase_if(m_chatLines,
+                  [&lastRoll](const SChatLine& line) { return line.m_place <= lastRoll; });
     m_openFirstRoll.reset();
     return changed;
 }
 
 void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                          std::optional<std::int64_t> closeStamp, const CCallLines& calls) {
+                          std::optional<std::int64_t> closeStamp) {
     if (block.m_rolls.empty()) {
         return;
     }
@@ -139,7 +146,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     award.m_nLow = block.m_nLow;
     award.m_nHigh = block.m_nHigh;
     SetWinners(block, award);
-    if (std::optional<SRollCall> call = CallFor(block.m_nHigh, calls)) {
+    if (std::optional<SRollCall> call = CallFor(block.m_nHigh)) {
         entry.m_strNamedItem = std::move(call->m_strItem);
         entry.m_namedBy = EAwardNamedBy::Call;
     }
@@ -147,13 +154,31 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     Reopen(m_entries.size() - 1);
 }
 
-std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const CCallLines& calls) const {
-    // The last call before the first roll; else the first one said while
-    // the set was being rolled.
-    if (std::optional<SRollCall> before = calls.LastCall(nHigh, m_callsAfter, *m_openFirstRoll)) {
-        return before;
+std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh) const {
+    const SLinePlace firstRoll = *m_openFirstRoll;
+    // The chat of a roll's own line comes before the roll.
+    const auto afterFirstRoll =
+        std::find_if(m_chatLines.begin(), m_chatLines.end(),
+                     [&firstRoll](const SChatLine& line) { return line.m_place > firstRoll; });
+    for (auto line = afterFirstRoll; line != m_chatLines.begin();) {
+        --line;
+        if (!line->m_numbers.MayHold(nHigh)) {
+            continue;
+        }
+        if (std::optional<SRollCall> call = CallInLine(line->m_strLine, nHigh)) {
+            return call;
+        }
     }
-    return calls.FirstCall(nHigh, *m_openFirstRoll, m_lastRoll);
+    for (auto line = afterFirstRoll; line != m_chatLines.end() && line->m_place <= m_lastRoll;
+         ++line) {
+        if (!line->m_numbers.MayHold(nHigh)) {
+            continue;
+        }
+        if (std::optional<SRollCall> call = CallInLine(line->m_strLine, nHigh)) {
+            return call;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, const SLineAt& at) {

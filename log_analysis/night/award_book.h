@@ -1,7 +1,7 @@
-// The awards of a log, made from what the scan reads in log order: the rolls
-// where they lie, the sets as they close (with the chat that called them,
-// read back from the log then), and the hand-outs of items. Plain values in;
-// each call returns the awards that it made or changed.
+// The awards of a log, made from what the scan reads in log order: the chat
+// lines that may call a roll, the rolls where they lie, the sets as they
+// close, and the hand-outs of items. Plain values in; each call returns the
+// awards that it made or changed.
 //
 // A night ends at a gap of kNightGapSeconds between stamps: from then on no
 // hand-out settles an award of the nights before, so the book keeps the
@@ -10,14 +10,16 @@
 #pragma once
 
 #include "log_analysis.h"
-#include "recognition/call_lines.h"
 #include "recognition/line_events.h"
+#include "recognition/numbered_chat.h"
+#include "recognition/roll_call.h"
 #include "roll_set_builder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,15 +31,17 @@ class CAwardBook {
 public:
     explicit CAwardBook(bool bFirstRollOnly) : m_bFirstRollOnly(bFirstRollOnly) {}
 
+    // A chat line whose message holds a number: it may call the next set.
+    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                        const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls
     // that name its item.
     void OnRoll(const SLineAt& at);
     // A set closed (a /who line, a pause or timer, the end of the scan or
     // Cancel) at closeStamp: one award per range, as SplitByRange splits the
-    // set, named by the call that calls reads back for it.
+    // set, named by the chat that called it.
     std::vector<SAward> OnSetClosed(const SClosedRollSet& closed,
-                                    std::optional<std::int64_t> closeStamp,
-                                    const CCallLines& calls);
+                                    std::optional<std::int64_t> closeStamp);
     // An item handed out: looted, given, or won on a need or greed roll.
     std::vector<SAward> OnHandOut(const SLootRecord& handOut, const SLineAt& at);
     // The user's name for an award's item (its named-by stays a call's, or
@@ -64,8 +68,10 @@ private:
     // A stamp read: a gap before it begins a new night.
     void NoteStamp(std::optional<std::int64_t> stamp);
     void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                  std::optional<std::int64_t> closeStamp, const CCallLines& calls);
-    std::optional<SRollCall> CallFor(std::int32_t nHigh, const CCallLines& calls) const;
+                  std::optional<std::int64_t> closeStamp);
+    // The last call before the set's first roll; else the first one said
+    // while it was rolled.
+    std::optional<SRollCall> CallFor(std::int32_t nHigh) const;
     // Settles or names the earliest open award of the night that the
     // hand-out fits; that award's index, or none.
     std::optional<std::size_t> Offer(SHandOut& handOut);
@@ -79,9 +85,14 @@ private:
     const bool m_bFirstRollOnly;
     std::optional<SLinePlace> m_openFirstRoll; // of the rolls since the last close
     SLinePlace m_lastRoll;
-    // The calls of the next set to close lie after this roll's line: the last
-    // roll when the set before closed (none: from the log's start).
-    std::optional<SLinePlace> m_callsAfter;
+    struct SChatLine {
+        SLinePlace m_place;
+        std::string m_strLine;
+        SChatNumbers m_numbers;
+    };
+    // The chat with numbers since the last roll of the set that closed last:
+    // the calls of the next set to close lie there.
+    std::vector<SChatLine> m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;
     std::size_t m_nNightStart = 0; // the first award of the night read now

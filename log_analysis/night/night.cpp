@@ -6,8 +6,11 @@ CNight::CNight(CScanSink& sink, const SScanRequest& request)
     : m_sink(sink), m_rollSets(sink, request.m_reports),
       m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr) {}
 
-void CNight::OnFileStart(const SLinePlace& place) {
-    m_calls.FileStart(place);
+void CNight::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                            const SLinePlace& place) {
+    if (m_pAwards) {
+        m_pAwards->OnNumberedChat(line, numbers, place);
+    }
 }
 
 void CNight::OnDieAnnouncement(std::string_view stamp) {
@@ -63,8 +66,7 @@ void CNight::Closed(const std::vector<SClosedRollSet>& closed,
         // A set closed by time is dated by its own last roll, so that a
         // follow, whose clock closes it before the next line comes, dates it
         // as a read of the same log does.
-        Report(
-            m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp, m_calls));
+        Report(m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp));
     }
 }
 

@@ -7,8 +7,6 @@
 
 #include "award_book.h"
 #include "log_analysis.h"
-#include "reading/read_back.h"
-#include "recognition/call_lines.h"
 #include "recognition/line_events.h"
 #include "roll_set_reporting.h"
 
@@ -21,16 +19,14 @@
 class CNight final : public CLineEvents {
 public:
     CNight(CScanSink& sink, const SScanRequest& request);
-    // Where the awards read back the chat that called a set's range: the
-    // scan's reader, made after the night that its lines reach.
-    void ReadCallsFrom(const CReadBack& log) { m_calls.ReadFrom(log); }
 
-    void OnFileStart(const SLinePlace& place) override;
     void OnDieAnnouncement(std::string_view stamp) override;
     void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) override;
     void OnSeparator(const SLineAt& at) override;
     void OnLoot(const SLootRecord& record) override;
     void OnHandOut(const SLootRecord& handOut, const SLineAt& at) override;
+    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                        const SLinePlace& place) override;
 
     // The end of the scan, Cancel, or a move to another log: the open roll
     // sets close and are reported, if they hold rolls.
@@ -57,7 +53,6 @@ private:
     CScanSink& m_sink;
     CRollSetReporting m_rollSets;
     CAwardBookPtr m_pAwards; // null without awards
-    CCallLines m_calls;
     // The log's clock: the last readable stamp of a roll, /who line or
     // hand-out, which dates a close at the end of the scan.
     std::optional<std::int64_t> m_lastStamp;

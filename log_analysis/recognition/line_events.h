@@ -3,12 +3,12 @@
 // seconds of its stamp. The night's consumers (the roll-set reporting, the
 // award book) take them from here; none of them reads a line again.
 //
-// Chat is the one exception to reading as the lines go by: nearly every line
-// of a night is chat and almost none calls a roll, so the award book reads
-// the chat that may call a closed set's range back from the log when the set
-// closes (call_lines.h), and no event carries it.
+// Of chat, only a line whose message holds a number is an event: a call names
+// a range's upper bound, and nearly every line of a night is chat that calls
+// nothing (numbered_chat.h).
 #pragma once
 
+#include "numbered_chat.h"
 #include "reading/line_place.h"
 #include "records.h"
 
@@ -27,8 +27,6 @@ class CLineEvents {
 public:
     virtual ~CLineEvents() = default;
 
-    // Reading of one of the scan's files begins at place.
-    virtual void OnFileStart(const SLinePlace& place) = 0;
     // A die announcement stamped so: its stamp text may head a roll set.
     virtual void OnDieAnnouncement(std::string_view stamp) = 0;
     // A roll, of either form; headerStamp heads the set it opens (empty: the
@@ -43,4 +41,9 @@ public:
     // the stamp), and not the loot line that echoes a win: for the awards,
     // read only when they are asked for.
     virtual void OnHandOut(const SLootRecord& handOut, const SLineAt& at) = 0;
+    // A chat line whose message holds numbers, which may call a roll: for
+    // the awards, read only when they are asked for. line is valid for the
+    // call only.
+    virtual void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                                const SLinePlace& place) = 0;
 };

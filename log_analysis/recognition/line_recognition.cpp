@@ -6,6 +6,7 @@
 
 #include "current_loot.h"
 #include "log_markers.h"
+#include "numbered_chat.h"
 #include "reading/time_stamp.h"
 #include "stamp_text.h"
 #include "text_ops.h"
@@ -127,6 +128,18 @@ std::optional<SLootRecord> StrictHandOut(std::string_view line, std::string_view
     return handOut;
 }
 
+// For the awards: a line that no other reading took may be chat that calls a
+// roll.
+void TellOfNumberedChat(CLineEvents& events, std::string_view line, const SLinePlace& place,
+                        const SParseState& state) {
+    if (!state.m_bHandOuts) {
+        return;
+    }
+    if (const SChatNumbers numbers = NumbersIn(ChatMessage(line)); numbers.m_nCount > 0) {
+        events.OnNumberedChat(line, numbers, place);
+    }
+}
+
 // Current servers' lines: "[...] " and then a marker at the text's start. A
 // result line counts only right after its own announcement, stamped alike: one
 // without it (a read that starts between the two, a trimmed log) has no name.
@@ -135,6 +148,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
     const std::string announced = std::exchange(state.m_strAnnouncedStamp, {});
     const std::optional<std::string_view> text = TextAfterStamp(line);
     if (!text) {
+        TellOfNumberedChat(events, line, place, state);
         return;
     }
     const std::string_view stamp =
@@ -153,6 +167,8 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
         if (state.m_bHandOuts) {
             events.OnHandOut(*loot, {place, LineStampSeconds(stamp)});
         }
+    } else {
+        TellOfNumberedChat(events, line, place, state);
     }
 }
 
@@ -181,10 +197,12 @@ void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::strin
     // The awards read hand-outs as the game writes them, before the panes'
     // reading of the same line, as the lines come.
     if (state.m_bHandOuts) {
-        if (const std::optional<std::string_view> text = TextAfterStamp(line)) {
-            if (const std::optional<SLootRecord> handOut = StrictHandOut(line, *text, state)) {
-                events.OnHandOut(*handOut, {place, LineStampSeconds(line)});
-            }
+        const std::optional<std::string_view> text = TextAfterStamp(line);
+        if (const std::optional<SLootRecord> handOut =
+                text ? StrictHandOut(line, *text, state) : std::nullopt) {
+            events.OnHandOut(*handOut, {place, LineStampSeconds(line)});
+        } else {
+            TellOfNumberedChat(events, line, place, state);
         }
     }
     ParseClassicLine(events, options, line, place, state);
