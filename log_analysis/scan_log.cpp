@@ -33,6 +33,7 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CNight& n
         return error;
     }
     night.CloseRollSets();
+    night.LogSwitched(newer.m_path);
     sink.OnLogSwitched(newer.m_path);
     return {};
 }

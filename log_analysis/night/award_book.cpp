@@ -2,6 +2,7 @@
 
 #include "recognition/call_lines.h"
 #include "recognition/item_name.h"
+#include "recognition/log_markers.h"
 #include "roll_ranges.h"
 
 #include <algorithm>
@@ -50,6 +51,16 @@ void SetWinners(const SRollBlock& block, SAward& award) {
             return;
         }
     }
+}
+
+// How far a hand-out's line says that the award's item was taken: a line
+// only the game writes; a line chat can write, to the winner; one to another.
+constexpr int kGameOnlyTrust = 3;
+int Trust(const SAward& award, const SLootRecord& handOut, EHandOutLine line) {
+    if (line != EHandOutLine::EmoteForm) {
+        return kGameOnlyTrust;
+    }
+    return IsWinner(award, handOut.m_strLooter) ? 2 : 1;
 }
 
 void Forget(std::vector<std::size_t>& open, std::size_t index) {
@@ -109,15 +120,19 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     std::vector<SAward> changed;
     // Hand-outs read while the set was open may settle or name its awards.
     const SLinePlace firstRoll = *m_openFirstRoll;
-    auto handOut = std::upper_bound(
+    const auto firstAfter = std::upper_bound(
         m_handOuts.begin(), m_handOuts.end(), firstRoll,
         [](const SLinePlace& place, const SHandOut& h) { return place < h.m_at.m_place; });
-    for (; handOut != m_handOuts.end(); ++handOut) {
-        if (!handOut->m_bTaken) {
-            const std::optional<std::size_t> taker = Offer(*handOut);
-            if (taker && *taker < firstNew) {
-                changed.push_back(m_entries[*taker].m_award);
-            }
+    std::vector<std::size_t> changedIndexes;
+    for (auto k = static_cast<std::size_t>(firstAfter - m_handOuts.begin()); k < m_handOuts.size();
+         ++k) {
+        if (!m_handOuts[k].m_bTaken) {
+            Offer(k, changedIndexes);
+        }
+    }
+    for (const std::size_t k : changedIndexes) {
+        if (k < firstNew) {
+            changed.push_back(m_entries[k].m_award);
         }
     }
     for (std::size_t k = firstNew; k < m_entries.size(); ++k) {
@@ -181,17 +196,30 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh) const {
     return std::nullopt;
 }
 
-std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, const SLineAt& at) {
+std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, EHandOutLine line,
+                                          const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     // Only an award of this night, or of the set open now, can take it.
     if (m_nNightStart == m_entries.size() && !m_openFirstRoll) {
         return {};
     }
-    m_handOuts.push_back({handOut, at, false});
-    if (const std::optional<std::size_t> taker = Offer(m_handOuts.back())) {
-        return {m_entries[*taker].m_award};
+    m_handOuts.push_back({handOut, line, at, false});
+    // The log's own lines call its character "You"; the awards name them.
+    if (std::string& looter = m_handOuts.back().m_record.m_strLooter;
+        !m_strCharacter.empty() && looter == log_markers::kOwnLooter) {
+        looter = m_strCharacter;
     }
-    return {};
+    std::vector<std::size_t> changed;
+    Offer(m_handOuts.size() - 1, changed);
+    return AwardsAt(changed);
+}
+
+std::vector<SAward> CAwardBook::AwardsAt(const std::vector<std::size_t>& indexes) const {
+    std::vector<SAward> awards;
+    for (const std::size_t k : indexes) {
+        awards.push_back(m_entries[k].m_award);
+    }
+    return awards;
 }
 
 std::vector<std::size_t>* CAwardBook::OpenOfItem(const std::string& item) {
@@ -199,7 +227,12 @@ std::vector<std::size_t>* CAwardBook::OpenOfItem(const std::string& item) {
     return open == m_openByItem.end() ? nullptr : &open->second;
 }
 
-std::optional<std::size_t> CAwardBook::Offer(SHandOut& handOut) {
+void CAwardBook::Offer(std::size_t nHandOut, std::vector<std::size_t>& changed) {
+    const SHandOut& handOut = m_handOuts[nHandOut];
+    if (handOut.m_line == EHandOutLine::WinsEcho) {
+        Confirm(handOut, changed);
+        return;
+    }
     std::optional<std::size_t> taker;
     if (const std::vector<std::size_t>* named = OpenOfItem(handOut.m_record.m_strItem)) {
         const auto fit = std::find_if(named->begin(), named->end(),
@@ -218,15 +251,37 @@ std::optional<std::size_t> CAwardBook::Offer(SHandOut& handOut) {
         }
     }
     if (taker) {
-        Settle(*taker, handOut);
+        Settle(*taker, nHandOut, changed);
     }
-    return taker;
+}
+
+void CAwardBook::Confirm(const SHandOut& echo, std::vector<std::size_t>& changed) {
+    std::vector<std::size_t>* named = OpenOfItem(echo.m_record.m_strItem);
+    if (named == nullptr) {
+        return;
+    }
+    for (const std::size_t k : *named) {
+        SEntry& entry = m_entries[k];
+        if (entry.m_nSettledBy && entry.m_nTrust < kGameOnlyTrust &&
+            SameName(entry.m_award.m_strLootedBy, echo.m_record.m_strLooter)) {
+            entry.m_nTrust = kGameOnlyTrust;
+            entry.m_award.m_bConfirmed = true;
+            Forget(*named, k);
+            changed.push_back(k);
+            return;
+        }
+    }
 }
 
 bool CAwardBook::Fits(const SEntry& entry, const SHandOut& handOut) const {
     const SAward& award = entry.m_award;
-    if (handOut.m_at.m_place <= entry.m_firstRoll || !award.m_strLootedBy.empty()) {
+    if (handOut.m_at.m_place <= entry.m_firstRoll) {
         return false;
+    }
+    if (!award.m_strLootedBy.empty()) {
+        // Settled by a line chat can write: a line trusted more takes it over.
+        return SameItem(award.m_strItem, handOut.m_record.m_strItem) &&
+               Trust(award, handOut.m_record, handOut.m_line) > entry.m_nTrust;
     }
     if (!award.m_strItem.empty()) {
         return SameItem(award.m_strItem, handOut.m_record.m_strItem);
@@ -237,23 +292,39 @@ bool CAwardBook::Fits(const SEntry& entry, const SHandOut& handOut) const {
            *handOut.m_at.m_nStamp - *entry.m_nCloseStamp <= kHandOutNamesWithinSeconds;
 }
 
-void CAwardBook::Settle(std::size_t index, SHandOut& handOut) {
+void CAwardBook::Settle(std::size_t index, std::size_t nHandOut,
+                        std::vector<std::size_t>& changed) {
     SEntry& entry = m_entries[index];
     SAward& award = entry.m_award;
+    SHandOut& handOut = m_handOuts[nHandOut];
+    const std::optional<std::size_t> displaced = entry.m_nSettledBy;
     if (award.m_strItem.empty()) {
         award.m_strItem = handOut.m_record.m_strItem;
         award.m_namedBy = EAwardNamedBy::HandOut;
         Forget(m_openUnnamed, index);
-    } else if (std::vector<std::size_t>* named = OpenOfItem(award.m_strItem)) {
-        Forget(*named, index);
+        KeepInOrder(m_openByItem[ItemKey(award.m_strItem)], index);
     }
     award.m_strLootedBy = handOut.m_record.m_strLooter;
     if (award.m_status != EAwardStatus::Tie) {
         award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
                                                               : EAwardStatus::LootedByOther;
     }
+    entry.m_nTrust = Trust(award, handOut.m_record, handOut.m_line);
+    award.m_bConfirmed = entry.m_nTrust == kGameOnlyTrust;
+    if (entry.m_nTrust == kGameOnlyTrust) {
+        if (std::vector<std::size_t>* named = OpenOfItem(award.m_strItem)) {
+            Forget(*named, index);
+        }
+    }
     handOut.m_bTaken = true;
     entry.m_settledBy = handOut;
+    entry.m_nSettledBy = nHandOut;
+    changed.push_back(index);
+    // The line it took over from may settle another award of the item.
+    if (displaced) {
+        m_handOuts[*displaced].m_bTaken = false;
+        Offer(*displaced, changed);
+    }
 }
 
 void CAwardBook::Reopen(std::size_t index) {
@@ -263,7 +334,10 @@ void CAwardBook::Reopen(std::size_t index) {
     award.m_namedBy = entry.m_namedBy;
     award.m_strLootedBy.clear();
     award.m_status = OpenStatus(award);
+    award.m_bConfirmed = true;
     entry.m_settledBy.reset();
+    entry.m_nSettledBy.reset();
+    entry.m_nTrust = 0;
     if (index < m_nNightStart) {
         return; // no hand-out of its night is read any more
     }
@@ -286,11 +360,20 @@ std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) 
         // new name, still settles it.
         SEntry& entry = m_entries[index];
         const SAward before = entry.m_award;
-        std::optional<SHandOut> settledBy = std::move(entry.m_settledBy);
+        const std::optional<SHandOut> settledBy = entry.m_settledBy;
+        const int trust = entry.m_nTrust;
         entry.m_strNamedItem = std::move(item);
         Reopen(index);
-        if (settledBy && !settledBy->m_record.m_strItem.empty() && Fits(entry, *settledBy)) {
-            Settle(index, *settledBy);
+        if (settledBy && SameItem(entry.m_award.m_strItem, settledBy->m_record.m_strItem)) {
+            SAward& award = entry.m_award;
+            award.m_strLootedBy = settledBy->m_record.m_strLooter;
+            if (award.m_status != EAwardStatus::Tie) {
+                award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
+                                                                      : EAwardStatus::LootedByOther;
+            }
+            award.m_bConfirmed = trust == kGameOnlyTrust;
+            entry.m_settledBy = settledBy;
+            entry.m_nTrust = trust;
         }
         return entry.m_award == before ? std::vector<SAward>{} : std::vector<SAward>{entry.m_award};
     }
@@ -307,8 +390,11 @@ std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) 
     for (SHandOut& handOut : m_handOuts) {
         handOut.m_bTaken = false;
     }
-    for (SHandOut& handOut : m_handOuts) {
-        Offer(handOut);
+    std::vector<std::size_t> reoffered;
+    for (std::size_t k = 0; k < m_handOuts.size(); ++k) {
+        if (!m_handOuts[k].m_bTaken) {
+            Offer(k, reoffered);
+        }
     }
     std::vector<SAward> changed;
     for (std::size_t k = m_nNightStart; k < m_entries.size(); ++k) {

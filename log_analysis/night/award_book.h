@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 inline constexpr std::int64_t kNightGapSeconds = 4 * 60 * 60;
@@ -30,6 +31,10 @@ inline constexpr std::int64_t kNightGapSeconds = 4 * 60 * 60;
 class CAwardBook {
 public:
     explicit CAwardBook(bool bFirstRollOnly) : m_bFirstRollOnly(bFirstRollOnly) {}
+
+    // Whom the log's "You" is from here on (the log's own character); empty
+    // keeps "You".
+    void SetCharacter(std::string character) { m_strCharacter = std::move(character); }
 
     // A chat line whose message holds a number: it may call the next set.
     void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
@@ -42,8 +47,11 @@ public:
     // set, named by the chat that called it.
     std::vector<SAward> OnSetClosed(const SClosedRollSet& closed,
                                     std::optional<std::int64_t> closeStamp);
-    // An item handed out: looted, given, or won on a need or greed roll.
-    std::vector<SAward> OnHandOut(const SLootRecord& handOut, const SLineAt& at);
+    // An item handed out: looted, given, or won on a need or greed roll. A
+    // line that chat can write settles an award only until one that chat
+    // cannot write does, or one to the winner does, and leaves it
+    // unconfirmed; a win's echo confirms the win.
+    std::vector<SAward> OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at);
     // The user's name for an award's item (its named-by stays a call's, or
     // none); the hand-outs of its night are checked again, in log order.
     std::vector<SAward> CorrectItem(std::int32_t nId, std::string item);
@@ -51,6 +59,7 @@ public:
 private:
     struct SHandOut {
         SLootRecord m_record;
+        EHandOutLine m_line = EHandOutLine::GameOnly;
         SLineAt m_at;
         bool m_bTaken = false; // it settled or named an award
     };
@@ -61,8 +70,11 @@ private:
         std::optional<std::int64_t> m_nCloseStamp;
         std::string m_strNamedItem; // by a call or the user; empty for none
         EAwardNamedBy m_namedBy = EAwardNamedBy::None;
-        // The hand-out that settled it, kept once its night is over.
+        // The hand-out that settled it, kept once its night is over; while it
+        // is read, also where it lies among the night's hand-outs.
         std::optional<SHandOut> m_settledBy;
+        std::optional<std::size_t> m_nSettledBy;
+        int m_nTrust = 0; // of the hand-out that settled it (Trust); 0 while open
     };
 
     // A stamp read: a gap before it begins a new night.
@@ -72,17 +84,23 @@ private:
     // The last call before the set's first roll; else the first one said
     // while it was rolled.
     std::optional<SRollCall> CallFor(std::int32_t nHigh) const;
-    // Settles or names the earliest open award of the night that the
-    // hand-out fits; that award's index, or none.
-    std::optional<std::size_t> Offer(SHandOut& handOut);
+    // Settles or names the earliest award of the night that the hand-out
+    // nHandOut fits (an open one, or one that a line chat can write settled
+    // and this one can be trusted more for); the awards it changed, by
+    // index, go to changed.
+    void Offer(std::size_t nHandOut, std::vector<std::size_t>& changed);
+    // A win's echo: the award that the win settled is confirmed.
+    void Confirm(const SHandOut& echo, std::vector<std::size_t>& changed);
     bool Fits(const SEntry& entry, const SHandOut& handOut) const;
-    void Settle(std::size_t index, SHandOut& handOut);
+    void Settle(std::size_t index, std::size_t nHandOut, std::vector<std::size_t>& changed);
+    std::vector<SAward> AwardsAt(const std::vector<std::size_t>& indexes) const;
     // The award as no hand-out had come, open to one again.
     void Reopen(std::size_t index);
     // The open awards that a hand-out of item may settle.
     std::vector<std::size_t>* OpenOfItem(const std::string& item);
 
     const bool m_bFirstRollOnly;
+    std::string m_strCharacter;
     std::optional<SLinePlace> m_openFirstRoll; // of the rolls since the last close
     SLinePlace m_lastRoll;
     struct SChatLine {

@@ -1,10 +1,23 @@
 #include "night.h"
 
+#include "reading/log_character.h"
 #include "reports.h"
 
 CNight::CNight(CScanSink& sink, const SScanRequest& request)
     : m_sink(sink), m_rollSets(sink, request.m_reports),
-      m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr) {}
+      m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr),
+      m_bCharacterOfLog(request.m_strCharacter.empty()) {
+    if (m_pAwards) {
+        m_pAwards->SetCharacter(m_bCharacterOfLog ? CharacterOfLog(request.m_logPath)
+                                                  : request.m_strCharacter);
+    }
+}
+
+void CNight::LogSwitched(const std::filesystem::path& logPath) {
+    if (m_pAwards && m_bCharacterOfLog) {
+        m_pAwards->SetCharacter(CharacterOfLog(logPath));
+    }
+}
 
 void CNight::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
                             const SLinePlace& place) {
@@ -36,10 +49,10 @@ void CNight::OnLoot(const SLootRecord& record) {
     ReportLoot(m_sink, record);
 }
 
-void CNight::OnHandOut(const SLootRecord& handOut, const SLineAt& at) {
+void CNight::OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     if (m_pAwards) {
-        Report(m_pAwards->OnHandOut(handOut, at));
+        Report(m_pAwards->OnHandOut(handOut, line, at));
     }
 }
 

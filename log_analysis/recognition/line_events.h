@@ -23,6 +23,17 @@ struct SLineAt {
     std::optional<std::int64_t> m_nStamp;
 };
 
+// What wrote a hand-out's line, as far as the line tells. Chat cannot write a
+// line that begins with "--" or "You", nor an item "given to" a player; an
+// emote writes the player's name first and then any text, as the game's need
+// and greed wins and grabs begin, so "/em won the need roll on ..." passes
+// for one.
+enum class EHandOutLine {
+    GameOnly,  // "--LOOTER has looted ITEM.--", "You looted ...", "A ITEM was given to ..."
+    EmoteForm, // "LOOTER won the need roll on ...", "LOOTER grabbed ..."
+    WinsEcho,  // the game's own loot line that follows a win in the loot window
+};
+
 class CLineEvents {
 public:
     virtual ~CLineEvents() = default;
@@ -37,10 +48,10 @@ public:
     virtual void OnSeparator(const SLineAt& at) = 0;
     // A loot message, as the looted pane lists it.
     virtual void OnLoot(const SLootRecord& record) = 0;
-    // An item handed out, as only the game writes it (the text right after
-    // the stamp), and not the loot line that echoes a win: for the awards,
-    // read only when they are asked for.
-    virtual void OnHandOut(const SLootRecord& handOut, const SLineAt& at) = 0;
+    // An item handed out, as the game writes it (the text right after the
+    // stamp), and what can have written it: for the awards, read only when
+    // they are asked for.
+    virtual void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) = 0;
     // A chat line whose message holds numbers, which may call a roll: for
     // the awards, read only when they are asked for. line is valid for the
     // call only.

@@ -98,6 +98,12 @@ CJsonObject& CJsonObject::AddNull(std::string_view key) {
     return *this;
 }
 
+CJsonObject& CJsonObject::AddBool(std::string_view key, bool bValue) {
+    AddKey(key);
+    m_strText += bValue ? "true" : "false";
+    return *this;
+}
+
 void CJsonObject::AddKey(std::string_view key) {
     if (m_strText.size() > 1) {
         m_strText += ',';

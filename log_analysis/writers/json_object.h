@@ -16,6 +16,7 @@ public:
     CJsonObject& Add(std::string_view key, const std::vector<CJsonObject>& objects);
     CJsonObject& Add(std::string_view key, const std::vector<std::string>& texts);
     CJsonObject& AddNull(std::string_view key);
+    CJsonObject& AddBool(std::string_view key, bool bValue);
     // Not an overload of Add: a string literal would take it over string_view.
     CJsonObject& AddFlag(std::string_view key, bool value);
 

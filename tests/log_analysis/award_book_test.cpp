@@ -167,7 +167,7 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
         const std::vector<SAward> made =
             book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, {{0, 90}, handOutStamp}).empty());
+        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, EHandOutLine::GameOnly, {{0, 90}, handOutStamp}).empty());
     }
 }
 
