@@ -98,28 +98,40 @@ void CAwardBook::OnNumberedChat(std::string_view line, const SChatNumbers& numbe
     m_chatLines.push_back({place, std::string(line), numbers});
 }
 
-void CAwardBook::OnRoll(const SLineAt& at) {
-    NoteStamp(at.m_nStamp);
-    if (!m_openFirstRoll) {
-        m_openFirstRoll = at.m_place;
+CAwardBook::SOpenSet& CAwardBook::OpenSetOf(const SRollRecord& roll, const SLinePlace& firstRoll) {
+    const auto set = std::find_if(m_openSets.begin(), m_openSets.end(), [&](const SOpenSet& s) {
+        return !m_bSetPerRange || (s.m_nLow == roll.m_nLow && s.m_nHigh == roll.m_nHigh);
+    });
+    if (set != m_openSets.end()) {
+        return *set;
     }
+    return m_openSets.emplace_back(
+        SOpenSet{roll.m_nLow, roll.m_nHigh, firstRoll, firstRoll, m_callsAfter});
+}
+
+void CAwardBook::OnRoll(const SRollRecord& roll, const SLineAt& at) {
+    NoteStamp(at.m_nStamp);
+    OpenSetOf(roll, at.m_place).m_lastRoll = at.m_place;
     m_lastRoll = at.m_place;
 }
 
 std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
                                             std::optional<std::int64_t> closeStamp) {
-    if (!m_openFirstRoll) {
-        m_openFirstRoll = m_lastRoll; // rolls that no OnRoll told of
-    }
+    // Rolls that no OnRoll told of lie at the last roll's line.
+    const SOpenSet set = closed.m_rolls.empty()
+                             ? SOpenSet{0, 0, m_lastRoll, m_lastRoll, m_callsAfter}
+                             : OpenSetOf(closed.m_rolls.front(), m_lastRoll);
+    std::erase_if(m_openSets,
+                  [&set](const SOpenSet& s) { return s.m_firstRoll == set.m_firstRoll; });
     const std::size_t firstNew = m_entries.size();
     if (!closed.m_rolls.empty()) {
         for (const SRollBlock& block : SplitByRange(closed.m_rolls, m_bFirstRollOnly)) {
-            AddAward(closed, block, closeStamp);
+            AddAward(closed, block, closeStamp, set);
         }
     }
     std::vector<SAward> changed;
     // Hand-outs read while the set was open may settle or name its awards.
-    const SLinePlace firstRoll = *m_openFirstRoll;
+    const SLinePlace firstRoll = set.m_firstRoll;
     const auto firstAfter = std::upper_bound(
         m_handOuts.begin(), m_handOuts.end(), firstRoll,
         [](const SLinePlace& place, const SHandOut& h) { return place < h.m_at.m_place; });
@@ -138,22 +150,30 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     for (std::size_t k = firstNew; k < m_entries.size(); ++k) {
         changed.push_back(m_entries[k].m_award);
     }
-    // The next set's calls are those said after this set's last roll.
-    const SLinePlace lastRoll = m_lastRoll;
-    std::erase_if(m_chatLines,
-                  [&lastRoll](const SChatLine& line) { return line.m_place <= lastRoll; });
-    m_openFirstRoll.reset();
+    // The next set's calls are those said after this set's last roll; the
+    // sets still open keep theirs.
+    m_callsAfter = set.m_lastRoll;
+    std::optional<SLinePlace> keptAfter = m_callsAfter;
+    for (const SOpenSet& open : m_openSets) {
+        keptAfter = keptAfter && open.m_callsAfter
+                        ? std::optional<SLinePlace>(std::min(*keptAfter, *open.m_callsAfter))
+                        : std::nullopt;
+    }
+    if (keptAfter) {
+        std::erase_if(m_chatLines,
+                      [&keptAfter](const SChatLine& line) { return line.m_place <= *keptAfter; });
+    }
     return changed;
 }
 
 void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                          std::optional<std::int64_t> closeStamp) {
+                          std::optional<std::int64_t> closeStamp, const SOpenSet& set) {
     if (block.m_rolls.empty()) {
         return;
     }
     SEntry entry;
-    entry.m_firstRoll = *m_openFirstRoll;
-    entry.m_lastRoll = m_lastRoll;
+    entry.m_firstRoll = set.m_firstRoll;
+    entry.m_lastRoll = set.m_lastRoll;
     entry.m_nCloseStamp = closeStamp;
     SAward& award = entry.m_award;
     award.m_nId = static_cast<std::int32_t>(m_entries.size() + 1);
@@ -161,7 +181,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     award.m_nLow = block.m_nLow;
     award.m_nHigh = block.m_nHigh;
     SetWinners(block, award);
-    if (std::optional<SRollCall> call = CallFor(block.m_nHigh)) {
+    if (std::optional<SRollCall> call = CallFor(block.m_nHigh, set)) {
         entry.m_strNamedItem = std::move(call->m_strItem);
         entry.m_namedBy = EAwardNamedBy::Call;
     }
@@ -169,14 +189,17 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     Reopen(m_entries.size() - 1);
 }
 
-std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh) const {
-    const SLinePlace firstRoll = *m_openFirstRoll;
+std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set) const {
+    const SLinePlace firstRoll = set.m_firstRoll;
     // The chat of a roll's own line comes before the roll.
     const auto afterFirstRoll =
         std::find_if(m_chatLines.begin(), m_chatLines.end(),
                      [&firstRoll](const SChatLine& line) { return line.m_place > firstRoll; });
     for (auto line = afterFirstRoll; line != m_chatLines.begin();) {
         --line;
+        if (set.m_callsAfter && line->m_place <= *set.m_callsAfter) {
+            break;
+        }
         if (!line->m_numbers.MayHold(nHigh)) {
             continue;
         }
@@ -184,7 +207,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh) const {
             return call;
         }
     }
-    for (auto line = afterFirstRoll; line != m_chatLines.end() && line->m_place <= m_lastRoll;
+    for (auto line = afterFirstRoll; line != m_chatLines.end() && line->m_place <= set.m_lastRoll;
          ++line) {
         if (!line->m_numbers.MayHold(nHigh)) {
             continue;
@@ -200,7 +223,7 @@ std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, EHandOutLi
                                           const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     // Only an award of this night, or of the set open now, can take it.
-    if (m_nNightStart == m_entries.size() && !m_openFirstRoll) {
+    if (m_nNightStart == m_entries.size() && m_openSets.empty()) {
         return {};
     }
     m_handOuts.push_back({handOut, line, at, false});

@@ -30,7 +30,10 @@ inline constexpr std::int64_t kNightGapSeconds = 4 * 60 * 60;
 // cannot be read never satisfies a time limit.
 class CAwardBook {
 public:
-    explicit CAwardBook(bool bFirstRollOnly) : m_bFirstRollOnly(bFirstRollOnly) {}
+    // bSetPerRange: each roll range has an open set of its own (a timer), as
+    // the roll-set builder keeps them.
+    explicit CAwardBook(bool bFirstRollOnly, bool bSetPerRange = false)
+        : m_bFirstRollOnly(bFirstRollOnly), m_bSetPerRange(bSetPerRange) {}
 
     // Whom the log's "You" is from here on (the log's own character); empty
     // keeps "You".
@@ -41,7 +44,7 @@ public:
                         const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls
     // that name its item.
-    void OnRoll(const SLineAt& at);
+    void OnRoll(const SRollRecord& roll, const SLineAt& at);
     // A set closed (a /who line, a pause or timer, the end of the scan or
     // Cancel) at closeStamp: one award per range, as SplitByRange splits the
     // set, named by the chat that called it.
@@ -79,11 +82,22 @@ private:
 
     // A stamp read: a gap before it begins a new night.
     void NoteStamp(std::optional<std::int64_t> stamp);
-    void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                  std::optional<std::int64_t> closeStamp);
+    // Where an open set's rolls lie, and after which line its calls do.
+    struct SOpenSet {
+        std::int32_t m_nLow = 0; // with a set per range, its range
+        std::int32_t m_nHigh = 0;
+        SLinePlace m_firstRoll;
+        SLinePlace m_lastRoll;
+        std::optional<SLinePlace> m_callsAfter; // none: from the log's start
+    };
+    // The open set that roll joins (or the closed set's rolls joined), made
+    // if there is none.
+    SOpenSet& OpenSetOf(const SRollRecord& roll, const SLinePlace& firstRoll);
     // The last call before the set's first roll; else the first one said
     // while it was rolled.
-    std::optional<SRollCall> CallFor(std::int32_t nHigh) const;
+    std::optional<SRollCall> CallFor(std::int32_t nHigh, const SOpenSet& set) const;
+    void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
+                  std::optional<std::int64_t> closeStamp, const SOpenSet& set);
     // Settles or names the earliest award of the night that the hand-out
     // nHandOut fits (an open one, or one that a line chat can write settled
     // and this one can be trusted more for); the awards it changed, by
@@ -100,16 +114,20 @@ private:
     std::vector<std::size_t>* OpenOfItem(const std::string& item);
 
     const bool m_bFirstRollOnly;
+    const bool m_bSetPerRange;
     std::string m_strCharacter;
-    std::optional<SLinePlace> m_openFirstRoll; // of the rolls since the last close
-    SLinePlace m_lastRoll;
+    std::vector<SOpenSet> m_openSets; // in the order they opened
+    SLinePlace m_lastRoll;            // of all rolls
+    // The last roll of the set that closed last: a set opened from now on is
+    // called after it.
+    std::optional<SLinePlace> m_callsAfter;
     struct SChatLine {
         SLinePlace m_place;
         std::string m_strLine;
         SChatNumbers m_numbers;
     };
-    // The chat with numbers since the last roll of the set that closed last:
-    // the calls of the next set to close lie there.
+    // The chat with numbers that an open set, or one to open, may be called
+    // by.
     std::vector<SChatLine> m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;

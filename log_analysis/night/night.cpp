@@ -1,11 +1,15 @@
 #include "night.h"
 
+#include "close_rule.h"
 #include "reading/log_character.h"
 #include "reports.h"
 
 CNight::CNight(CScanSink& sink, const SScanRequest& request)
     : m_sink(sink), m_rollSets(sink, request.m_reports),
-      m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr),
+      m_pAwards(request.m_bAwards
+                    ? new CAwardBook(request.m_reports.m_bFirstRollOnly,
+                                     CCloseRule(request.m_reports.m_closeRollSets).SetPerRange())
+                    : nullptr),
       m_bCharacterOfLog(request.m_strCharacter.empty()) {
     if (m_pAwards) {
         m_pAwards->SetCharacter(m_bCharacterOfLog ? CharacterOfLog(request.m_logPath)
@@ -36,7 +40,7 @@ void CNight::OnRoll(const SRollRecord& roll, std::string_view headerStamp, const
     Closed(m_rollSets.AddRoll(roll, headerStamp, at.m_nStamp), std::nullopt);
     NoteStamp(at.m_nStamp);
     if (m_pAwards) {
-        m_pAwards->OnRoll(at);
+        m_pAwards->OnRoll(roll, at);
     }
 }
 

@@ -163,7 +163,7 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
              {std::nullopt, 1000}, {1010, std::nullopt}}) {
         CAwardBook book(false);
         const SRollRecord roll{"Nasti", 88, 0, 100};
-        book.OnRoll({{0, 10}, closeStamp});
+        book.OnRoll(roll, {{0, 10}, closeStamp});
         const std::vector<SAward> made =
             book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp);
         ASSERT_EQ(made.size(), 1u);

@@ -121,4 +121,28 @@ TEST(AwardTrust, TheLogsOwnYouIsItsCharacter) {
     }
 }
 
+TEST(AwardTrust, EveryRangeKeepsItsCallOnATimer) {
+    // Two items called at once close apart, each on its own 45 s timer; the
+    // next item is called after both.
+    const std::string night =
+        At("10:00", "Morwen tells the raid,  'Cloak of Flames 333, Mithril Greaves 321'") +
+        Roll("10:05", "Elyssa", 333, 301) + Roll("10:06", "Tashen", 321, 100) +
+        Roll("10:20", "Aldryn", 333, 214) + Roll("10:40", "Quillan", 321, 200) +
+        At("12:00", "Morwen tells the raid,  'Boots of Flight 333'") +
+        Roll("12:05", "Vonda", 333, 50) + At("14:00", "---------------------------");
+    const auto scanned = ScanContent(night, [](CRecordingSink& sink) {
+        sink.m_request.m_reports.m_bCurrentForms = true;
+        sink.m_request.m_reports.m_closeRollSets = SCloseOnTimer{45};
+        sink.m_request.m_bAwards = true;
+    });
+    std::vector<std::string> items;
+    for (const SAward& award : scanned->Awards()) {
+        items.push_back(award.m_strItem + " " + std::to_string(award.m_nHigh) + " " +
+                        award.m_winners.front());
+    }
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"Cloak of Flames 333 Elyssa", "Mithril Greaves 321 Quillan",
+                                        "Boots of Flight 333 Vonda"}));
+}
+
 } // namespace
