@@ -3,6 +3,7 @@
 #include "followed_log.h"
 #include "report_writer_choice.h"
 #include "terminal.h"
+#include "writers/left_out_text.h"
 #include "writers/pane_lines.h"
 
 #include <iterator>
@@ -110,6 +111,12 @@ void CConsoleSink::WaitForLogChange() {
 }
 
 bool CConsoleSink::Finish() {
+    if (m_options.m_request.m_bAwards) {
+        if (const std::string leftOut = LeftOutText(m_leftOut, "--current-forms");
+            !leftOut.empty()) {
+            std::fprintf(m_pErr, "brindle-scan: %s\n", leftOut.c_str());
+        }
+    }
     if (m_pAwardWriter && !m_pAwardWriter->IsRecordStream() && m_bLayoutBegun) {
         Print(m_pAwardWriter->Table(m_awards.Awards(), "\n"));
     }

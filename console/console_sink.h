@@ -37,6 +37,10 @@ public:
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
+    // With --awards, said once on stderr when the scan ends.
+    void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) override {
+        m_leftOut = leftOut;
+    }
     // A record of its own with --json; otherwise kept for the table at the end.
     void OnAward(const SAward& award) override;
     // One line on stderr names the log followed from now on.
@@ -70,5 +74,6 @@ private:
     bool m_bLayoutBegun = false; // the log opened: the writer's opening is printed
     CSpillBuffer m_lootPane;
     CAwardList m_awards; // with --awards and a table: each as last reported
+    SCurrentFormsLeftOut m_leftOut;
     std::error_code m_readError;
 };

@@ -57,6 +57,11 @@ public:
     // for awards' items since the last look, applied in order; the awards
     // they change come to OnAward.
     virtual std::vector<SItemCorrection> TakeItemCorrections() { return {}; }
+    // Reading classic lines, the scan left out lines that current servers
+    // write (so that Current Servers' Log Lines would read them): what it
+    // left out so far, at the end of the scan and, in a follow, whenever it
+    // grew.
+    virtual void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& /*leftOut*/) {}
     // The log cannot be opened or read; the reading ends and what was read so
     // far has been reported.
     virtual void OnReadError(const std::error_code& error) = 0;

@@ -99,8 +99,20 @@ struct SAward {
     // False while only a line that chat can write (an emote that passes for
     // a need or greed win or a grab) says that the item was taken.
     bool m_bConfirmed = true;
+    // A roll of its range that was typed into chat stands in the pane but
+    // was left out of the award.
+    bool m_bTypedRollLeftOut = false;
 
     bool operator==(const SAward&) const = default;
+};
+
+// What a scan of classic lines left out that current servers write: their
+// one-line rolls, and their hand-outs that the looted pane does not list.
+struct SCurrentFormsLeftOut {
+    std::int64_t m_nOneLineRolls = 0;
+    std::int64_t m_nHandOuts = 0;
+
+    bool operator==(const SCurrentFormsLeftOut&) const = default;
 };
 
 // The user's name for the item of an award.

@@ -124,9 +124,27 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     std::erase_if(m_openSets,
                   [&set](const SOpenSet& s) { return s.m_firstRoll == set.m_firstRoll; });
     const std::size_t firstNew = m_entries.size();
-    if (!closed.m_rolls.empty()) {
-        for (const SRollBlock& block : SplitByRange(closed.m_rolls, m_bFirstRollOnly)) {
-            AddAward(closed, block, closeStamp, set);
+    // A roll typed into chat stands in the pane, never in an award.
+    CRollSet counted;
+    for (std::size_t k = 0, typed = 0; k < closed.m_rolls.size(); ++k) {
+        if (typed < closed.m_typedIntoChat.size() && closed.m_typedIntoChat[typed] == k) {
+            ++typed;
+        } else {
+            counted.push_back(closed.m_rolls[k]);
+        }
+    }
+    for (const SRollBlock& block : SplitByRange(counted, m_bFirstRollOnly)) {
+        const std::size_t before = m_entries.size();
+        AddAward(closed, block, closeStamp, set);
+        if (m_entries.size() == before) {
+            continue;
+        }
+        SAward& award = m_entries.back().m_award;
+        for (const std::size_t typed : closed.m_typedIntoChat) {
+            const SRollRecord& roll = closed.m_rolls[typed];
+            award.m_bTypedRollLeftOut =
+                award.m_bTypedRollLeftOut ||
+                (roll.m_nLow == award.m_nLow && roll.m_nHigh == award.m_nHigh);
         }
     }
     std::vector<SAward> changed;

@@ -34,13 +34,25 @@ void CNight::OnDieAnnouncement(std::string_view stamp) {
     m_rollSets.Announce(stamp);
 }
 
-void CNight::OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) {
+void CNight::OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at,
+                    bool bTypedIntoChat) {
     // The sets that the roll closes by its stamp close before it: it belongs
     // to the next.
-    Closed(m_rollSets.AddRoll(roll, headerStamp, at.m_nStamp), std::nullopt);
+    Closed(m_rollSets.AddRoll(roll, headerStamp, at.m_nStamp, bTypedIntoChat), std::nullopt);
     NoteStamp(at.m_nStamp);
     if (m_pAwards) {
         m_pAwards->OnRoll(roll, at);
+    }
+}
+
+void CNight::OnCurrentFormLeftOut(ECurrentForm form) {
+    ++(form == ECurrentForm::OneLineRoll ? m_leftOut.m_nOneLineRolls : m_leftOut.m_nHandOuts);
+}
+
+void CNight::ReportLeftOut() {
+    if (m_leftOut != m_leftOutReported) {
+        m_leftOutReported = m_leftOut;
+        m_sink.OnCurrentFormsLeftOut(m_leftOut);
     }
 }
 
@@ -62,6 +74,7 @@ void CNight::OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLin
 
 void CNight::CloseRollSets() {
     Closed(m_rollSets.FlushRollSet(), m_lastStamp);
+    ReportLeftOut();
 }
 
 void CNight::CaughtUp(std::chrono::steady_clock::time_point now) {
@@ -72,6 +85,7 @@ void CNight::CaughtUp(std::chrono::steady_clock::time_point now) {
         }
     }
     m_rollSets.ShowOpenSets(now);
+    ReportLeftOut();
 }
 
 void CNight::Closed(const std::vector<SClosedRollSet>& closed,

@@ -22,7 +22,9 @@ public:
     CNight(CScanSink& sink, const SScanRequest& request);
 
     void OnDieAnnouncement(std::string_view stamp) override;
-    void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) override;
+    void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at,
+                bool bTypedIntoChat) override;
+    void OnCurrentFormLeftOut(ECurrentForm form) override;
     void OnSeparator(const SLineAt& at) override;
     void OnLoot(const SLootRecord& record) override;
     void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) override;
@@ -51,6 +53,8 @@ private:
     void Closed(const std::vector<SClosedRollSet>& closed,
                 std::optional<std::optional<std::int64_t>> closeStamp);
     void NoteStamp(std::optional<std::int64_t> stamp);
+    // What was left out, if it grew since the sink last heard.
+    void ReportLeftOut();
     void Report(const std::vector<SAward>& awards);
 
     CScanSink& m_sink;
@@ -60,4 +64,6 @@ private:
     // The log's clock: the last readable stamp of a roll, /who line or
     // hand-out, which dates a close at the end of the scan.
     std::optional<std::int64_t> m_lastStamp;
+    SCurrentFormsLeftOut m_leftOut;
+    SCurrentFormsLeftOut m_leftOutReported;
 };

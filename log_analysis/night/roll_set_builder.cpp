@@ -21,7 +21,8 @@ void CRollSetBuilder::Announce(std::string_view stamp) {
 
 std::vector<SClosedRollSet> CRollSetBuilder::AddRoll(SRollRecord roll,
                                                      std::optional<std::int64_t> rollStamp,
-                                                     std::string_view headerStamp) {
+                                                     std::string_view headerStamp,
+                                                     bool bTypedIntoChat) {
     std::vector<SClosedRollSet> closed;
     for (std::size_t i = 0; i < m_sets.size();) {
         if (TimeCloses(m_sets[i], rollStamp)) {
@@ -46,6 +47,9 @@ std::vector<SClosedRollSet> CRollSetBuilder::AddRoll(SRollRecord roll,
     case EOpenSetChange::Opened:
     case EOpenSetChange::ClosedAndReopened:
         break; // the sets that the next look finds are new either way
+    }
+    if (bTypedIntoChat) {
+        set.m_typedIntoChat.push_back(set.m_rolls.size());
     }
     set.m_rolls.push_back(std::move(roll));
     if (rollStamp) {
@@ -131,7 +135,7 @@ bool CRollSetBuilder::TimeCloses(const SOpenRollSet& set,
 
 SClosedRollSet CRollSetBuilder::CloseAt(std::size_t index, bool bByTime) {
     SClosedRollSet closed{std::move(m_sets[index].m_strHeader), std::move(m_sets[index].m_rolls),
-                          m_sets[index].m_lastRollStamp};
+                          m_sets[index].m_lastRollStamp, std::move(m_sets[index].m_typedIntoChat)};
     m_sets.erase(m_sets.begin() + static_cast<std::ptrdiff_t>(index));
     m_change = EOpenSetChange::Closed;
     // On a pause, a die announcement read since the last roll belongs to the

@@ -28,6 +28,9 @@ struct SClosedRollSet {
     std::string m_strHeader;
     CRollSet m_rolls;
     std::optional<std::int64_t> m_lastRollStamp{};
+    // Where in m_rolls the rolls lie that were typed into chat, which the
+    // panes' reading of classic lines takes and the awards do not.
+    std::vector<std::size_t> m_typedIntoChat{};
 };
 
 // A roll set still open.
@@ -39,6 +42,7 @@ struct SOpenRollSet {
     CRollSet m_rolls;
     std::optional<std::int64_t> m_firstRollStamp; // the seconds of readable stamps
     std::optional<std::int64_t> m_lastRollStamp;
+    std::vector<std::size_t> m_typedIntoChat; // as SClosedRollSet's
 };
 
 // What became of the open sets since the last look, the later event winning
@@ -67,8 +71,10 @@ public:
     // readable; a roll without one, or stamped earlier (a clock turned back),
     // never closes a set, and stamps carry the date, so midnight is no
     // boundary.
+    // bTypedIntoChat: its text is not right after its line's stamp (or its
+    // announcement's is not), as chat puts it.
     std::vector<SClosedRollSet> AddRoll(SRollRecord roll, std::optional<std::int64_t> rollStamp,
-                                        std::string_view headerStamp);
+                                        std::string_view headerStamp, bool bTypedIntoChat = false);
     // A /who line, the end of the scan or Cancel: every open set that holds
     // rolls closes, oldest first. An empty set keeps its heading.
     std::vector<SClosedRollSet> Close();

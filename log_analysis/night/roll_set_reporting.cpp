@@ -15,8 +15,9 @@ std::vector<SClosedRollSet> CRollSetReporting::Reported(std::vector<SClosedRollS
 
 std::vector<SClosedRollSet> CRollSetReporting::AddRoll(const SRollRecord& roll,
                                                        std::string_view headerStamp,
-                                                       std::optional<std::int64_t> rollStamp) {
-    return Reported(m_rollSets.AddRoll(roll, rollStamp, headerStamp));
+                                                       std::optional<std::int64_t> rollStamp,
+                                                       bool bTypedIntoChat) {
+    return Reported(m_rollSets.AddRoll(roll, rollStamp, headerStamp, bTypedIntoChat));
 }
 
 std::vector<SClosedRollSet> CRollSetReporting::FlushRollSet() {

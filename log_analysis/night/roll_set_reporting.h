@@ -22,7 +22,7 @@ public:
     // A roll joins its set, which a pause or timer may close first by the
     // roll's stamp; returns the sets that closed, reported.
     std::vector<SClosedRollSet> AddRoll(const SRollRecord& roll, std::string_view headerStamp,
-                                        std::optional<std::int64_t> rollStamp);
+                                        std::optional<std::int64_t> rollStamp, bool bTypedIntoChat);
     // A /who line, the end of the scan, Cancel or a move to another log: the
     // open sets that hold rolls close and are reported.
     std::vector<SClosedRollSet> FlushRollSet();

@@ -34,6 +34,8 @@ enum class EHandOutLine {
     WinsEcho,  // the game's own loot line that follows a win in the loot window
 };
 
+enum class ECurrentForm { OneLineRoll, HandOut };
+
 class CLineEvents {
 public:
     virtual ~CLineEvents() = default;
@@ -41,9 +43,14 @@ public:
     // A die announcement stamped so: its stamp text may head a roll set.
     virtual void OnDieAnnouncement(std::string_view stamp) = 0;
     // A roll, of either form; headerStamp heads the set it opens (empty: the
-    // announcement's stamp stands).
-    virtual void OnRoll(const SRollRecord& roll, std::string_view headerStamp,
-                        const SLineAt& at) = 0;
+    // announcement's stamp stands). bTypedIntoChat: the classic reading took
+    // a roll's text that was not right after its line's stamp, or its
+    // announcement's, as chat puts it: the panes count it, the awards do not.
+    virtual void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at,
+                        bool bTypedIntoChat) = 0;
+    // A line of current servers that the classic reading leaves out: a
+    // one-line roll, or a hand-out that the looted pane does not list.
+    virtual void OnCurrentFormLeftOut(ECurrentForm form) = 0;
     // A /who listing's dashed separator line.
     virtual void OnSeparator(const SLineAt& at) = 0;
     // A loot message, as the looted pane lists it.

@@ -74,20 +74,34 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
 
 // A roll of the current roller; headerStamp heads its set if it opens one.
 void OnRoll(CLineEvents& events, const SReportOptions& options, std::string_view resultText,
-            std::string_view headerStamp, const SLineAt& at, const SParseState& state) {
+            std::string_view headerStamp, const SLineAt& at, const SParseState& state,
+            bool bTypedIntoChat = false) {
     events.OnRoll(CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms),
-                  headerStamp, at);
+                  headerStamp, at, bTypedIntoChat);
+}
+
+// Whether a classic line's marker text lies anywhere but right after its
+// stamp, where the game writes it: chat put it there.
+bool TypedIntoChat(std::string_view line, std::string_view marker) {
+    const std::optional<std::string_view> text = TextAfterStamp(line);
+    return !text || !text->starts_with(marker);
 }
 
 // The time stamp heads the roll set, and one that a pause opens.
 void OnDieAnnouncement(CLineEvents& events, const SReportOptions& options, std::string_view stamp,
                        std::string_view line, const SLinePlace& place, SParseState& state) {
     const std::ptrdiff_t nameEnd = TakeRoller(line, state);
+    state.m_bRollerTypedIntoChat = TypedIntoChat(line, lm::kDieAnnouncement);
     events.OnDieAnnouncement(stamp);
-    const std::string_view result =
-        options.m_bClassicOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
-    if (!result.empty()) {
-        OnRoll(events, options, result, stamp, LineAt(place, line, state), state);
+    const std::string_view result = OneLineResult(line, nameEnd);
+    if (result.empty()) {
+        return;
+    }
+    if (options.m_bClassicOneLineRolls) {
+        OnRoll(events, options, result, stamp, LineAt(place, line, state), state,
+               state.m_bRollerTypedIntoChat);
+    } else if (!state.m_bRollerTypedIntoChat) {
+        events.OnCurrentFormLeftOut(ECurrentForm::OneLineRoll);
     }
 }
 
@@ -96,6 +110,7 @@ void OnCurrentDieAnnouncement(CLineEvents& events, const SReportOptions& options
                               std::string_view stamp, std::string_view text,
                               const SLinePlace& place, SParseState& state) {
     const std::string_view result = OneLineResult(text, TakeRoller(text, state));
+    state.m_bRollerTypedIntoChat = false;
     if (!result.empty()) {
         OnRoll(events, options, result, stamp, LineAt(place, stamp, state), state);
     } else {
@@ -194,7 +209,8 @@ void ParseClassicLine(CLineEvents& events, const SReportOptions& options, std::s
         OnDieAnnouncement(events, options, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1), line,
                           place, state);
     } else if (Pos(line, lm::kRollResult) != -1) {
-        OnRoll(events, options, line, {}, LineAt(place, line, state), state);
+        OnRoll(events, options, line, {}, LineAt(place, line, state), state,
+               state.m_bRollerTypedIntoChat || TypedIntoChat(line, lm::kRollResult));
     } else if (Pos(line, lm::kLoot) != -1) {
         events.OnLoot(CutClassicLoot(line));
     }
@@ -215,6 +231,9 @@ void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::strin
         if (const std::optional<SHandOutLine> handOut =
                 text ? StrictHandOut(line, *text, state) : std::nullopt) {
             events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(line)});
+            if (handOut->m_line != EHandOutLine::WinsEcho && Pos(line, lm::kLoot) == -1) {
+                events.OnCurrentFormLeftOut(ECurrentForm::HandOut);
+            }
         } else {
             TellOfNumberedChat(events, line, place, state);
         }

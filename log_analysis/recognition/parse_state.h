@@ -18,6 +18,8 @@ struct SParseState {
     // Every line is also read for hand-outs, strictly, for the awards.
     const bool m_bHandOuts;
     std::string m_strCurrentRoller; // name from the most recent die announcement
+    // That announcement's text was not right after its stamp: typed into chat.
+    bool m_bRollerTypedIntoChat = false;
     // Current servers' lines: the stamp of a die announcement without a result
     // on the line just read, whose result the next line may give; else empty.
     std::string m_strAnnouncedStamp;

@@ -76,6 +76,30 @@ TEST(BrindleScanAwards, EachFormatWritesTheNightsAwards) {
     }
 }
 
+TEST(BrindleScanAwards, SaysOnceWhatClassicLinesLeaveOut) {
+    // kNight's one-line rolls are today's servers'; a greed win is a hand-out
+    // that the classic looted pane does not list.
+    const CTempFile log(kNight + At("21:14:00",
+                                    "Tashen won the greed roll on 1 item(s): Bone Chips with a "
+                                    "roll of 12."));
+    const struct {
+        const char* m_args;
+        std::string m_err;
+    } cases[] = {
+        {"--awards",
+         "brindle-scan: This log has 4 rolls and 1 hand-out of today's servers that are left "
+         "out: --current-forms reads them.\n"},
+        {"--current-forms --awards", ""},
+        {"", ""}, // the panes alone say nothing of it
+    };
+    for (const auto& c : cases) {
+        const SScanRun run =
+            RunScan(std::string(c.m_args) + " --no-progress " + Quoted(log.Path().string()));
+        EXPECT_EQ(run.m_nStatus, 0) << c.m_args;
+        EXPECT_EQ(run.m_strErr, c.m_err) << c.m_args;
+    }
+}
+
 TEST(BrindleScanAwards, NotWithPane) {
     const SUsageCase cases[] = {
         {"--awards --pane random a.log", "--awards and --pane both choose what is printed"},

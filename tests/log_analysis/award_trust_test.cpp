@@ -145,4 +145,34 @@ TEST(AwardTrust, EveryRangeKeepsItsCallOnATimer) {
                                         "Boots of Flight 333 Vonda"}));
 }
 
+TEST(AwardTrust, ARollTypedIntoChatStandsInThePaneNeverInTheAward) {
+    const std::string night =
+        Roll("10:05", "Elyssa", 500, 301) + At("10:06", "**A Magic Die is rolled by Morwen.") +
+        At("10:06", "Morwen says out of character, '**It could have been any number from 0 to "
+                    "500, but this time it turned up a 500.'") +
+        At("11:00", "---------------------------");
+    const struct {
+        const char* m_name;
+        bool m_bCurrentForms;
+        bool m_bPaneHoldsTheTypedRoll;
+    } cases[] = {
+        {"classic lines: the pane reads it, as the game's own", false, true},
+        {"current servers' lines: neither reads it", true, false},
+    };
+    for (const auto& c : cases) {
+        const auto scanned = ScanContent(night, [&c](CRecordingSink& sink) {
+            sink.m_request.m_reports.m_bCurrentForms = c.m_bCurrentForms;
+            sink.m_request.m_bAwards = true;
+        });
+        EXPECT_EQ(scanned->m_strRollPane.find("Morwen rolled 500") != std::string::npos,
+                  c.m_bPaneHoldsTheTypedRoll)
+            << c.m_name;
+        ASSERT_EQ(scanned->Awards().size(), 1u) << c.m_name;
+        const SAward& award = scanned->Awards().front();
+        EXPECT_EQ(award.m_winners, std::vector<std::string>{"Elyssa"}) << c.m_name;
+        EXPECT_EQ(award.m_nRoll, 301) << c.m_name;
+        EXPECT_EQ(award.m_bTypedRollLeftOut, c.m_bPaneHoldsTheTypedRoll) << c.m_name;
+    }
+}
+
 } // namespace

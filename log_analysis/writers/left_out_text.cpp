@@ -1,0 +1,26 @@
+#include "left_out_text.h"
+
+namespace {
+
+std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string LeftOutText(const SCurrentFormsLeftOut& leftOut, std::string_view readsThem) {
+    std::string what;
+    if (leftOut.m_nOneLineRolls > 0) {
+        what = Counted(leftOut.m_nOneLineRolls, "roll", "rolls");
+    }
+    if (leftOut.m_nHandOuts > 0) {
+        what +=
+            (what.empty() ? "" : " and ") + Counted(leftOut.m_nHandOuts, "hand-out", "hand-outs");
+    }
+    if (what.empty()) {
+        return {};
+    }
+    return "This log has " + what + " of today's servers that " +
+           (leftOut.m_nOneLineRolls + leftOut.m_nHandOuts == 1 ? "is" : "are") +
+           " left out: " + std::string(readsThem) + " reads them.";
+}
