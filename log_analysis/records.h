@@ -73,6 +73,15 @@ enum class EAwardNamedBy { None, Call, HandOut };
 
 enum class EAwardStatus { Looted, LootedByOther, NotLooted, Tie, Unnamed };
 
+// A call for the same range by another player than the one whose call
+// named the item: "also called: Rusty Dagger by Aldryn".
+struct SOtherCall {
+    std::string m_strItem;
+    std::string m_strBy;
+
+    bool operator==(const SOtherCall&) const = default;
+};
+
 struct SRunnerUp {
     std::string m_strName;
     std::int32_t m_nRoll = 0;
@@ -94,6 +103,8 @@ struct SAward {
     std::optional<SRunnerUp> m_runnerUp;
     std::string m_strItem; // empty while nothing names it
     EAwardNamedBy m_namedBy = EAwardNamedBy::None;
+    // The other players' calls of another item, in log order.
+    std::vector<SOtherCall> m_otherCalls;
     EAwardStatus m_status = EAwardStatus::Unnamed;
     std::string m_strLootedBy; // empty until someone takes the item
     // False while only a line that chat can write (an emote that passes for

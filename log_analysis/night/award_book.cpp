@@ -199,7 +199,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     award.m_nLow = block.m_nLow;
     award.m_nHigh = block.m_nHigh;
     SetWinners(block, award);
-    if (std::optional<SRollCall> call = CallFor(block.m_nHigh, set)) {
+    if (std::optional<SRollCall> call = CallFor(block.m_nHigh, set, award.m_otherCalls)) {
         entry.m_strNamedItem = std::move(call->m_strItem);
         entry.m_namedBy = EAwardNamedBy::Call;
     }
@@ -207,34 +207,69 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     Reopen(m_entries.size() - 1);
 }
 
-std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set) const {
-    const SLinePlace firstRoll = set.m_firstRoll;
-    // The chat of a roll's own line comes before the roll.
-    const auto afterFirstRoll =
-        std::find_if(m_chatLines.begin(), m_chatLines.end(),
-                     [&firstRoll](const SChatLine& line) { return line.m_place > firstRoll; });
-    for (auto line = afterFirstRoll; line != m_chatLines.begin();) {
-        --line;
-        if (set.m_callsAfter && line->m_place <= *set.m_callsAfter) {
+bool CAwardBook::IsOwner(std::string_view speaker) const {
+    return speaker == log_markers::kChatOwnSpeaker ||
+           (!m_strCharacter.empty() && SameName(speaker, m_strCharacter));
+}
+
+std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set,
+                                             std::vector<SOtherCall>& others) const {
+    struct SCandidate {
+        SCallBy m_by;
+        bool m_bBeforeFirstRoll = false;
+    };
+    // Every call for the range after the set before, to its last roll, in
+    // log order; the chat of a roll's own line comes before the roll.
+    std::vector<SCandidate> candidates;
+    for (const SChatLine& line : m_chatLines) {
+        if ((set.m_callsAfter && line.m_place <= *set.m_callsAfter) ||
+            !line.m_numbers.MayHold(nHigh)) {
+            continue;
+        }
+        if (line.m_place > set.m_lastRoll) {
             break;
         }
-        if (!line->m_numbers.MayHold(nHigh)) {
-            continue;
-        }
-        if (std::optional<SRollCall> call = CallInLine(line->m_strLine, nHigh)) {
-            return call;
+        if (std::optional<SCallBy> call = CallInLine(line.m_strLine, nHigh)) {
+            candidates.push_back({std::move(*call), line.m_place <= set.m_firstRoll});
         }
     }
-    for (auto line = afterFirstRoll; line != m_chatLines.end() && line->m_place <= set.m_lastRoll;
-         ++line) {
-        if (!line->m_numbers.MayHold(nHigh)) {
-            continue;
-        }
-        if (std::optional<SRollCall> call = CallInLine(line->m_strLine, nHigh)) {
-            return call;
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    const auto handedOut = [this, &set](const SRollCall& call) {
+        return std::any_of(m_handOuts.begin(), m_handOuts.end(), [&](const SHandOut& h) {
+            return h.m_at.m_place > set.m_firstRoll &&
+                   SameItem(h.m_record.m_strItem, call.m_strItem);
+        });
+    };
+    auto caller = std::find_if(candidates.begin(), candidates.end(), [this](const SCandidate& c) {
+        return IsOwner(c.m_by.m_strSpeaker);
+    });
+    if (caller == candidates.end()) {
+        caller = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const SCandidate& c) { return handedOut(c.m_by.m_call); });
+    }
+    if (caller == candidates.end()) {
+        caller = candidates.begin();
+    }
+    const std::string speaker = caller->m_by.m_strSpeaker;
+    // The caller's own later words before the roll correct the earlier.
+    const SCandidate* named = nullptr;
+    for (const SCandidate& c : candidates) {
+        if (c.m_by.m_strSpeaker == speaker &&
+            (named == nullptr || (c.m_bBeforeFirstRoll && named->m_bBeforeFirstRoll))) {
+            named = &c;
         }
     }
-    return std::nullopt;
+    for (const SCandidate& c : candidates) {
+        const SOtherCall other{c.m_by.m_call.m_strItem, c.m_by.m_strSpeaker};
+        if (c.m_by.m_strSpeaker != speaker &&
+            !SameItem(other.m_strItem, named->m_by.m_call.m_strItem) &&
+            std::find(others.begin(), others.end(), other) == others.end()) {
+            others.push_back(other);
+        }
+    }
+    return named->m_by.m_call;
 }
 
 std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, EHandOutLine line,
@@ -291,9 +326,42 @@ void CAwardBook::Offer(std::size_t nHandOut, std::vector<std::size_t>& changed) 
             break;
         }
     }
+    if (!taker) {
+        taker = CalledOtherwise(handOut);
+    }
     if (taker) {
         Settle(*taker, nHandOut, changed);
     }
+}
+
+std::optional<std::size_t> CAwardBook::CalledOtherwise(const SHandOut& handOut) {
+    if (!handOut.m_at.m_nStamp) {
+        return std::nullopt;
+    }
+    for (std::size_t k = m_entries.size(); k-- > m_nNightStart;) {
+        SEntry& entry = m_entries[k];
+        SAward& award = entry.m_award;
+        if (!entry.m_nCloseStamp ||
+            *handOut.m_at.m_nStamp - *entry.m_nCloseStamp > kHandOutNamesWithinSeconds) {
+            if (entry.m_nCloseStamp &&
+                *entry.m_nCloseStamp < *handOut.m_at.m_nStamp - 2 * kHandOutNamesWithinSeconds) {
+                break; // older sets closed longer ago still
+            }
+            continue;
+        }
+        if (award.m_namedBy == EAwardNamedBy::Call && award.m_strLootedBy.empty() &&
+            handOut.m_at.m_place > entry.m_lastRoll &&
+            IsWinner(award, handOut.m_record.m_strLooter)) {
+            // The call named what the winner did not take: his hand-out of
+            // another item soon after names the award instead.
+            if (std::vector<std::size_t>* named = OpenOfItem(award.m_strItem)) {
+                Forget(*named, k);
+            }
+            award.m_strItem.clear();
+            return k;
+        }
+    }
+    return std::nullopt;
 }
 
 void CAwardBook::Confirm(const SHandOut& echo, std::vector<std::size_t>& changed) {

@@ -93,9 +93,16 @@ private:
     // The open set that roll joins (or the closed set's rolls joined), made
     // if there is none.
     SOpenSet& OpenSetOf(const SRollRecord& roll, const SLinePlace& firstRoll);
-    // The last call before the set's first roll; else the first one said
-    // while it was rolled.
-    std::optional<SRollCall> CallFor(std::int32_t nHigh, const SOpenSet& set) const;
+    // The call that names a range's item: of the players who called it
+    // after the set before, the log's own character; else one whose item
+    // was handed out since the set's first roll; else the first to call it.
+    // Of that player's calls, the last before the first roll, else the
+    // first while it was rolled; the others' calls of other items go to
+    // others.
+    std::optional<SRollCall> CallFor(std::int32_t nHigh, const SOpenSet& set,
+                                     std::vector<SOtherCall>& others) const;
+    // Whether speaker is the log's own character.
+    bool IsOwner(std::string_view speaker) const;
     void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
                   std::optional<std::int64_t> closeStamp, const SOpenSet& set);
     // Settles or names the earliest award of the night that the hand-out
@@ -103,6 +110,9 @@ private:
     // and this one can be trusted more for); the awards it changed, by
     // index, go to changed.
     void Offer(std::size_t nHandOut, std::vector<std::size_t>& changed);
+    // An award that a call named but whose winner took another item soon
+    // after its close: the hand-out names it (its item cleared for Settle).
+    std::optional<std::size_t> CalledOtherwise(const SHandOut& handOut);
     // A win's echo: the award that the win settled is confirmed.
     void Confirm(const SHandOut& echo, std::vector<std::size_t>& changed);
     bool Fits(const SEntry& entry, const SHandOut& handOut) const;

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-std::optional<SRollCall> CallInLine(std::string_view line, std::int32_t nHigh) {
+std::optional<SCallBy> CallInLine(std::string_view line, std::int32_t nHigh) {
     // Most lines that reach here hold other numbers only.
     if (!HoldsNumber(ChatMessage(line), nHigh)) {
         return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<SRollCall> CallInLine(std::string_view line, std::int32_t nHigh) {
     }
     for (SRollCall& call : RollCalls(chat->m_strMessage)) {
         if (call.m_nHigh == nHigh) {
-            return std::move(call);
+            return SCallBy{std::move(call), chat->m_strSpeaker};
         }
     }
     return std::nullopt;

@@ -7,7 +7,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+// A call and who said it: one word, "You" for the log's own character.
+struct SCallBy {
+    SRollCall m_call;
+    std::string m_strSpeaker;
+};
+
 // The first call of line's message for a range up to nHigh; none.
-std::optional<SRollCall> CallInLine(std::string_view line, std::int32_t nHigh);
+std::optional<SCallBy> CallInLine(std::string_view line, std::int32_t nHigh);

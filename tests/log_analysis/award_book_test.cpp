@@ -167,14 +167,18 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
         const std::vector<SAward> made =
             book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, EHandOutLine::GameOnly, {{0, 90}, handOutStamp}).empty());
+        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, EHandOutLine::GameOnly,
+                                   {{0, 90}, handOutStamp})
+                        .empty());
     }
 }
 
 TEST(AwardBook, ReportsEachAwardWhenMadeAndWhenItChanges) {
-    const auto night = ScanNight({At("10:00", "Morwen says, 'Cloak of Flame 333'"), // a typo
+    // A typo in the call, and the winner's loot line too late to name the
+    // award instead (more than 5 minutes after the close).
+    const auto night = ScanNight({At("10:00", "Morwen says, 'Cloak of Flame 333'"),
                                   Roll("10:05", "Elyssa", 333, 301), Who("11:00"),
-                                  At("12:00", "--Elyssa has looted a Cloak of Flames.--")});
+                                  At("17:00", "--Elyssa has looted a Cloak of Flames.--")});
     ASSERT_EQ(night->m_nAwardReports, 1);
     EXPECT_EQ(night->Awards()[0].m_status, EAwardStatus::NotLooted);
 

@@ -175,4 +175,53 @@ TEST(AwardTrust, ARollTypedIntoChatStandsInThePaneNeverInTheAward) {
     }
 }
 
+TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
+    const std::string rolls = Roll("10:05", "Elyssa", 1000, 900) +
+                              Roll("10:06", "Aldryn", 1000, 500) +
+                              At("11:00", "---------------------------");
+    const std::string ownCall =
+        At("10:00", "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'");
+    const std::string raidersCall = At("10:01", "Aldryn tells the raid,  'Rusty Dagger 1000'");
+    const struct {
+        const char* m_name;
+        std::string m_night;
+        std::string m_award; // "ITEM|NAMED_BY|STATUS|LOOTED_BY|OTHER CALLS"
+    } cases[] = {
+        {"a raider's later call is kept beside the loot master's",
+         ownCall + raidersCall + rolls +
+             At("11:30", "--Aldryn has looted a Draconic Lava Chain Feet Ornament.--"),
+         "Draconic Lava Chain Feet Ornament|call|looted_by_other|Aldryn|Rusty Dagger by Aldryn"},
+        {"the log's own character's call wins over an earlier one", raidersCall + ownCall + rolls,
+         "Draconic Lava Chain Feet Ornament|call|not_looted||"
+         "Rusty Dagger by Aldryn"},
+        {"else the call whose item was handed out",
+         At("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") + raidersCall +
+             Roll("10:05", "Elyssa", 1000, 900) +
+             At("10:10", "--Elyssa has looted a Rusty Dagger.--") +
+             At("11:00", "---------------------------"),
+         "Rusty Dagger|call|looted|Elyssa|Cloak of Flames by Morwen"},
+        {"a call of what the winner did not take: his own hand-out soon after names it",
+         At("10:00", "Morwen tells the raid,  'Cloak of Flame 1000'") + rolls +
+             At("11:30", "--Elyssa has looted a Cloak of Flames.--"),
+         "Cloak of Flames|hand_out|looted|Elyssa|"},
+    };
+    for (const auto& c : cases) {
+        const auto scanned = ScanContent(c.m_night, [](CRecordingSink& sink) {
+            sink.m_request.m_reports.m_bCurrentForms = true;
+            sink.m_request.m_bAwards = true;
+        });
+        ASSERT_EQ(scanned->Awards().size(), 1u) << c.m_name;
+        const SAward& award = scanned->Awards().front();
+        std::string others;
+        for (const SOtherCall& other : award.m_otherCalls) {
+            others += (others.empty() ? "" : ", ") + other.m_strItem + " by " + other.m_strBy;
+        }
+        EXPECT_EQ(award.m_strItem + "|" + std::string(AwardNamedByName(award.m_namedBy)) + "|" +
+                      std::string(AwardStatusName(award.m_status)) + "|" + award.m_strLootedBy +
+                      "|" + others,
+                  c.m_award)
+            << c.m_name;
+    }
+}
+
 } // namespace
