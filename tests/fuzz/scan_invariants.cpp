@@ -327,23 +327,33 @@ void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain) {
     for (std::size_t i = 0; i < awards.size(); ++i) {
         Require(awards[i].m_nId == static_cast<std::int32_t>(i + 1), "a gap in the award ids");
     }
-    // The sets closed in the order they were reported, each making its
-    // awards, one per range, before the next.
-    std::size_t next = 0;
+    // Each award is made as its set closes, at most one per range of it: a
+    // range whose rolls were all typed into chat makes none.
+    std::vector<std::vector<SRangeRolls>> ranges;
     for (const SRollSetReport& set : awarded.m_rollSets) {
-        std::vector<SRangeRolls> ranges = RangesOf(set);
-        for (std::size_t k = 0; k < ranges.size(); ++k, ++next) {
-            Require(next < awards.size(), "a range of a closed set made no award", set.m_strHeader);
-            const SAward& award = awards[next];
-            Require(award.m_strSet == set.m_strHeader, "an award not of the set closed then",
-                    award.m_strSet);
-            const auto range =
-                std::find_if(ranges.begin(), ranges.end(), [&](const SRangeRolls& r) {
-                    return r.m_nLow == award.m_nLow && r.m_nHigh == award.m_nHigh && !r.m_bAwarded;
-                });
-            Require(range != ranges.end(), "an award's range is no range of its set",
-                    award.m_strSet);
-            range->m_bAwarded = true;
+        ranges.push_back(RangesOf(set));
+    }
+    std::size_t next = 0;
+    for (; next < awards.size(); ++next) {
+        const SAward& award = awards[next];
+        const std::size_t sets = awarded.m_awardMadeAfter[next];
+        Require(sets > 0, "an award of no closed set", award.m_strSet);
+        Require(next == 0 || sets >= awarded.m_awardMadeAfter[next - 1],
+                "an award made before an earlier set's", award.m_strSet);
+        const SRollSetReport& set = awarded.m_rollSets[sets - 1];
+        Require(award.m_strSet == set.m_strHeader, "an award not of the set closed then",
+                award.m_strSet);
+        std::vector<SRangeRolls>& setRanges = ranges[sets - 1];
+        const auto range =
+            std::find_if(setRanges.begin(), setRanges.end(), [&](const SRangeRolls& r) {
+                return r.m_nLow == award.m_nLow && r.m_nHigh == award.m_nHigh && !r.m_bAwarded;
+            });
+        Require(range != setRanges.end(), "an award's range is no range of its set",
+                award.m_strSet);
+        range->m_bAwarded = true;
+        // A roll typed into chat stands in the pane, not in the award, which
+        // then counts rolls the pane may rank otherwise.
+        if (!award.m_bTypedRollLeftOut) {
             CheckWinners(award, *range);
         }
     }

@@ -58,6 +58,9 @@ void CRecordingSink::OnReadError(const std::error_code&) {
 
 void CRecordingSink::OnAward(const SAward& award) {
     ++m_nAwardReports;
+    if (m_awards.Find(award.m_nId) == nullptr) {
+        m_awardMadeAfter.push_back(m_rollSets.size());
+    }
     m_awards.Apply(award);
 }
 

@@ -35,6 +35,9 @@ public:
     CAwardList m_awards;
     CAwardBookPtr m_pAwardBook;
     std::int32_t m_nAwardReports = 0;
+    // For each award, in id order: how many roll sets had been reported when
+    // it was made (its set is the last of them).
+    std::vector<std::size_t> m_awardMadeAfter;
 
     // Run after the operation has been recorded.
     std::function<void(EPane pane, const std::string& strLine)> m_onAppend;
