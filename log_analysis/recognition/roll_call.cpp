@@ -11,8 +11,8 @@ constexpr std::string_view kPartEnds = ",;|";
 // Words of award and bidding talk: a message with one is no call.
 constexpr std::array<std::string_view, 9> kTalkWords = {
     "grats", "gratz", "grtz", "gz", "congrats", "congratz", "dkp", "bid", "bids"};
-// The words that dress a call up, longest first where one begins another;
-// compared without case.
+// The words that dress a call up, compared without case; where one holds
+// another ("/ran", "ran"), the longer comes first.
 constexpr std::array<std::string_view, 18> kCallWords = {"if you want an",
                                                          "if you want a",
                                                          "if you want it",
@@ -187,33 +187,37 @@ std::vector<std::uint8_t> EnclosedBytes(std::string_view message) {
     return enclosed;
 }
 
-bool IsCallWord(std::string_view word) {
-    return IsFoldedOneOf(word, kCallWords);
-}
-
-// The length of the longest call word that text begins with, or 0.
+// The length of the call word that text begins with, or 0.
 std::size_t LeadingCallWord(std::string_view text) {
-    for (std::size_t end = text.size(); end > 0; --end) {
-        if ((end == text.size() || !IsWordByte(text[end])) && IsCallWord(text.substr(0, end))) {
-            return end;
+    for (const std::string_view word : kCallWords) {
+        if (text.size() >= word.size() && EqualsFolded(text.substr(0, word.size()), word) &&
+            (text.size() == word.size() || !IsWordByte(text[word.size()]))) {
+            return word.size();
         }
     }
     return 0;
 }
 
-// The length of the longest call word that text ends with, or 0; none after
-// a word that joins a name's parts.
+// The last word of text, blanks after it left out.
+std::string_view LastWord(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    const std::size_t blank = text.find_last_of(" \t");
+    return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
+// The length of the call word that text ends with, or 0; none after a word
+// that joins a name's parts.
 std::size_t TrailingCallWord(std::string_view text) {
-    for (std::size_t start = 0; start < text.size(); ++start) {
-        if ((start == 0 || !IsWordByte(text[start - 1])) && IsCallWord(text.substr(start))) {
-            std::string_view before = text.substr(0, start);
-            while (!before.empty() && IsBlank(before.back())) {
-                before.remove_suffix(1);
-            }
-            const std::size_t lastWord = before.find_last_of(" \t");
-            const std::string_view last =
-                lastWord == std::string_view::npos ? before : before.substr(lastWord + 1);
-            return IsFoldedOneOf(last, kNameJoins) ? 0 : text.size() - start;
+    for (const std::string_view word : kCallWords) {
+        if (text.size() < word.size()) {
+            continue;
+        }
+        const std::size_t start = text.size() - word.size();
+        if (EqualsFolded(text.substr(start), word) &&
+            (start == 0 || !IsWordByte(text[start - 1]))) {
+            return IsFoldedOneOf(LastWord(text.substr(0, start)), kNameJoins) ? 0 : word.size();
         }
     }
     return 0;
@@ -293,20 +297,13 @@ SItemText WithoutBrackets(std::string_view text) {
     return {text.substr(0, opening), CountIn(group)};
 }
 
-// text up to the first " - " that follows words: what comes after is a remark.
-std::string_view BeforeDashRemark(std::string_view text) {
-    for (std::size_t dash = text.find(" - "); dash != std::string_view::npos;
-         dash = text.find(" - ", dash + 1)) {
-        if (!Bare(text.substr(0, dash)).empty()) {
-            return text.substr(0, dash);
-        }
-    }
-    return text;
-}
-
 std::optional<SItemText> ItemIn(std::string_view text) {
     SItemText item = WithoutBrackets(text);
-    item.m_text = Bare(BeforeDashRemark(item.m_text));
+    item.m_text = Bare(item.m_text);
+    // What follows a " - " after the item's words is a remark: "- mains".
+    if (const std::size_t dash = item.m_text.find(" - "); dash != std::string_view::npos) {
+        item.m_text = Bare(item.m_text.substr(0, dash));
+    }
     if (item.m_text.empty() || IsSpeech(item.m_text)) {
         return std::nullopt;
     }
