@@ -18,9 +18,9 @@ struct SRollCall {
 };
 
 // A message that says grats, gratz, grtz, gz, congrats, congratz, dkp, bid or
-// bids (as a word, any case) is a guild's award or bidding talk and calls
-// nothing. Otherwise the parts of the message split at ",", ";" and "|" are
-// read one by one.
+// bids (as a word of letters, any case: "!grats", "10dkp") is a guild's
+// award or bidding talk and calls nothing. Otherwise the parts of the message
+// split at ",", ";" and "|" are read one by one.
 //
 // In a part, a number is a range's bound when it stands on its own (no letter
 // or digit touches it) or ends a range "LOW-HIGH", and none of these says it
@@ -30,8 +30,9 @@ struct SRollCall {
 //   faces such as ":)" are no brackets;
 // - a "%" follows it, a "/" touches it, or "." or ":" joins it to more
 //   digits (a share, "100/200", a decimal, a time);
-// - a "+" or "-" sign touches it, or a stat written in capitals (STR, AC, HP,
-//   MANA, ...) stands right before or after it.
+// - a "+" or "-" touches it in front with no range's low before ("+10",
+//   "-333"), or a stat written in capitals (STR, AC, HP, MANA, ...) stands
+//   right before or after it ("AC 45", "10 STR").
 //
 // Each bound takes the item text beside it: the text after it when the part
 // begins with a bound (or with only call words before it), else the text

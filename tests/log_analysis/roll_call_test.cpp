@@ -127,6 +127,7 @@ TEST(RollCall, AwardAndBiddingTalkCallsNothing) {
         {"Cloak of Flames 333 dkp", {}},
         {"Cloak of Flames 333 bids", {}},
         {"bid 333 Cloak of Flames", {}},
+        {"Cloak of Flames 333, 10dkp min", {}},
         // The same letters inside a longer word are an item's.
         {"Gzorn's Cloak 333", {{"Gzorn's Cloak", 333}}},
         {"Bidsworth Mantle 333", {{"Bidsworth Mantle", 333}}},
