@@ -1,5 +1,7 @@
 #include "award_book.h"
 
+#include "copy_winners.h"
+#include "player_name.h"
 #include "recognition/call_lines.h"
 #include "recognition/item_name.h"
 #include "recognition/log_markers.h"
@@ -13,18 +15,9 @@ namespace {
 // How long after its set closed a hand-out to the winner still names the item.
 constexpr std::int64_t kHandOutNamesWithinSeconds = 5 * 60;
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        return lower(x) == lower(y);
-    });
-}
-
 bool IsWinner(const SAward& award, std::string_view name) {
     return std::any_of(award.m_winners.begin(), award.m_winners.end(),
-                       [name](const std::string& winner) { return SameName(winner, name); });
+                       [name](const std::string& winner) { return SamePlayer(winner, name); });
 }
 
 // The status before any hand-out.
@@ -33,24 +26,6 @@ EAwardStatus OpenStatus(const SAward& award) {
         return EAwardStatus::Tie;
     }
     return award.m_strItem.empty() ? EAwardStatus::Unnamed : EAwardStatus::NotLooted;
-}
-
-// The winners and runner-up of a ranked block: every roller of the top result
-// (a name once), then the first roll below it by someone else.
-void SetWinners(const SRollBlock& block, SAward& award) {
-    const std::int32_t top = block.m_rolls.front().m_roll.m_nResult;
-    award.m_nRoll = top;
-    for (const SRankedRoll& ranked : block.m_rolls) {
-        const SRollRecord& roll = ranked.m_roll;
-        if (roll.m_nResult == top) {
-            if (!IsWinner(award, roll.m_strName)) {
-                award.m_winners.push_back(roll.m_strName);
-            }
-        } else if (!IsWinner(award, roll.m_strName)) {
-            award.m_runnerUp = SRunnerUp{roll.m_strName, roll.m_nResult};
-            return;
-        }
-    }
 }
 
 // How far a hand-out's line says that the award's item was taken: a line
@@ -189,27 +164,38 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
     if (block.m_rolls.empty()) {
         return;
     }
-    SEntry entry;
-    entry.m_firstRoll = set.m_firstRoll;
-    entry.m_lastRoll = set.m_lastRoll;
-    entry.m_nCloseStamp = closeStamp;
-    SAward& award = entry.m_award;
-    award.m_nId = static_cast<std::int32_t>(m_entries.size() + 1);
-    award.m_strSet = closed.m_strHeader;
-    award.m_nLow = block.m_nLow;
-    award.m_nHigh = block.m_nHigh;
-    SetWinners(block, award);
-    if (std::optional<SRollCall> call = CallFor(block.m_nHigh, set, award.m_otherCalls)) {
-        entry.m_strNamedItem = std::move(call->m_strItem);
-        entry.m_namedBy = EAwardNamedBy::Call;
+    std::vector<SOtherCall> others;
+    const std::optional<SRollCall> call = CallFor(block.m_nHigh, set, others);
+    const std::vector<SCopyWinners> copies =
+        CopyWinners(block, call ? call->m_nCount : 1, call && call->m_bLowestWins);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        SEntry entry;
+        entry.m_firstRoll = set.m_firstRoll;
+        entry.m_lastRoll = set.m_lastRoll;
+        entry.m_nCloseStamp = closeStamp;
+        SAward& award = entry.m_award;
+        award.m_nId = static_cast<std::int32_t>(m_entries.size() + 1);
+        award.m_strSet = closed.m_strHeader;
+        award.m_nLow = block.m_nLow;
+        award.m_nHigh = block.m_nHigh;
+        award.m_winners = copies[k].m_winners;
+        award.m_nRoll = copies[k].m_nRoll;
+        award.m_runnerUp = copies[k].m_runnerUp;
+        award.m_nCopy = static_cast<std::int32_t>(k + 1);
+        award.m_nCopies = static_cast<std::int32_t>(copies.size());
+        award.m_otherCalls = others;
+        if (call) {
+            entry.m_strNamedItem = call->m_strItem;
+            entry.m_namedBy = EAwardNamedBy::Call;
+        }
+        m_entries.push_back(std::move(entry));
+        Reopen(m_entries.size() - 1);
     }
-    m_entries.push_back(std::move(entry));
-    Reopen(m_entries.size() - 1);
 }
 
 bool CAwardBook::IsOwner(std::string_view speaker) const {
     return speaker == log_markers::kChatOwnSpeaker ||
-           (!m_strCharacter.empty() && SameName(speaker, m_strCharacter));
+           (!m_strCharacter.empty() && SamePlayer(speaker, m_strCharacter));
 }
 
 std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set,
@@ -311,10 +297,21 @@ void CAwardBook::Offer(std::size_t nHandOut, std::vector<std::size_t>& changed) 
     }
     std::optional<std::size_t> taker;
     if (const std::vector<std::size_t>* named = OpenOfItem(handOut.m_record.m_strItem)) {
-        const auto fit = std::find_if(named->begin(), named->end(),
-                                      [&](std::size_t k) { return Fits(m_entries[k], handOut); });
+        const auto fits = [&](std::size_t k) { return Fits(m_entries[k], handOut); };
+        const auto fit = std::find_if(named->begin(), named->end(), fits);
         if (fit != named->end()) {
             taker = *fit;
+            // Of the copies of one call, the winner's own takes his hand-out.
+            const SAward& first = m_entries[*fit].m_award;
+            const auto own = std::find_if(fit, named->end(), [&](std::size_t k) {
+                const SAward& copy = m_entries[k].m_award;
+                return copy.m_nCopies > 1 && copy.m_strSet == first.m_strSet &&
+                       copy.m_nHigh == first.m_nHigh && copy.m_nLow == first.m_nLow &&
+                       IsWinner(copy, handOut.m_record.m_strLooter) && fits(k);
+            });
+            if (own != named->end()) {
+                taker = *own;
+            }
         }
     }
     for (const std::size_t k : m_openUnnamed) {
@@ -372,7 +369,7 @@ void CAwardBook::Confirm(const SHandOut& echo, std::vector<std::size_t>& changed
     for (const std::size_t k : *named) {
         SEntry& entry = m_entries[k];
         if (entry.m_nSettledBy && entry.m_nTrust < kGameOnlyTrust &&
-            SameName(entry.m_award.m_strLootedBy, echo.m_record.m_strLooter)) {
+            SamePlayer(entry.m_award.m_strLootedBy, echo.m_record.m_strLooter)) {
             entry.m_nTrust = kGameOnlyTrust;
             entry.m_award.m_bConfirmed = true;
             Forget(*named, k);

@@ -13,6 +13,12 @@ struct SRollCall {
     std::int32_t m_nHigh = 0;
     // How many of the item the call is for: "Mystic Pouch (2) 222".
     std::int32_t m_nCount = 1;
+    bool m_bLowestWins = false; // "lowest wins"
+    bool m_bReroll = false;     // "reroll", "re-roll", "tie": a tie's roll-off
+    // A tier of the item: "mains", "alts", "pick"; empty for none. Tiers are
+    // ranked in the order the call names them, from 0.
+    std::string m_strTier{};
+    std::int32_t m_nTierOrder = 0;
 
     bool operator==(const SRollCall&) const = default;
 };
