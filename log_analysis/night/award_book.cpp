@@ -108,18 +108,18 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
             counted.push_back(closed.m_rolls[k]);
         }
     }
+    std::vector<std::size_t> changedIndexes;
     for (const SRollBlock& block : SplitByRange(counted, m_bFirstRollOnly)) {
         const std::size_t before = m_entries.size();
-        AddAward(closed, block, closeStamp, set);
-        if (m_entries.size() == before) {
-            continue;
-        }
-        SAward& award = m_entries.back().m_award;
-        for (const std::size_t typed : closed.m_typedIntoChat) {
-            const SRollRecord& roll = closed.m_rolls[typed];
-            award.m_bTypedRollLeftOut =
-                award.m_bTypedRollLeftOut ||
-                (roll.m_nLow == award.m_nLow && roll.m_nHigh == award.m_nHigh);
+        AddAward(closed, block, closeStamp, set, changedIndexes);
+        for (std::size_t k = before; k < m_entries.size(); ++k) {
+            SAward& award = m_entries[k].m_award;
+            for (const std::size_t typed : closed.m_typedIntoChat) {
+                const SRollRecord& roll = closed.m_rolls[typed];
+                award.m_bTypedRollLeftOut =
+                    award.m_bTypedRollLeftOut ||
+                    (roll.m_nLow == award.m_nLow && roll.m_nHigh == award.m_nHigh);
+            }
         }
     }
     std::vector<SAward> changed;
@@ -128,7 +128,6 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     const auto firstAfter = std::upper_bound(
         m_handOuts.begin(), m_handOuts.end(), firstRoll,
         [](const SLinePlace& place, const SHandOut& h) { return place < h.m_at.m_place; });
-    std::vector<std::size_t> changedIndexes;
     for (auto k = static_cast<std::size_t>(firstAfter - m_handOuts.begin()); k < m_handOuts.size();
          ++k) {
         if (!m_handOuts[k].m_bTaken) {
@@ -160,12 +159,18 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
 }
 
 void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                          std::optional<std::int64_t> closeStamp, const SOpenSet& set) {
+                          std::optional<std::int64_t> closeStamp, const SOpenSet& set,
+                          std::vector<std::size_t>& changed) {
     if (block.m_rolls.empty()) {
         return;
     }
     std::vector<SOtherCall> others;
     const std::optional<SRollCall> call = CallFor(block.m_nHigh, set, others);
+    if (const std::optional<std::size_t> tie = TieRolledOff(block, call)) {
+        RollOff(*tie, block, call);
+        changed.push_back(*tie);
+        return;
+    }
     const std::vector<SCopyWinners> copies =
         CopyWinners(block, call ? call->m_nCount : 1, call && call->m_bLowestWins);
     for (std::size_t k = 0; k < copies.size(); ++k) {
@@ -190,6 +195,45 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
         }
         m_entries.push_back(std::move(entry));
         Reopen(m_entries.size() - 1);
+    }
+}
+
+std::optional<std::size_t> CAwardBook::TieRolledOff(const SRollBlock& block,
+                                                    const std::optional<SRollCall>& call) const {
+    for (std::size_t k = m_entries.size(); k-- > m_nNightStart;) {
+        const SAward& tie = m_entries[k].m_award;
+        if (tie.m_nLow != block.m_nLow || tie.m_nHigh != block.m_nHigh) {
+            continue;
+        }
+        if (tie.m_winners.size() < 2) {
+            return std::nullopt; // the range's last award is no tie to roll off
+        }
+        const bool bTiedRollAgain =
+            std::all_of(block.m_rolls.begin(), block.m_rolls.end(),
+                        [&tie](const SRankedRoll& r) { return IsWinner(tie, r.m_roll.m_strName); });
+        if (bTiedRollAgain ||
+            (call && (call->m_bReroll ||
+                      (!tie.m_strItem.empty() && SameItem(call->m_strItem, tie.m_strItem))))) {
+            return k;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void CAwardBook::RollOff(std::size_t index, const SRollBlock& block,
+                         const std::optional<SRollCall>& call) {
+    SAward& award = m_entries[index].m_award;
+    const SCopyWinners rolledOff = CopyWinners(block, 1, call && call->m_bLowestWins).front();
+    award.m_winners = rolledOff.m_winners;
+    award.m_nRoll = rolledOff.m_nRoll;
+    award.m_runnerUp = rolledOff.m_runnerUp;
+    award.m_bSettledByReroll = true;
+    if (award.m_strLootedBy.empty()) {
+        award.m_status = OpenStatus(award);
+    } else if (award.m_winners.size() < 2) {
+        award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
+                                                              : EAwardStatus::LootedByOther;
     }
 }
 

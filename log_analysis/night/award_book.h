@@ -103,8 +103,17 @@ private:
                                      std::vector<SOtherCall>& others) const;
     // Whether speaker is the log's own character.
     bool IsOwner(std::string_view speaker) const;
+    // The awards of a block, one per copy; or, where it rolls off a tie, the
+    // tied award changed (its index to changed).
     void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                  std::optional<std::int64_t> closeStamp, const SOpenSet& set);
+                  std::optional<std::int64_t> closeStamp, const SOpenSet& set,
+                  std::vector<std::size_t>& changed);
+    // The tied award of the night that the block rolls off: the range's last
+    // award, a tie, and the block rolled by tied players alone, or called as
+    // a re-roll or for the tied award's item.
+    std::optional<std::size_t> TieRolledOff(const SRollBlock& block,
+                                            const std::optional<SRollCall>& call) const;
+    void RollOff(std::size_t index, const SRollBlock& block, const std::optional<SRollCall>& call);
     // Settles or names the earliest award of the night that the hand-out
     // nHandOut fits (an open one, or one that a line chat can write settled
     // and this one can be trusted more for); the awards it changed, by

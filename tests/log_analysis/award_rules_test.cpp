@@ -1,0 +1,83 @@
+// The call's own rules through the real scan: copies, a tie's re-roll, and
+// what stays as it was without them.
+#include "recording_sink.h"
+#include "scan_fixture.h"
+#include "writers/award_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string At(const std::string& minuteSecond, const std::string& text) {
+    return "[Fri Mar 20 21:" + minuteSecond + " 2026] " + text + "\r\n";
+}
+
+std::string Roll(const std::string& minuteSecond, const std::string& name, int high, int result) {
+    return At(minuteSecond, "**A Magic Die is rolled by " + name +
+                                ". It could have been any number from 0 to " +
+                                std::to_string(high) + ", but this time it turned up a " +
+                                std::to_string(result) + ".");
+}
+
+std::string Who(const std::string& minuteSecond) {
+    return At(minuteSecond, "---------------------------");
+}
+
+// "ITEM|WINNERS ROLL|STATUS|LOOTED_BY|copy K of N|reroll" per award.
+std::vector<std::string> Awards(const std::string& night) {
+    const auto scanned = ScanContent(night, [](CRecordingSink& sink) {
+        sink.m_request.m_reports.m_bCurrentForms = true;
+        sink.m_request.m_bAwards = true;
+    });
+    std::vector<std::string> awards;
+    for (const SAward& award : scanned->Awards()) {
+        const CAwardCells cells = AwardCells(award);
+        awards.push_back(award.m_strItem + "|" + cells[3] + " " + cells[4] + "|" + cells[7] + "|" +
+                         award.m_strLootedBy + "|copy " + std::to_string(award.m_nCopy) + " of " +
+                         std::to_string(award.m_nCopies) +
+                         (award.m_bSettledByReroll ? "|reroll" : ""));
+    }
+    return awards;
+}
+
+TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
+    const std::string tie = At("10:00", "Morwen tells the raid,  'Mithril Greaves 321'") +
+                            Roll("10:05", "Quillan", 321, 290) + Roll("10:06", "Morwen", 321, 290) +
+                            Who("11:00");
+    const struct {
+        const char* m_name;
+        std::string m_night;
+        std::vector<std::string> m_awards;
+    } cases[] = {
+        {"two copies: each roller's own hand-out settles his copy",
+         At("10:00", "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
+             Roll("10:05", "Tashen", 222, 214) + Roll("10:06", "Elyssa", 222, 100) +
+             Roll("10:07", "Nasti", 222, 50) + Who("11:00") +
+             At("11:10", "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
+             At("11:20", "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
+         {"Kavruul`s Mystic Pouch|Tashen 214|looted|Tashen|copy 1 of 2",
+          "Kavruul`s Mystic Pouch|Elyssa 100|looted|Elyssa|copy 2 of 2"}},
+        {"a tie not rolled off stays a tie",
+         tie + Roll("12:05", "Elyssa", 321, 10) + Who("13:00"),
+         {"Mithril Greaves|Morwen, Quillan 290|tie||copy 1 of 1",
+          "|Elyssa 10|unnamed||copy 1 of 1"}},
+        {"the tied players roll again: the re-roll settles the tie",
+         tie + Roll("11:05", "Quillan", 321, 12) + Roll("11:06", "Morwen", 321, 300) +
+             Who("12:00") + At("12:10", "--Morwen has looted a Mithril Greaves.--"),
+         {"Mithril Greaves|Morwen 300|looted|Morwen|copy 1 of 1|reroll"}},
+        {"a re-roll called for the item, the looter before the re-roll",
+         tie + At("11:01", "--Quillan has looted a Mithril Greaves.--") +
+             At("11:02", "Morwen tells the raid,  'Mithril Greaves 321'") +
+             Roll("11:05", "Quillan", 321, 12) + Roll("11:06", "Morwen", 321, 300) +
+             Roll("11:07", "Elyssa", 321, 200) + Who("12:00"),
+         {"Mithril Greaves|Morwen 300|looted_by_other|Quillan|copy 1 of 1|reroll"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Awards(c.m_night), c.m_awards) << c.m_name;
+    }
+}
+
+} // namespace
