@@ -113,6 +113,9 @@ struct SAward {
     // A roll of its range that was typed into chat stands in the pane but
     // was left out of the award.
     bool m_bTypedRollLeftOut = false;
+    // Whom the raid named the winner after the set closed ("grats Morwen");
+    // empty when none did.
+    std::string m_strDeclared;
     // A tie rolled off: the winners and roll are the re-roll's.
     bool m_bSettledByReroll = false;
     // Copy m_nCopy of the m_nCopies that the call named ("x2", "(2)").

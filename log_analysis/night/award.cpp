@@ -1,5 +1,9 @@
 #include "award.h"
 
+#include "player_name.h"
+
+#include <algorithm>
+
 std::string_view AwardNamedByName(EAwardNamedBy namedBy) {
     switch (namedBy) {
     case EAwardNamedBy::Call:
@@ -26,4 +30,25 @@ std::string_view AwardStatusName(EAwardStatus status) {
         break;
     }
     return "unnamed";
+}
+
+std::vector<EAwardFlag> AwardFlags(const SAward& award) {
+    std::vector<EAwardFlag> flags;
+    if (award.m_strDeclared.empty()) {
+        return flags;
+    }
+    if (std::none_of(
+            award.m_winners.begin(), award.m_winners.end(),
+            [&award](const std::string& w) { return SamePlayer(w, award.m_strDeclared); })) {
+        flags.push_back(EAwardFlag::DeclaredNotRollWinner);
+    }
+    if (!award.m_strLootedBy.empty() && !SamePlayer(award.m_strLootedBy, award.m_strDeclared)) {
+        flags.push_back(EAwardFlag::LooterNotDeclared);
+    }
+    return flags;
+}
+
+std::string_view AwardFlagName(EAwardFlag flag) {
+    return flag == EAwardFlag::DeclaredNotRollWinner ? "declared_not_roll_winner"
+                                                     : "looter_not_declared";
 }

@@ -4,8 +4,16 @@
 #include "records.h"
 
 #include <string_view>
+#include <vector>
 
 // "call", "hand_out" or "".
 std::string_view AwardNamedByName(EAwardNamedBy namedBy);
 // "looted", "looted_by_other", "not_looted", "tie" or "unnamed".
 std::string_view AwardStatusName(EAwardStatus status);
+
+// What a raid leader settles by hand: the raid named another winner than the
+// roll's, or another player took the item than the one the raid named.
+enum class EAwardFlag { DeclaredNotRollWinner, LooterNotDeclared };
+std::vector<EAwardFlag> AwardFlags(const SAward& award);
+// "declared_not_roll_winner", "looter_not_declared".
+std::string_view AwardFlagName(EAwardFlag flag);

@@ -3,8 +3,10 @@
 #include "copy_winners.h"
 #include "player_name.h"
 #include "recognition/call_lines.h"
+#include "recognition/chat_line.h"
 #include "recognition/item_name.h"
 #include "recognition/log_markers.h"
+#include "recognition/stamp_text.h"
 #include "roll_ranges.h"
 
 #include <algorithm>
@@ -68,9 +70,76 @@ void CAwardBook::NoteStamp(std::optional<std::int64_t> stamp) {
     m_lastStamp = stamp;
 }
 
-void CAwardBook::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
-                                const SLinePlace& place) {
-    m_chatLines.push_back({place, std::string(line), numbers});
+std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                                            const SLinePlace& place) {
+    m_lastPlace = place;
+    if (chat.m_numbers.m_nCount > 0) {
+        m_chatLines.push_back({place, std::string(line), chat.m_numbers});
+    }
+    if (!chat.m_bDeclares || m_declarable.empty() || place <= m_declarableAfter) {
+        return {};
+    }
+    const auto declared = Declared(line);
+    if (!declared || m_entries[declared->first].m_award.m_strDeclared == declared->second) {
+        return {};
+    }
+    m_entries[declared->first].m_award.m_strDeclared = declared->second;
+    return {m_entries[declared->first].m_award};
+}
+
+std::optional<std::pair<std::size_t, std::string>>
+CAwardBook::Declared(std::string_view line) const {
+    const std::optional<std::string_view> text = TextAfterStamp(line);
+    const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
+    if (!chat ||
+        (chat->m_channel != EChatChannel::Raid && chat->m_channel != EChatChannel::Guild &&
+         chat->m_channel != EChatChannel::Say && chat->m_channel != EChatChannel::OutOfCharacter)) {
+        return std::nullopt;
+    }
+    const std::string& message = chat->m_strMessage;
+    // The words of the message that are a winner, runner-up or taker of the
+    // set's awards, or a roller of it.
+    const auto named = [&message](std::string_view name) {
+        for (std::size_t at = message.find_first_not_of(' '); at < message.size();) {
+            std::size_t end = at;
+            while (end < message.size() && message[end] != ' ' && message[end] != ',' &&
+                   message[end] != '!' && message[end] != '.') {
+                ++end;
+            }
+            if (SamePlayer(std::string_view(message).substr(at, end - at), name)) {
+                return true;
+            }
+            at = message.find_first_not_of(" ,!.", end);
+        }
+        return false;
+    };
+    std::optional<std::pair<std::size_t, std::string>> declared;
+    for (const std::size_t k : m_declarable) {
+        const SAward& award = m_entries[k].m_award;
+        std::vector<std::string> names = award.m_winners;
+        if (award.m_runnerUp) {
+            names.push_back(award.m_runnerUp->m_strName);
+        }
+        if (!award.m_strLootedBy.empty()) {
+            names.push_back(award.m_strLootedBy);
+        }
+        for (const std::string& name : names) {
+            if (!named(name)) {
+                continue;
+            }
+            // Of several awards, the one whose item the line names.
+            const bool bItemNamed =
+                !award.m_strItem.empty() &&
+                ItemKey(message).find(ItemKey(award.m_strItem)) != std::string::npos;
+            if (!declared || bItemNamed) {
+                declared = std::pair{k, name};
+            }
+            if (bItemNamed || m_declarable.size() == 1) {
+                return declared;
+            }
+        }
+    }
+    return declared;
 }
 
 CAwardBook::SOpenSet& CAwardBook::OpenSetOf(const SRollRecord& roll, const SLinePlace& firstRoll) {
@@ -86,8 +155,14 @@ CAwardBook::SOpenSet& CAwardBook::OpenSetOf(const SRollRecord& roll, const SLine
 
 void CAwardBook::OnRoll(const SRollRecord& roll, const SLineAt& at) {
     NoteStamp(at.m_nStamp);
-    OpenSetOf(roll, at.m_place).m_lastRoll = at.m_place;
+    const std::size_t openBefore = m_openSets.size();
+    SOpenSet& set = OpenSetOf(roll, at.m_place);
+    if (m_openSets.size() > openBefore) {
+        m_declarable.clear(); // a new set's first roll: the last set's winner is said
+    }
+    set.m_lastRoll = at.m_place;
     m_lastRoll = at.m_place;
+    m_lastPlace = at.m_place;
 }
 
 std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
@@ -122,6 +197,11 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
             }
         }
     }
+    m_declarable.clear();
+    for (std::size_t k = firstNew; k < m_entries.size(); ++k) {
+        m_declarable.push_back(k);
+    }
+    m_declarableAfter = m_lastPlace;
     std::vector<SAward> changed;
     // Hand-outs read while the set was open may settle or name its awards.
     const SLinePlace firstRoll = set.m_firstRoll;
@@ -152,8 +232,9 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
                         : std::nullopt;
     }
     if (keptAfter) {
-        std::erase_if(m_chatLines,
-                      [&keptAfter](const SChatLine& line) { return line.m_place <= *keptAfter; });
+        std::erase_if(m_chatLines, [&keptAfter](const SKeptChatLine& line) {
+            return line.m_place <= *keptAfter;
+        });
     }
     return changed;
 }
@@ -251,7 +332,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
     // Every call for the range after the set before, to its last roll, in
     // log order; the chat of a roll's own line comes before the roll.
     std::vector<SCandidate> candidates;
-    for (const SChatLine& line : m_chatLines) {
+    for (const SKeptChatLine& line : m_chatLines) {
         if ((set.m_callsAfter && line.m_place <= *set.m_callsAfter) ||
             !line.m_numbers.MayHold(nHigh)) {
             continue;
@@ -309,6 +390,7 @@ std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, EHandOutLi
     if (m_nNightStart == m_entries.size() && m_openSets.empty()) {
         return {};
     }
+    m_lastPlace = at.m_place;
     m_handOuts.push_back({handOut, line, at, false});
     // The log's own lines call its character "You"; the awards name them.
     if (std::string& looter = m_handOuts.back().m_record.m_strLooter;

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "log_analysis.h"
+#include "recognition/award_chat.h"
 #include "recognition/line_events.h"
-#include "recognition/numbered_chat.h"
 #include "recognition/roll_call.h"
 #include "roll_set_builder.h"
 
@@ -39,9 +39,12 @@ public:
     // keeps "You".
     void SetCharacter(std::string character) { m_strCharacter = std::move(character); }
 
-    // A chat line whose message holds a number: it may call the next set.
-    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
-                        const SLinePlace& place);
+    // A chat line whose message may call the next set, or name the winner
+    // of the set that closed last (a raid, guild, say or out of character
+    // line before the next set's first roll that names one of its rollers or
+    // the taker of its item).
+    std::vector<SAward> OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                                    const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls
     // that name its item.
     void OnRoll(const SRollRecord& roll, const SLineAt& at);
@@ -101,6 +104,9 @@ private:
     // others.
     std::optional<SRollCall> CallFor(std::int32_t nHigh, const SOpenSet& set,
                                      std::vector<SOtherCall>& others) const;
+    // The award of the set closed last that a line declaring a winner names,
+    // and whom it names; none.
+    std::optional<std::pair<std::size_t, std::string>> Declared(std::string_view line) const;
     // Whether speaker is the log's own character.
     bool IsOwner(std::string_view speaker) const;
     // The awards of a block, one per copy; or, where it rolls off a tie, the
@@ -136,18 +142,23 @@ private:
     const bool m_bSetPerRange;
     std::string m_strCharacter;
     std::vector<SOpenSet> m_openSets; // in the order they opened
-    SLinePlace m_lastRoll;            // of all rolls
+    // The awards of the set that closed last, until the next set's first
+    // roll: a line after the close may say who won them.
+    std::vector<std::size_t> m_declarable;
+    SLinePlace m_declarableAfter;
+    SLinePlace m_lastPlace; // of the last line the book heard of
+    SLinePlace m_lastRoll;  // of all rolls
     // The last roll of the set that closed last: a set opened from now on is
     // called after it.
     std::optional<SLinePlace> m_callsAfter;
-    struct SChatLine {
+    struct SKeptChatLine {
         SLinePlace m_place;
         std::string m_strLine;
         SChatNumbers m_numbers;
     };
     // The chat with numbers that an open set, or one to open, may be called
     // by.
-    std::vector<SChatLine> m_chatLines;
+    std::vector<SKeptChatLine> m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;
     std::size_t m_nNightStart = 0; // the first award of the night read now

@@ -23,10 +23,10 @@ void CNight::LogSwitched(const std::filesystem::path& logPath) {
     }
 }
 
-void CNight::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
-                            const SLinePlace& place) {
+void CNight::OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                         const SLinePlace& place) {
     if (m_pAwards) {
-        m_pAwards->OnNumberedChat(line, numbers, place);
+        Report(m_pAwards->OnAwardChat(line, chat, place));
     }
 }
 

@@ -28,8 +28,8 @@ public:
     void OnSeparator(const SLineAt& at) override;
     void OnLoot(const SLootRecord& record) override;
     void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) override;
-    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
-                        const SLinePlace& place) override;
+    void OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                     const SLinePlace& place) override;
 
     // The end of the scan, Cancel, or a move to another log: the open roll
     // sets close and are reported, if they hold rolls.

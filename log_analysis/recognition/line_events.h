@@ -5,10 +5,10 @@
 //
 // Of chat, only a line whose message holds a number is an event: a call names
 // a range's upper bound, and nearly every line of a night is chat that calls
-// nothing (numbered_chat.h).
+// nothing (award_chat.h).
 #pragma once
 
-#include "numbered_chat.h"
+#include "award_chat.h"
 #include "reading/line_place.h"
 #include "records.h"
 
@@ -59,9 +59,9 @@ public:
     // stamp), and what can have written it: for the awards, read only when
     // they are asked for.
     virtual void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) = 0;
-    // A chat line whose message holds numbers, which may call a roll: for
-    // the awards, read only when they are asked for. line is valid for the
-    // call only.
-    virtual void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
-                                const SLinePlace& place) = 0;
+    // A chat line whose message may call a roll or say who won, and what it
+    // holds: for the awards, read only when they are asked for. line is valid
+    // for the call only.
+    virtual void OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                             const SLinePlace& place) = 0;
 };

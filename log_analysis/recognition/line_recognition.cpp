@@ -4,9 +4,9 @@
 // Current servers' lines are classified by the text right after the time stamp.
 #include "line_recognition.h"
 
+#include "award_chat.h"
 #include "current_loot.h"
 #include "log_markers.h"
-#include "numbered_chat.h"
 #include "reading/time_stamp.h"
 #include "stamp_text.h"
 #include "text_ops.h"
@@ -156,13 +156,13 @@ std::optional<SHandOutLine> StrictHandOut(std::string_view line, std::string_vie
 
 // For the awards: a line that no other reading took may be chat that calls a
 // roll.
-void TellOfNumberedChat(CLineEvents& events, std::string_view line, const SLinePlace& place,
-                        const SParseState& state) {
+void TellOfAwardChat(CLineEvents& events, std::string_view line, const SLinePlace& place,
+                     const SParseState& state) {
     if (!state.m_bHandOuts) {
         return;
     }
-    if (const SChatNumbers numbers = NumbersIn(ChatMessage(line)); numbers.m_nCount > 0) {
-        events.OnNumberedChat(line, numbers, place);
+    if (const SChatForAwards chat = ChatForAwards(ChatMessage(line)); chat.Matters()) {
+        events.OnAwardChat(line, chat, place);
     }
 }
 
@@ -174,7 +174,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
     const std::string announced = std::exchange(state.m_strAnnouncedStamp, {});
     const std::optional<std::string_view> text = TextAfterStamp(line);
     if (!text) {
-        TellOfNumberedChat(events, line, place, state);
+        TellOfAwardChat(events, line, place, state);
         return;
     }
     const std::string_view stamp =
@@ -197,7 +197,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
             events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(stamp)});
         }
     } else {
-        TellOfNumberedChat(events, line, place, state);
+        TellOfAwardChat(events, line, place, state);
     }
 }
 
@@ -235,7 +235,7 @@ void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::strin
                 events.OnCurrentFormLeftOut(ECurrentForm::HandOut);
             }
         } else {
-            TellOfNumberedChat(events, line, place, state);
+            TellOfAwardChat(events, line, place, state);
         }
     }
     ParseClassicLine(events, options, line, place, state);

@@ -1,9 +1,9 @@
 #include "recognizer.h"
 
+#include "award_chat.h"
 #include "line_cuts.h"
 #include "line_recognition.h"
 #include "log_markers.h"
-#include "numbered_chat.h"
 
 CRecognizer::CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts)
     : m_events(events), m_options(options), m_bHandOuts(bHandOuts),
@@ -25,10 +25,10 @@ void CRecognizer::PassPlainLines(const char* begin, const char* end, const SLine
     if (!m_bHandOuts) {
         return;
     }
-    for (SNumberedChatLine chat = NextNumberedChatLine(begin, end); chat.m_pStart != nullptr;
-         chat = NextNumberedChatLine(chat.m_text.data() + chat.m_text.size(), end)) {
-        m_events.OnNumberedChat(
-            chat.m_text, chat.m_numbers,
+    for (SAwardChatLine chat = NextAwardChatLine(begin, end); chat.m_pStart != nullptr;
+         chat = NextAwardChatLine(chat.m_text.data() + chat.m_text.size(), end)) {
+        m_events.OnAwardChat(
+            chat.m_text, chat.m_chat,
             {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(chat.m_pStart - begin)});
     }
 }

@@ -1,6 +1,10 @@
 #include "award_json.h"
 
+#include "night/award.h"
 #include "writers/json_object.h"
+
+#include <string>
+#include <vector>
 
 std::string AwardJson(const SAward& award) {
     CJsonObject object;
@@ -22,6 +26,15 @@ std::string AwardJson(const SAward& award) {
     }
     object.Add("status", AwardStatusName(award.m_status))
         .Add("looted_by", award.m_strLootedBy)
-        .AddBool("confirmed", award.m_bConfirmed);
+        .AddBool("confirmed", award.m_bConfirmed)
+        .Add("copy", award.m_nCopy)
+        .Add("copies", award.m_nCopies)
+        .Add("settled_by", award.m_bSettledByReroll ? "reroll" : "")
+        .Add("declared", award.m_strDeclared);
+    std::vector<std::string> flags;
+    for (const EAwardFlag flag : AwardFlags(award)) {
+        flags.emplace_back(AwardFlagName(flag));
+    }
+    object.Add("flags", flags);
     return object.Text() + "\n";
 }

@@ -1,5 +1,6 @@
 // The call's own rules through the real scan: copies, a tie's re-roll, and
 // what stays as it was without them.
+#include "night/award.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "writers/award_cells.h"
@@ -78,6 +79,62 @@ TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
     for (const auto& c : cases) {
         EXPECT_EQ(Awards(c.m_night), c.m_awards) << c.m_name;
     }
+}
+
+TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
+    const std::string set = At("10:00", "Vonda tells the raid,  'Ember Ring 250'") +
+                            Roll("10:05", "Elyssa", 250, 190) + Roll("10:06", "Yuukii", 250, 77) +
+                            Who("11:00");
+    const std::string nextSet = Roll("12:05", "Tashen", 100, 5) + Who("13:00");
+    const struct {
+        const char* m_line;
+        std::string m_declared; // and the flags
+    } forms[] = {
+        {"Vonda tells the raid,  'grats Yuukii'", "Yuukii declared_not_roll_winner"},
+        {"Vonda tells the guild, 'gz Yuukii'", "Yuukii declared_not_roll_winner"},
+        {"Vonda says, 'Congrats Elyssa top roll Ember Ring'", "Elyssa"},
+        {"Vonda says out of character, 'Ember Ring to Yuukii'", "Yuukii declared_not_roll_winner"},
+        {"Vonda tells the raid,  'Elyssa wins Ember Ring'", "Elyssa"},
+        {"Vonda tells the raid,  '!grats Ember Ring Yuukii 100'",
+         "Yuukii declared_not_roll_winner"},
+        {"Vonda tells the raid,  'Grats YUUKII w/ 423/999'", "Yuukii declared_not_roll_winner"},
+        {"Vonda tells you, 'grats Yuukii'", ""},          // a tell says nothing to the raid
+        {"Vonda tells the raid,  'grats Quillan'", ""},   // no roller of the set
+        {"Vonda tells the raid,  'Yuukii was here'", ""}, // no word on who won
+    };
+    for (const auto& form : forms) {
+        const auto scanned =
+            ScanContent(set + At("11:30", form.m_line) + nextSet, [](CRecordingSink& sink) {
+                sink.m_request.m_reports.m_bCurrentForms = true;
+                sink.m_request.m_bAwards = true;
+            });
+        ASSERT_EQ(scanned->Awards().size(), 2u) << form.m_line;
+        const SAward& award = scanned->Awards().front();
+        std::string declared = award.m_strDeclared;
+        for (const EAwardFlag flag : AwardFlags(award)) {
+            declared.append(" ").append(AwardFlagName(flag));
+        }
+        EXPECT_EQ(declared, form.m_declared) << form.m_line;
+        EXPECT_TRUE(scanned->Awards().back().m_strDeclared.empty()) << form.m_line;
+    }
+    // After the next set's first roll, the raid's word is no longer on this
+    // set; a looter other than the named winner is flagged too.
+    const auto late =
+        ScanContent(set + Roll("11:05", "Tashen", 100, 5) +
+                        At("11:06", "Vonda tells the raid,  'grats Yuukii'") + Who("12:00"),
+                    [](CRecordingSink& sink) {
+                        sink.m_request.m_reports.m_bCurrentForms = true;
+                        sink.m_request.m_bAwards = true;
+                    });
+    EXPECT_TRUE(late->Awards().front().m_strDeclared.empty());
+    const auto looted = ScanContent(set + At("11:30", "Vonda tells the raid,  'grats Elyssa'") +
+                                        At("11:40", "--Yuukii has looted an Ember Ring.--"),
+                                    [](CRecordingSink& sink) {
+                                        sink.m_request.m_reports.m_bCurrentForms = true;
+                                        sink.m_request.m_bAwards = true;
+                                    });
+    EXPECT_EQ(AwardFlags(looted->Awards().front()),
+              std::vector<EAwardFlag>{EAwardFlag::LooterNotDeclared});
 }
 
 } // namespace

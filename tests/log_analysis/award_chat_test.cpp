@@ -2,7 +2,7 @@
 // as a line-by-line look finds them, wherever they lie against the chunks
 // the search tests, and a message's numbers are those that stand on their
 // own.
-#include "recognition/numbered_chat.h"
+#include "recognition/award_chat.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::vector<std::int32_t> Numbers(std::string_view message) {
     return {numbers.m_numbers, numbers.m_numbers + numbers.m_nCount};
 }
 
-TEST(NumberedChat, AMessagesNumbersAreThoseThatStandOnTheirOwn) {
+TEST(AwardChat, AMessagesNumbersAreThoseThatStandOnTheirOwn) {
     struct SCase {
         const char* m_message;
         std::vector<std::int32_t> m_numbers;
@@ -51,7 +51,7 @@ std::vector<std::string> NaiveNumberedLines(const std::string& text) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
             line.pop_back();
         }
-        if (NumbersIn(ChatMessage(line)).m_nCount > 0) {
+        if (ChatForAwards(ChatMessage(line)).Matters()) {
             lines.push_back(line);
         }
         at = next;
@@ -59,7 +59,7 @@ std::vector<std::string> NaiveNumberedLines(const std::string& text) {
     return lines;
 }
 
-TEST(NumberedChat, ABlockGivesTheLinesThatALineByLineLookGives) {
+TEST(AwardChat, ABlockGivesTheLinesThatALineByLineLookGives) {
     const std::vector<std::string> kinds = {
         "[Fri Mar 20 21:10:00 2026] Morwen tells the raid,  'Cloak of Flames 333'\r\n",
         "[Fri Mar 20 21:10:01 2026] Morwen says, 'no number'\r\n",
@@ -75,9 +75,8 @@ TEST(NumberedChat, ABlockGivesTheLinesThatALineByLineLookGives) {
         }
         std::vector<std::string> found;
         const char* end = text.data() + text.size();
-        for (SNumberedChatLine line = NextNumberedChatLine(text.data(), end);
-             line.m_pStart != nullptr;
-             line = NextNumberedChatLine(line.m_text.data() + line.m_text.size(), end)) {
+        for (SAwardChatLine line = NextAwardChatLine(text.data(), end); line.m_pStart != nullptr;
+             line = NextAwardChatLine(line.m_text.data() + line.m_text.size(), end)) {
             EXPECT_EQ(line.m_pStart, line.m_text.data());
             found.emplace_back(line.m_text);
         }

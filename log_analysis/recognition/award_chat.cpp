@@ -1,8 +1,10 @@
-#include "numbered_chat.h"
+#include "award_chat.h"
 
 #include "log_markers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace lm = log_markers;
 
@@ -182,6 +184,64 @@ SChatNumbers NumbersIn(std::string_view message) {
     return numbers;
 }
 
+namespace {
+
+constexpr std::string_view kCongratulations[] = {"grats", "gratz",    "grtz",
+                                                 "gz",    "congrats", "congratz"};
+constexpr std::string_view kGivesTo = " to ";
+constexpr std::string_view kWins = " wins ";
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the letters of word, lower-cased, are one of the congratulations.
+bool IsCongratulation(std::string_view word) {
+    char lower[8];
+    if (word.size() > sizeof lower) {
+        return false;
+    }
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        lower[k] =
+            word[k] >= 'A' && word[k] <= 'Z' ? static_cast<char>(word[k] - 'A' + 'a') : word[k];
+    }
+    const std::string_view folded(lower, word.size());
+    return std::find(std::begin(kCongratulations), std::end(kCongratulations), folded) !=
+           std::end(kCongratulations);
+}
+
+} // namespace
+
+bool DeclaresWinner(std::string_view message) {
+    if (message.find(kGivesTo) != std::string_view::npos ||
+        message.find(kWins) != std::string_view::npos) {
+        return true;
+    }
+    // Each congratulation begins with "g" or "c": the words of other
+    // letters are passed over at their first.
+    for (std::size_t at = 0; at < message.size();) {
+        if (!IsLetter(message[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < message.size() && IsLetter(message[end])) {
+            ++end;
+        }
+        const char first = message[at];
+        if ((first == 'g' || first == 'G' || first == 'c' || first == 'C') &&
+            IsCongratulation(message.substr(at, end - at))) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
+SChatForAwards ChatForAwards(std::string_view message) {
+    return {HoldsDigit(message) ? NumbersIn(message) : SChatNumbers{}, DeclaresWinner(message)};
+}
+
 std::string_view ChatMessage(std::string_view line) {
     const char* opening = FindOpening(line.data(), line.data() + line.size());
     const auto start = static_cast<std::size_t>(opening - line.data()) + 2;
@@ -191,7 +251,7 @@ std::string_view ChatMessage(std::string_view line) {
     return line.substr(start, line.size() - 1 - start);
 }
 
-SNumberedChatLine NextNumberedChatLine(const char* from, const char* end) {
+SAwardChatLine NextAwardChatLine(const char* from, const char* end) {
     for (const char* p = from; p < end;) {
         const char* opening = FindOpening(p, end);
         if (opening == end) {
@@ -206,13 +266,11 @@ SNumberedChatLine NextNumberedChatLine(const char* from, const char* end) {
         if (textEnd > messageStart && textEnd[-1] == lm::kChatQuote) {
             const std::string_view message(messageStart,
                                            static_cast<std::size_t>(textEnd - 1 - messageStart));
-            if (const SChatNumbers numbers =
-                    HoldsDigit(message) ? NumbersIn(message) : SChatNumbers{};
-                numbers.m_nCount > 0) {
+            if (const SChatForAwards chat = ChatForAwards(message); chat.Matters()) {
                 const char* lineStart = LineStartBefore(p, opening);
                 return {lineStart,
                         std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),
-                        numbers};
+                        chat};
             }
         }
         p = lineFeed != nullptr ? lineFeed + 1 : end;

@@ -1,0 +1,58 @@
+// The chat lines that matter to the awards, found as the lines go by: those
+// that may call a roll, and those that may say who won. A call names the
+// upper bound of the range to roll over, so only a message that holds a
+// number standing on its own can be one; a raid says who won by
+// congratulating him or giving him the item. Nearly every line of a raid
+// night is chat or combat of neither kind, so the search looks at whole
+// blocks of lines for the blank and quote that open a message, and only at
+// the messages for the rest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Whether message holds nNumber standing on its own (no letter, digit or
+// byte from 0x80 on touching it, at most nine digits).
+bool HoldsNumber(std::string_view message, std::int32_t nNumber);
+
+// The first numbers standing on their own in a message, kept with its line
+// so that a set's close asks each line once per range it was rolled over.
+struct SChatNumbers {
+    static constexpr std::size_t kKept = 6;
+    std::int32_t m_numbers[kKept] = {};
+    std::uint8_t m_nCount = 0;
+    bool m_bMore = false; // it holds more than kKept
+
+    // False when the message surely does not hold nNumber.
+    bool MayHold(std::int32_t nNumber) const;
+};
+SChatNumbers NumbersIn(std::string_view message);
+
+// Whether a message may say who won: it says grats, gratz, grtz, gz,
+// congrats or congratz (as a word, any case, "!grats" too), or that an item
+// goes "to" a player or that he "wins" it.
+bool DeclaresWinner(std::string_view message);
+
+// What a message holds for the awards.
+struct SChatForAwards {
+    SChatNumbers m_numbers;
+    bool m_bDeclares = false;
+
+    bool Matters() const { return m_numbers.m_nCount > 0 || m_bDeclares; }
+};
+SChatForAwards ChatForAwards(std::string_view message);
+
+// The message of a line as chat writes it: after the line's first blank and
+// quote, up to the quote that ends the line; empty when it has none.
+std::string_view ChatMessage(std::string_view line);
+
+// The next line of [from, end), from being a line start, whose chat message
+// matters to the awards: where it starts, its text without its line end and
+// what it holds; a null start when none.
+struct SAwardChatLine {
+    const char* m_pStart = nullptr;
+    std::string_view m_text;
+    SChatForAwards m_chat;
+};
+SAwardChatLine NextAwardChatLine(const char* from, const char* end);
