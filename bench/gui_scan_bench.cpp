@@ -6,7 +6,7 @@
 #include "answer_times.h"
 #include "brindle_process.h"
 #include "dialog_harness.h"
-#include "pane_batch.h"
+#include "scan/pane_batch.h"
 #include "resource.h"
 #include "win/edit_append.h"
 

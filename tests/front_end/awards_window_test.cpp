@@ -4,7 +4,7 @@
 #include "dialog_harness.h"
 #include "dpi_layout.h"
 #include "resource.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "temp_file.h"
 #include "window_probe.h"
 

@@ -1,0 +1,104 @@
+// View > Awards: a window of its own beside the main one that lists the awards
+// of the scan (who won each roll set's range, which item it was for, whether
+// the winner took it), sorted by a clicked column, a tie and an item taken by
+// someone else in colour. Its commands copy the chosen rows (or all) for a
+// spreadsheet, the raid chat or Discord, save them as CSV and correct an
+// item's name. Modeless and resizable; its placement is kept.
+//
+// The main window owns it and its awards, which outlive the window: closing it
+// destroys only the window, and opening it again shows the awards as they
+// stand. The main window hands it what its scans report (StartScan, Show) and
+// carries its corrections to the scan (the corrector).
+#pragma once
+
+#include "night/award.h"
+#include "settings/settings_store.h"
+#include "win/anchor_layout.h"
+#include "win/dialog.h"
+#include "win/modeless_keys.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+class CAwardsWindow : public CDialog {
+public:
+    // The user's name for the item of the award nId, as bytes of the log.
+    using CCorrector = std::function<void(std::int32_t nId, std::string item)>;
+
+    CAwardsWindow(const CSettingsStore& settings, CCorrector corrector);
+
+    // Opens the window owned by hOwner, or brings it to the front.
+    void Open(HWND hOwner);
+    bool IsOpen() const { return m_hWnd != nullptr; }
+
+    // A scan began: the awards shown go; bKeepsAwards says whether it reports
+    // any.
+    void StartScan(bool bKeepsAwards);
+    // Awards made or changed, oldest first.
+    void Show(const std::vector<SAward>& awards);
+
+protected:
+    BOOL OnInitDialog() override;
+    bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
+
+private:
+    // The list (awards_window.cpp).
+    void MakeColumns();
+    void FillList();
+    // Inserts or updates the row of the award.
+    void ShowRow(const SAward& award);
+    void SetRowCells(int nRow, const SAward& award);
+    int RowOf(std::int32_t nId) const;
+    const SAward* FindAward(std::int32_t nId) const;
+    void OnColumnClick(int nColumn);
+    void SortRows();
+    static int CALLBACK CompareRows(LPARAM lId1, LPARAM lId2, LPARAM lThis);
+    LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
+    bool OnListNotify(NMHDR& header, LRESULT& lResult);
+    // The awards of the chosen rows, or of all rows when none is chosen, in
+    // the list's order.
+    std::vector<SAward> ChosenAwards() const;
+    // The award of the focused row, else of the first chosen.
+    const SAward* CurrentAward() const;
+    void ShowNote(const std::wstring& strNote);
+    // The note on an empty list, or none.
+    void ShowEmptyNote();
+
+    // The window (awards_window.cpp).
+    void OnSize(UINT nType);
+    bool OnGetMinMaxInfo(MINMAXINFO& info) const;
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+    void OnDestroy();
+
+    // The commands (awards_window_commands.cpp).
+    bool OnCommand(int nID);
+    void OnCopy();
+    void OnCopyForRaidChat();
+    void OnCopyForDiscord();
+    void OnSaveAs();
+    void OnCorrectItem();
+    // Puts the lines on the clipboard, CR LF between; says so in the note.
+    void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
+
+    const CSettingsStore& m_settings;
+    CCorrector m_corrector;
+    std::vector<SAward> m_awards;    // by id, which grows as sets close
+    bool m_bScanKeepsAwards = false; // the last scan's, or none yet
+    std::optional<std::size_t> m_sortColumn;
+    bool m_bSortDescending = false;
+    // Copy for Discord copies one message a click: the messages being copied
+    // and the next one's place; new awards or another choice start again.
+    std::vector<std::string> m_discordMessages;
+    std::size_t m_nNextDiscordMessage = 0;
+    CAnchorLayout m_layout;
+    CModelessKeys m_keys;
+    UINT m_nDpi = USER_DEFAULT_SCREEN_DPI;
+};

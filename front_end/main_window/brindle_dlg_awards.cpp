@@ -1,0 +1,16 @@
+// The main window's side of View > Awards: it opens the window, hands it the
+// scan's awards (brindle_dlg_scan.cpp) and carries its corrections to the
+// scan that made them.
+#include "main_window/brindle_dlg.h"
+
+#include <utility>
+
+void CBrindleDlg::OnViewAwards() {
+    m_awards.Open(m_hWnd);
+}
+
+void CBrindleDlg::CorrectAwardItem(std::int32_t nId, std::string item) {
+    if (m_pScan) {
+        m_pScan->CorrectItem(nId, std::move(item), !m_scanState.m_bRunning);
+    }
+}

@@ -1,0 +1,79 @@
+// The messages from the window's scan worker to the window, and their protocol.
+//
+// The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
+// kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
+// kMsgRollSetClosed, kMsgOpenRollSet and kMsgLogSwitched as the scan
+// reports, and kMsgAwards when the scan keeps awards; kMsgScanEnded last. It
+// never sends and never waits for the window, but for a free slot before it posts a pane batch
+// (CBatchSlots: one batch in flight, its slot back once the window has inserted it). Only the
+// newest open set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a newer
+// one until the window has shown the last (CWindowScanSink::OpenRollSetShown), and drops it once
+// the set closes. A roll pane batch ends the open set's text: the window takes it out before it
+// appends. What a message carries is the receiver's to free, or the sender's
+// when the post fails, which happens only once the window is gone.
+// A scan that keeps awards gathers them in the worker and posts them
+// (kMsgAwards) at each progress step and each look of a follow, and at once
+// when a follow has caught up; the window owns the awards it shows. The user's
+// corrections of an item go the other way through the sink
+// (CWindowScanSink::CorrectItem), which the worker applies at its next look,
+// or the window itself once kMsgScanEnded has come.
+// The window owns the scan's state (running, cancelling, closing, the Read
+// caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
+// the worker's cancel flag and waits a bounded time on the worker's thread,
+// freeing what comes meanwhile without writing; the worker keeps what it uses
+// (CWindowScanSink) alive by itself, so it may outlive the window.
+#pragma once
+
+#include "scan/batch_slots.h"
+#include "night/award.h"
+#include "scan/pane_batch.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+enum EWindowScanMessage : UINT {
+    kMsgLogOpened = WM_APP + 1, // the panes start empty
+    kMsgProgress,               // wParam: the bar's position, 0 to 100
+    kMsgPaneBatch,              // lParam: SPaneBatch*
+    kMsgReadFailed,             // lParam: std::wstring*, the message for the user
+    kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
+    kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
+    kMsgOpenRollSet,            // lParam: SOpenRollSets*
+    kMsgAwards,                 // lParam: std::vector<SAward>*, made or changed, oldest first
+    kMsgScanEnded,              // the worker's last message
+    kMsgScanFirst = kMsgLogOpened,
+    kMsgScanLast = kMsgScanEnded,
+};
+
+// Lines of one pane on their way to it; the batch holds its slot until freed.
+struct SPaneBatch {
+    int m_nPaneId = 0;
+    SPaneLines m_lines;
+    CBatchSlot m_slot;
+};
+
+// The open roll sets as the roll pane's tail shows them, and as Save writes
+// them.
+struct SOpenRollSets {
+    std::wstring m_text;
+    std::vector<SRollSetReport> m_reports;
+};
+
+// Posts nMsg with the payload, which the receiver then owns; frees the payload
+// and returns false when the post fails.
+template <typename TPayload>
+bool PostWithPayload(HWND hWindow, EWindowScanMessage nMsg, std::unique_ptr<TPayload> pPayload) {
+    if (!PostMessageW(hWindow, nMsg, 0, reinterpret_cast<LPARAM>(pPayload.get()))) {
+        return false;
+    }
+    pPayload.release(); // the receiver's now
+    return true;
+}
+
+// The receiver's side of PostWithPayload.
+template <typename TPayload> std::unique_ptr<TPayload> TakePayload(LPARAM lParam) {
+    return std::unique_ptr<TPayload>(reinterpret_cast<TPayload*>(lParam));
+}
