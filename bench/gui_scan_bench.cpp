@@ -6,8 +6,8 @@
 #include "answer_times.h"
 #include "brindle_process.h"
 #include "dialog_harness.h"
-#include "scan/pane_batch.h"
 #include "resource.h"
+#include "scan/pane_batch.h"
 #include "win/edit_append.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "awards_window/awards_window.h"
 
 #include "awards_window/award_order.h"
-#include "text/log_text.h"
 #include "resource.h"
-#include "win/window_centre.h"
 #include "settings/window_placement.h"
+#include "text/log_text.h"
+#include "win/window_centre.h"
 #include "writers/award_cells.h"
 
 #include <algorithm>

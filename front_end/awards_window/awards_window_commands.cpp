@@ -3,8 +3,8 @@
 #include "awards_window/awards_window.h"
 
 #include "awards_window/correct_item_dlg.h"
-#include "text/log_text.h"
 #include "resource.h"
+#include "text/log_text.h"
 #include "win/clipboard.h"
 #include "win/file_save.h"
 #include "writers/award_csv.h"

@@ -5,17 +5,17 @@
 #pragma once
 
 #include "awards_window/awards_window.h"
-#include "text/pane_text.h"
 #include "main_window/pane_view.h"
 #include "main_window/saved_results.h"
+#include "scan/window_scan_messages.h"
+#include "scan/window_scan_sink.h"
 #include "settings/settings_store.h"
+#include "settings/window_options.h"
+#include "text/pane_text.h"
 #include "win/anchor_layout.h"
 #include "win/dialog.h"
 #include "win/handle.h"
 #include "win/progress_ctrl.h"
-#include "settings/window_options.h"
-#include "scan/window_scan_messages.h"
-#include "scan/window_scan_sink.h"
 
 #include <cstdint>
 #include <memory>

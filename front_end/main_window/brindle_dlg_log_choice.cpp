@@ -4,9 +4,9 @@
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/log_finder.h"
-#include "text/read_error_text.h"
 #include "reading/log_listing.h"
 #include "resource.h"
+#include "text/read_error_text.h"
 #include "win/app_name.h"
 #include "win/window_text.h"
 

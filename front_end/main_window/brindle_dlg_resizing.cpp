@@ -5,8 +5,8 @@
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/main_window_layout.h"
-#include "win/window_centre.h"
 #include "settings/window_placement.h"
+#include "win/window_centre.h"
 
 namespace {
 

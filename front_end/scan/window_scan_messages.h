@@ -24,8 +24,8 @@
 // (CWindowScanSink) alive by itself, so it may outlive the window.
 #pragma once
 
-#include "scan/batch_slots.h"
 #include "night/award.h"
+#include "scan/batch_slots.h"
 #include "scan/pane_batch.h"
 
 #include <memory>

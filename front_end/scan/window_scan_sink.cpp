@@ -1,9 +1,9 @@
 #include "scan/window_scan_sink.h"
 
-#include "text/pane_text.h"
-#include "text/read_error_text.h"
 #include "reading/log_listing.h"
 #include "resource.h"
+#include "text/pane_text.h"
+#include "text/read_error_text.h"
 
 #include <process.h>
 #include <utility>

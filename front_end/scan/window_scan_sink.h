@@ -5,12 +5,12 @@
 // only the worker calls it until the window has had kMsgScanEnded.
 #pragma once
 
-#include "scan/batch_slots.h"
 #include "log_analysis.h"
 #include "night/award_feed.h"
+#include "scan/batch_slots.h"
 #include "scan/pane_batch.h"
-#include "win/handle.h"
 #include "scan/window_scan_messages.h"
+#include "win/handle.h"
 #include "writers/pane_text_writer.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 // The bound on the pane batches in flight, against a window that is gone: a
 // batch whose post fails is freed by its sender and gives its slot back.
-#include "scan/batch_slots.h"
 #include "resource.h"
+#include "scan/batch_slots.h"
 #include "scan/window_scan_messages.h"
 
 #include <gtest/gtest.h>
