@@ -38,7 +38,8 @@ constexpr COLORREF kLootedByOtherColour = RGB(255, 204, 204);
 } // namespace
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
-    : CDialog(IDD_AWARDS), m_settings(settings), m_corrector(std::move(corrector)) {}
+    : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
+      m_corrector(std::move(corrector)) {}
 
 void CAwardsWindow::Open(HWND hOwner) {
     if (IsOpen()) {
@@ -58,9 +59,7 @@ void CAwardsWindow::Open(HWND hOwner) {
 }
 
 BOOL CAwardsWindow::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_nDpi = DpiOfWindow(m_hWnd);
-    m_layout.Attach(m_hWnd, kAwardsAnchors);
+    CResizableDialog::OnInitDialog();
     m_keys.Attach(m_hWnd);
     MakeColumns();
     FillList();
@@ -309,56 +308,27 @@ void CAwardsWindow::ShowEmptyNote() {
 bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_COMMAND:
-        return OnCommand(LOWORD(wParam)) || CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return OnCommand(LOWORD(wParam)) ||
+               CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     case WM_NOTIFY: {
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);
     }
-    case WM_SIZE:
-        OnSize(static_cast<UINT>(wParam));
-        return false;
-    case WM_GETMINMAXINFO:
-        return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
-    case WM_DPICHANGED:
-        OnDpiChanged(wParam, lParam, lResult);
-        return true;
     case WM_DESTROY:
         OnDestroy();
         return false;
     default:
-        return CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }
 }
 
-void CAwardsWindow::OnSize(UINT nType) {
-    if (nType != SIZE_MINIMIZED) {
-        m_layout.Apply(m_hWnd);
-    }
-}
-
-bool CAwardsWindow::OnGetMinMaxInfo(MINMAXINFO& info) const {
-    if (m_hWnd == nullptr) {
-        return false; // before WM_INITDIALOG
-    }
-    const SIZE frame = FrameSize(m_hWnd);
-    const SIZE client = m_layout.BaseClientSize();
-    info.ptMinTrackSize = {frame.cx + client.cx, frame.cy + client.cy};
-    return true;
-}
-
-void CAwardsWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
-    const UINT nDpi = LOWORD(wParam);
-    // The columns scale as the controls do.
+void CAwardsWindow::OnRescale(UINT nOldDpi, UINT nNewDpi) {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     for (int i = 0; i < static_cast<int>(kAwardColumnCount); ++i) {
         const int nWidth = ListView_GetColumnWidth(hList, i);
-        ListView_SetColumnWidth(hList, i,
-                                MulDiv(nWidth, static_cast<int>(nDpi), static_cast<int>(m_nDpi)));
+        ListView_SetColumnWidth(
+            hList, i, MulDiv(nWidth, static_cast<int>(nNewDpi), static_cast<int>(nOldDpi)));
     }
-    m_nDpi = nDpi;
-    m_layout.Rescale(nDpi);
-    CDialog::OnMessage(WM_DPICHANGED, wParam, lParam, lResult);
-    OnSize(SIZE_RESTORED);
 }
 
 void CAwardsWindow::OnDestroy() {

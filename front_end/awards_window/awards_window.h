@@ -13,9 +13,8 @@
 
 #include "night/award.h"
 #include "settings/settings_store.h"
-#include "win/anchor_layout.h"
-#include "win/dialog.h"
 #include "win/modeless_keys.h"
+#include "win/resizable_dialog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +27,7 @@
 
 #include <commctrl.h>
 
-class CAwardsWindow : public CDialog {
+class CAwardsWindow : public CResizableDialog {
 public:
     // The user's name for the item of the award nId, as bytes of the log.
     using CCorrector = std::function<void(std::int32_t nId, std::string item)>;
@@ -73,9 +72,8 @@ private:
     void ShowEmptyNote();
 
     // The window (awards_window.cpp).
-    void OnSize(UINT nType);
-    bool OnGetMinMaxInfo(MINMAXINFO& info) const;
-    void OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+    // The columns scale as the controls do.
+    void OnRescale(UINT nOldDpi, UINT nNewDpi) override;
     void OnDestroy();
 
     // The commands (awards_window_commands.cpp).
@@ -98,7 +96,5 @@ private:
     // and the next one's place; new awards or another choice start again.
     std::vector<std::string> m_discordMessages;
     std::size_t m_nNextDiscordMessage = 0;
-    CAnchorLayout m_layout;
     CModelessKeys m_keys;
-    UINT m_nDpi = USER_DEFAULT_SCREEN_DPI;
 };

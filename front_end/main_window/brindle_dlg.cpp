@@ -1,5 +1,6 @@
 #include "main_window/brindle_dlg.h"
 
+#include "main_window/main_window_layout.h"
 #include "reading/read_window.h"
 #include "resource.h"
 #include "win/data_exchange.h"
@@ -9,7 +10,7 @@
 #include <utility>
 
 CBrindleDlg::CBrindleDlg()
-    : CDialog(IDD_MAIN),
+    : CResizableDialog(IDD_MAIN, kMainWindowAnchors),
       // A shared icon of the standard size: the system frees it.
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED),
@@ -26,8 +27,7 @@ void CBrindleDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 BOOL CBrindleDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    AttachLayout();
+    CResizableDialog::OnInitDialog();
     AddAboutToSystemMenu();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -111,7 +111,8 @@ bool CBrindleDlg::OnPaint() {
 bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_COMMAND:
-        return OnCommand(LOWORD(wParam)) || CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return OnCommand(LOWORD(wParam)) ||
+               CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     case WM_SYSCOMMAND:
         return OnSysCommand(static_cast<UINT>(wParam));
     case WM_PAINT:
@@ -125,14 +126,6 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
     case WM_QUERYDRAGICON:
         lResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());
         return true;
-    case WM_SIZE:
-        OnSize(static_cast<UINT>(wParam));
-        return false;
-    case WM_GETMINMAXINFO:
-        return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
-    case WM_DPICHANGED:
-        OnDpiChanged(wParam, lParam, lResult);
-        return true;
     case WM_DESTROY:
         StorePlacement();
         OnDestroy();
@@ -142,6 +135,6 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
             OnScanMessage(static_cast<EWindowScanMessage>(nMsg), wParam, lParam);
             return true;
         }
-        return CDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }
 }

@@ -12,10 +12,9 @@
 #include "settings/settings_store.h"
 #include "settings/window_options.h"
 #include "text/pane_text.h"
-#include "win/anchor_layout.h"
-#include "win/dialog.h"
 #include "win/handle.h"
 #include "win/progress_ctrl.h"
+#include "win/resizable_dialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +33,7 @@ struct SWindowScanState {
     bool operator==(const SWindowScanState&) const = default;
 };
 
-class CBrindleDlg : public CDialog {
+class CBrindleDlg : public CResizableDialog {
 public:
     CBrindleDlg();
     ~CBrindleDlg() override;
@@ -43,6 +42,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
+    // Resizable Window.
+    bool IsResizing() const override { return m_options[kOptionResizable]; }
 
     // Starts the worker on pSink; an empty handle when no thread started.
     virtual CHandle BeginScanThread(std::shared_ptr<CWindowScanSink> pSink);
@@ -103,8 +104,6 @@ private:
     void ShowOptions();
 
     // The resizable window (brindle_dlg_resizing.cpp).
-    // Notes the controls' places at the template's size, the layout's base.
-    void AttachLayout();
     // Gives the window the sizing border and the maximise box while Resizable
     // Window is on, the template's fixed frame while it is off; either change
     // brings the window back to the template's size.
@@ -114,12 +113,6 @@ private:
     void PlaceWindow();
     // At close, while Resizable Window is on.
     void StorePlacement() const;
-    void OnSize(UINT nType);
-    // The template's size as the smallest; false (the system's limits) while
-    // Resizable Window is off.
-    bool OnGetMinMaxInfo(MINMAXINFO& info) const;
-    // WM_DPICHANGED: the base's rescaling, with the layout's around it.
-    void OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult);
 
     // The scan (brindle_dlg_scan.cpp).
     void StartScan();
@@ -153,7 +146,6 @@ private:
     SRollSetClosing m_rollSetClosing; // all 0: roll sets close at /who only
     CPaneView m_rollPane;
     CPaneView m_lootPane;
-    CAnchorLayout m_layout;
     CSavedResults m_savedResults; // the panes' reports as a save writes them
 
     // The scan.

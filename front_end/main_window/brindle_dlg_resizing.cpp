@@ -1,10 +1,9 @@
 // The main window with Resizable Window on: the sizing border and maximise
-// box, the controls following the size (main_window_layout.h), the template's
-// size as the smallest, and the placement kept from one run to the next. With
-// the option off the window keeps the template's fixed frame and size.
+// box and the placement kept from one run to the next; the controls follow
+// the size (main_window_layout.h, CResizableDialog). With the option off the
+// window keeps the template's fixed frame and size.
 #include "main_window/brindle_dlg.h"
 
-#include "main_window/main_window_layout.h"
 #include "settings/window_placement.h"
 #include "win/window_centre.h"
 
@@ -13,10 +12,6 @@ namespace {
 constexpr LONG_PTR kResizableStyles = WS_THICKFRAME | WS_MAXIMIZEBOX;
 
 } // namespace
-
-void CBrindleDlg::AttachLayout() {
-    m_layout.Attach(m_hWnd, kMainWindowAnchors);
-}
 
 void CBrindleDlg::ShowResizable() {
     const bool bResizable = m_options[kOptionResizable];
@@ -34,11 +29,10 @@ void CBrindleDlg::ShowResizable() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Either way the window takes the template's client size in its new
     // frame, the size it had before it could be resized.
-    const SIZE frame = FrameSize(m_hWnd);
-    const SIZE client = m_layout.BaseClientSize();
-    SetWindowPos(m_hWnd, nullptr, 0, 0, frame.cx + client.cx, frame.cy + client.cy,
+    const SIZE size = BaseWindowSize();
+    SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_layout.Apply(m_hWnd); // with the option off, WM_SIZE has left the controls as they were
+    ApplyLayout(); // with the option off, WM_SIZE has left the controls as they were
 }
 
 void CBrindleDlg::PlaceWindow() {
@@ -54,29 +48,4 @@ void CBrindleDlg::StorePlacement() const {
     if (const std::optional<SWindowPlacement> placement = CurrentPlacement(m_hWnd)) {
         m_settings.StorePlacement(*placement);
     }
-}
-
-void CBrindleDlg::OnSize(UINT nType) {
-    if (m_options[kOptionResizable] && nType != SIZE_MINIMIZED) {
-        m_layout.Apply(m_hWnd);
-    }
-}
-
-bool CBrindleDlg::OnGetMinMaxInfo(MINMAXINFO& info) const {
-    if (!m_options[kOptionResizable]) {
-        return false;
-    }
-    const SIZE frame = FrameSize(m_hWnd);
-    const SIZE client = m_layout.BaseClientSize();
-    info.ptMinTrackSize = {frame.cx + client.cx, frame.cy + client.cy};
-    return true;
-}
-
-void CBrindleDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
-    // The smallest size follows the scale before the base sizes the window;
-    // the base rescales the controls where they stood, and then the layout
-    // places them anew for the window's size.
-    m_layout.Rescale(LOWORD(wParam));
-    CDialog::OnMessage(WM_DPICHANGED, wParam, lParam, lResult);
-    OnSize(SIZE_RESTORED);
 }

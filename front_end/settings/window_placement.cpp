@@ -30,11 +30,3 @@ std::optional<SWindowPlacement> CurrentPlacement(HWND hWnd) {
     }
     return SWindowPlacement{placement.rcNormalPosition, MaximisedOnRestore(placement)};
 }
-
-SIZE FrameSize(HWND hWnd) {
-    RECT window{};
-    RECT client{};
-    GetWindowRect(hWnd, &window);
-    GetClientRect(hWnd, &client);
-    return {window.right - window.left - client.right, window.bottom - window.top - client.bottom};
-}

@@ -1,5 +1,5 @@
-// A resizable window's place and size kept from one run to the next, and its
-// smallest size: the same for the main window and the Awards window.
+// A resizable window's place and size kept from one run to the next: the same
+// for the main window and the Awards window.
 #pragma once
 
 #include "settings/settings_store.h"
@@ -15,6 +15,3 @@ bool RestorePlacement(HWND hWnd, const std::optional<SWindowPlacement>& stored);
 
 // Where hWnd stands now, restored, and whether it comes back maximised.
 std::optional<SWindowPlacement> CurrentPlacement(HWND hWnd);
-
-// What the frame, caption and menu bar add to the client area.
-SIZE FrameSize(HWND hWnd);
