@@ -128,13 +128,10 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         return true;
     case WM_DESTROY:
         StorePlacement();
-        OnDestroy();
+        m_scan.CloseDown();
         return false; // the base's destroy handling follows
     default:
-        if (nMsg >= kMsgScanFirst && nMsg <= kMsgScanLast) {
-            OnScanMessage(static_cast<EWindowScanMessage>(nMsg), wParam, lParam);
-            return true;
-        }
-        return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
+        return m_scan.OnMessage(nMsg, wParam, lParam) ||
+               CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }
 }

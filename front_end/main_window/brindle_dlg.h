@@ -1,14 +1,12 @@
-// The main window: the scan's inputs, the two report panes and the progress
-// bar, and the window's side of the scan (its start, its cancel, its end and
-// the close-down that waits for a running worker; the protocol is in
-// window_scan_messages.h).
+// The main window: the scan's inputs, the options, the two report panes and
+// the progress bar, and what its scan's reports show; the scan itself (its
+// start, cancel, messages, end and close-down) is CWindowScan's.
 #pragma once
 
 #include "awards_window/awards_window.h"
 #include "main_window/pane_view.h"
 #include "main_window/saved_results.h"
-#include "scan/window_scan_messages.h"
-#include "scan/window_scan_sink.h"
+#include "scan/window_scan.h"
 #include "settings/settings_store.h"
 #include "settings/window_options.h"
 #include "text/pane_text.h"
@@ -24,16 +22,7 @@
 
 #include <shellapi.h>
 
-// Where the window's scan stands; changed on the window's thread only.
-struct SWindowScanState {
-    bool m_bRunning = false;    // from the start to kMsgScanEnded
-    bool m_bCancelling = false; // Cancel pressed, or the close begun, since the last start
-    bool m_bClosing = false;    // the close-down has begun: nothing more is written
-
-    bool operator==(const SWindowScanState&) const = default;
-};
-
-class CBrindleDlg : public CResizableDialog {
+class CBrindleDlg : public CResizableDialog, private CWindowScanEvents {
 public:
     CBrindleDlg();
     ~CBrindleDlg() override;
@@ -52,7 +41,7 @@ protected:
     virtual void FlashTaskbarButton();
 
     // Seams for tests, which drive the window as a subclass.
-    const SWindowScanState& ScanState() const { return m_scanState; }
+    const SWindowScanState& ScanState() const { return m_scan.State(); }
     std::wstring& LogPathMember() { return m_strLogPath; }
     std::uint32_t& ReadSizeMember() { return m_nReadSize; }
 
@@ -116,17 +105,20 @@ private:
 
     // The scan (brindle_dlg_scan.cpp).
     void StartScan();
-    // Stops the running scan as Cancel does; it ends with kMsgScanEnded.
-    void CancelScan();
-    // One of the worker's messages.
-    void OnScanMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM lParam);
-    // kMsgLogSwitched: the caption and the path box name the log followed now.
-    void ShowFollowedLog(const std::wstring& strLogName);
-    // kMsgScanEnded: the window idle again, then the read error's box if any.
-    void OnScanEnded();
+    // Stops the running scan as Cancel does; it ends with OnScanEnded.
+    void CancelScan() { m_scan.Cancel(); }
+    // What the scan reports (CWindowScanEvents).
+    void OnScanLogOpened() override;
+    void OnScanProgress(std::int32_t nPercent) override;
+    void OnPaneLines(int nPaneId, SPaneLines& lines) override;
+    void OnOpenRollSets(SOpenRollSets& openRollSets) override;
+    void OnRollSetClosed() override;
+    // The caption and the path box name the log followed now.
+    void OnLogSwitched(const std::wstring& strLogName) override;
+    void OnAwards(const std::vector<SAward>& awards) override;
+    // The window idle again, then the read error's box if any.
+    void OnScanEnded(std::wstring strReadError) override;
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }
-    // Stops a running worker before the window goes, waiting a bounded time.
-    void OnDestroy();
 
     // Settings.
     // The request that a Read makes of the inputs and the options.
@@ -149,17 +141,13 @@ private:
     CSavedResults m_savedResults; // the panes' reports as a save writes them
 
     // The scan.
-    SWindowScanState m_scanState;
     EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it
     // there; empty while the caption names no log.
     std::wstring m_strIdleCaption;
-    std::wstring m_strReadError;  // the message of a scan that could not read its log
     std::wstring m_strDroppedLog; // dropped during the scan: read once it has ended
-    // The running or last scan's sink, shared with its worker, and its thread.
-    std::shared_ptr<CWindowScanSink> m_pScan;
-    CHandle m_hScanThread;
+    CWindowScan m_scan{*this};
 
     // View > Awards; its awards are the running or last scan's.
     CAwardsWindow m_awards;

@@ -10,7 +10,5 @@ void CBrindleDlg::OnViewAwards() {
 }
 
 void CBrindleDlg::CorrectAwardItem(std::int32_t nId, std::string item) {
-    if (m_pScan) {
-        m_pScan->CorrectItem(nId, std::move(item), !m_scanState.m_bRunning);
-    }
+    m_scan.CorrectItem(nId, std::move(item));
 }

@@ -56,7 +56,7 @@ void CBrindleDlg::OnHelpAbout() {
 }
 
 void CBrindleDlg::OnBnClickedOk() {
-    if (m_scanState.m_bRunning) {
+    if (ScanState().m_bRunning) {
         CancelScan();
         return;
     }

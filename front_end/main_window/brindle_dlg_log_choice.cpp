@@ -52,7 +52,7 @@ void CBrindleDlg::OnBnClickedBrowse() {
 }
 
 void CBrindleDlg::OnFileOpenNewestLog() {
-    if (m_scanState.m_bRunning) {
+    if (ScanState().m_bRunning) {
         return; // the path box is locked while a scan runs
     }
     const std::wstring strFolder = LogFolderFor(PathBoxText());
@@ -83,11 +83,11 @@ void CBrindleDlg::OnDropFiles(HDROP hDrop) {
         MessageBoxW(m_hWnd, strRefusal.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (m_scanState.m_bRunning) {
+    if (ScanState().m_bRunning) {
         // The path box is locked while a scan runs: the log is chosen and read
         // once the scan has stopped (OnScanEnded).
         m_strDroppedLog = std::move(strPath);
-        if (!m_scanState.m_bCancelling) {
+        if (!ScanState().m_bCancelling) {
             CancelScan();
         }
         return;

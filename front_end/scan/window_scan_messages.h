@@ -17,8 +17,8 @@
 // corrections of an item go the other way through the sink
 // (CWindowScanSink::CorrectItem), which the worker applies at its next look,
 // or the window itself once kMsgScanEnded has come.
-// The window owns the scan's state (running, cancelling, closing, the Read
-// caption, the read error) and ends the scan on kMsgScanEnded. Its close sets
+// The window's CWindowScan owns the scan's state (running, cancelling,
+// closing, the read error) and ends the scan on kMsgScanEnded. Its close sets
 // the worker's cancel flag and waits a bounded time on the worker's thread,
 // freeing what comes meanwhile without writing; the worker keeps what it uses
 // (CWindowScanSink) alive by itself, so it may outlive the window.
