@@ -20,6 +20,7 @@ enum EAwardColumn : std::size_t {
     kStatus,
 };
 static_assert(kStatus + 1 == kAwardColumnCount, "one case per column of AwardCells");
+static_assert(kTime == kAwardTimeColumn, "kAwardTimeColumn names the Time column");
 
 std::weak_ordering CompareWithoutCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) {

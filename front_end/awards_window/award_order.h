@@ -8,6 +8,10 @@
 
 #include <cstddef>
 
+// The Time column, whose order is the order the sets closed: the list's order
+// until a column is clicked.
+inline constexpr std::size_t kAwardTimeColumn = 0;
+
 // Whether a comes before b, sorted up by the column nColumn (as in
 // AwardHeadings).
 bool AwardBefore(const SAward& a, const SAward& b, std::size_t nColumn);

@@ -85,84 +85,67 @@ void CAwardsWindow::MakeColumns() {
 
 void CAwardsWindow::StartScan(bool bKeepsAwards) {
     m_bScanKeepsAwards = bKeepsAwards;
-    m_awards.clear();
+    m_rows.Clear();
     m_discordMessages.clear();
     if (IsOpen()) {
-        ListView_DeleteAllItems(GetDlgItem(IDC_AWARDS_LIST));
+        ListView_SetItemCount(GetDlgItem(IDC_AWARDS_LIST), 0);
         ShowEmptyNote();
     }
 }
 
 void CAwardsWindow::Show(const std::vector<SAward>& awards) {
-    for (const SAward& award : awards) {
-        const auto place =
-            std::lower_bound(m_awards.begin(), m_awards.end(), award.m_nId,
-                             [](const SAward& kept, std::int32_t nId) { return kept.m_nId < nId; });
-        if (place != m_awards.end() && place->m_nId == award.m_nId) {
-            *place = award;
-        } else {
-            m_awards.insert(place, award);
-        }
-        if (IsOpen()) {
-            ShowRow(award);
-        }
-    }
     m_discordMessages.clear(); // the next Copy for Discord starts again
-    if (IsOpen()) {
-        SortRows();
-        ShowNote(L"");
+    if (!IsOpen()) {
+        for (const SAward& award : awards) {
+            m_rows.Apply(award);
+        }
+        return;
     }
+    SRowSpan changed;
+    KeepingTheChoice([&] {
+        for (const SAward& award : awards) {
+            changed = changed.Joined(m_rows.Apply(award));
+        }
+    });
+    // The rows past the old end are in the span; the others stay as drawn.
+    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
+                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    RedrawRows(changed);
+    ShowNote(L"");
 }
 
 void CAwardsWindow::FillList() {
-    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
-    SendMessageW(hList, WM_SETREDRAW, FALSE, 0);
-    for (const SAward& award : m_awards) {
-        ShowRow(award);
-    }
-    SortRows();
-    SendMessageW(hList, WM_SETREDRAW, TRUE, 0);
+    m_rows.SortBy(m_sortColumn, m_bSortDescending);
+    ListView_SetItemCount(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()));
     ShowEmptyNote();
 }
 
-void CAwardsWindow::ShowRow(const SAward& award) {
-    int nRow = RowOf(award.m_nId);
-    if (nRow < 0) {
-        LVITEMW item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST));
-        item.lParam = award.m_nId;
-        nRow = static_cast<int>(SendMessageW(GetDlgItem(IDC_AWARDS_LIST), LVM_INSERTITEMW, 0,
-                                             reinterpret_cast<LPARAM>(&item)));
+void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
+    if ((item.mask & LVIF_TEXT) == 0 || item.cchTextMax <= 0 || item.iItem < 0 ||
+        static_cast<std::size_t>(item.iItem) >= m_rows.Size() || item.iSubItem < 0 ||
+        static_cast<std::size_t>(item.iSubItem) >= kAwardColumnCount) {
+        return;
     }
-    SetRowCells(nRow, award);
+    const CAwardCells cells = AwardCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
+    const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
+    // The list's own buffer: a cell longer than it is cut, as any list cuts.
+    const std::size_t nLength =
+        std::min(strCell.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
+    std::copy_n(strCell.begin(), nLength, item.pszText);
+    item.pszText[nLength] = L'\0';
 }
 
-void CAwardsWindow::SetRowCells(int nRow, const SAward& award) {
-    const CAwardCells cells = AwardCells(award);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::wstring strCell = Windows1252Text(cells[i]);
-        LVITEMW item{};
-        item.iSubItem = static_cast<int>(i);
-        item.pszText = strCell.data();
-        SendMessageW(GetDlgItem(IDC_AWARDS_LIST), LVM_SETITEMTEXTW, static_cast<WPARAM>(nRow),
-                     reinterpret_cast<LPARAM>(&item));
+void CAwardsWindow::RedrawRows(const SRowSpan& rows) const {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    // Only the rows in view are drawn at all; the others are asked for when
+    // they come into view.
+    const auto nTop = static_cast<std::size_t>(std::max(ListView_GetTopIndex(hList), 0));
+    const auto nInView = static_cast<std::size_t>(std::max(ListView_GetCountPerPage(hList), 0));
+    const SRowSpan shown = rows.Clipped(nTop, nTop + nInView);
+    if (!shown.Empty()) {
+        ListView_RedrawItems(hList, static_cast<int>(shown.m_nFirst),
+                             static_cast<int>(shown.m_nLast));
     }
-}
-
-int CAwardsWindow::RowOf(std::int32_t nId) const {
-    LVFINDINFOW find{};
-    find.flags = LVFI_PARAM;
-    find.lParam = nId;
-    return static_cast<int>(SendMessageW(GetDlgItem(IDC_AWARDS_LIST), LVM_FINDITEMW,
-                                         static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
-}
-
-const SAward* CAwardsWindow::FindAward(std::int32_t nId) const {
-    const auto place =
-        std::lower_bound(m_awards.begin(), m_awards.end(), nId,
-                         [](const SAward& kept, std::int32_t nKey) { return kept.m_nId < nKey; });
-    return place != m_awards.end() && place->m_nId == nId ? &*place : nullptr;
 }
 
 void CAwardsWindow::OnColumnClick(int nColumn) {
@@ -175,27 +158,41 @@ void CAwardsWindow::OnColumnClick(int nColumn) {
 }
 
 void CAwardsWindow::SortRows() {
-    if (m_sortColumn) {
-        SendMessageW(GetDlgItem(IDC_AWARDS_LIST), LVM_SORTITEMS, reinterpret_cast<WPARAM>(this),
-                     reinterpret_cast<LPARAM>(&CAwardsWindow::CompareRows));
+    KeepingTheChoice([&] { m_rows.SortBy(m_sortColumn, m_bSortDescending); });
+    if (!m_rows.Empty()) {
+        RedrawRows({0, m_rows.Size() - 1});
     }
 }
 
-int CALLBACK CAwardsWindow::CompareRows(LPARAM lId1, LPARAM lId2, LPARAM lThis) {
-    const auto* pThis = reinterpret_cast<const CAwardsWindow*>(lThis);
-    const SAward* pFirst = pThis->FindAward(static_cast<std::int32_t>(lId1));
-    const SAward* pSecond = pThis->FindAward(static_cast<std::int32_t>(lId2));
-    if (pFirst == nullptr || pSecond == nullptr) {
-        return 0;
+template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& change) {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    const UINT nChosen = ListView_GetSelectedCount(hList);
+    // The list keeps its choice by row: with none, or all, no row need change.
+    if (nChosen == 0 || nChosen == m_rows.Size()) {
+        change();
+        return;
     }
-    if (pThis->m_bSortDescending) {
-        std::swap(pFirst, pSecond);
+    std::vector<std::int32_t> chosen;
+    for (int nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED); nRow >= 0;
+         nRow = ListView_GetNextItem(hList, nRow, LVNI_SELECTED)) {
+        chosen.push_back(m_rows.Row(static_cast<std::size_t>(nRow)).m_nId);
     }
-    const std::size_t nColumn = *pThis->m_sortColumn;
-    if (AwardBefore(*pFirst, *pSecond, nColumn)) {
-        return -1;
+    const int nFocusedRow = ListView_GetNextItem(hList, -1, LVNI_FOCUSED);
+    const std::optional<std::int32_t> focused =
+        nFocusedRow >= 0 ? std::optional(m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId)
+                         : std::nullopt;
+    change();
+    ListView_SetItemState(hList, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (const std::int32_t nId : chosen) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(nId)) {
+            ListView_SetItemState(hList, static_cast<int>(*row), LVIS_SELECTED, LVIS_SELECTED);
+        }
     }
-    return AwardBefore(*pSecond, *pFirst, nColumn) ? 1 : 0;
+    if (focused) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(*focused)) {
+            ListView_SetItemState(hList, static_cast<int>(*row), LVIS_FOCUSED, LVIS_FOCUSED);
+        }
+    }
 }
 
 LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
@@ -203,7 +200,8 @@ LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
     case CDDS_PREPAINT:
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
-        if (const SAward* pAward = FindAward(static_cast<std::int32_t>(draw.nmcd.lItemlParam))) {
+        if (draw.nmcd.dwItemSpec < m_rows.Size()) {
+            const SAward* pAward = &m_rows.Row(draw.nmcd.dwItemSpec);
             if (pAward->m_status == EAwardStatus::Tie) {
                 draw.clrTextBk = kTieColour;
             } else if (pAward->m_status == EAwardStatus::LootedByOther) {
@@ -222,6 +220,9 @@ LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
 
 bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
     switch (header.code) {
+    case LVN_GETDISPINFOW:
+        OnGetDispInfo(reinterpret_cast<NMLVDISPINFOW&>(header).item);
+        return true;
     case NM_CUSTOMDRAW:
         lResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
         return true;
@@ -232,6 +233,9 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
         if ((reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE) != 0) {
             m_discordMessages.clear(); // another choice of rows
         }
+        return false;
+    case LVN_ODSTATECHANGED: // a range of rows chosen at once
+        m_discordMessages.clear();
         return false;
     case NM_DBLCLK:
         OnCorrectItem();
@@ -255,20 +259,17 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
 
 std::vector<SAward> CAwardsWindow::ChosenAwards() const {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
-    const bool bAll = ListView_GetSelectedCount(hList) == 0;
     std::vector<SAward> awards;
-    const int nRows = ListView_GetItemCount(hList);
-    for (int nRow = 0; nRow < nRows; ++nRow) {
-        if (!bAll && ListView_GetItemState(hList, nRow, LVIS_SELECTED) == 0) {
-            continue;
+    if (ListView_GetSelectedCount(hList) == 0) {
+        awards.reserve(m_rows.Size());
+        for (std::size_t nRow = 0; nRow < m_rows.Size(); ++nRow) {
+            awards.push_back(m_rows.Row(nRow));
         }
-        LVITEMW item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = nRow;
-        SendMessageW(hList, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        if (const SAward* pAward = FindAward(static_cast<std::int32_t>(item.lParam))) {
-            awards.push_back(*pAward);
-        }
+        return awards;
+    }
+    for (int nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED); nRow >= 0;
+         nRow = ListView_GetNextItem(hList, nRow, LVNI_SELECTED)) {
+        awards.push_back(m_rows.Row(static_cast<std::size_t>(nRow)));
     }
     return awards;
 }
@@ -279,14 +280,10 @@ const SAward* CAwardsWindow::CurrentAward() const {
     if (nRow < 0) {
         nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED);
     }
-    if (nRow < 0) {
+    if (nRow < 0 || static_cast<std::size_t>(nRow) >= m_rows.Size()) {
         return nullptr;
     }
-    LVITEMW item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = nRow;
-    SendMessageW(hList, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    return FindAward(static_cast<std::int32_t>(item.lParam));
+    return &m_rows.Row(static_cast<std::size_t>(nRow));
 }
 
 void CAwardsWindow::ShowNote(const std::wstring& strNote) {
@@ -294,7 +291,7 @@ void CAwardsWindow::ShowNote(const std::wstring& strNote) {
 }
 
 void CAwardsWindow::ShowEmptyNote() {
-    if (!m_awards.empty()) {
+    if (!m_rows.Empty()) {
         ShowNote(L"");
     } else if (m_bScanKeepsAwards) {
         ShowNote(L"No roll set has closed yet.");

@@ -11,6 +11,7 @@
 // carries its corrections to the scan (the corrector).
 #pragma once
 
+#include "awards_window/award_rows.h"
 #include "night/award.h"
 #include "settings/settings_store.h"
 #include "win/modeless_keys.h"
@@ -49,17 +50,19 @@ protected:
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
 
 private:
-    // The list (awards_window.cpp).
+    // The list (awards_window.cpp), a virtual list view: it asks for the
+    // cells of the rows it shows (LVN_GETDISPINFO) from m_rows.
     void MakeColumns();
     void FillList();
-    // Inserts or updates the row of the award.
-    void ShowRow(const SAward& award);
-    void SetRowCells(int nRow, const SAward& award);
-    int RowOf(std::int32_t nId) const;
-    const SAward* FindAward(std::int32_t nId) const;
+    void OnGetDispInfo(LVITEMW& item) const;
+    // Shows the rows of the span again, as far as the list shows them now.
+    void RedrawRows(const SRowSpan& rows) const;
     void OnColumnClick(int nColumn);
+    // Sorts the rows as m_sortColumn says; the chosen rows stay chosen.
     void SortRows();
-    static int CALLBACK CompareRows(LPARAM lId1, LPARAM lId2, LPARAM lThis);
+    // Changes the rows as change does, with the same awards chosen after it
+    // as before, wherever their rows went.
+    template <typename TChange> void KeepingTheChoice(const TChange& change);
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
     bool OnListNotify(NMHDR& header, LRESULT& lResult);
     // The awards of the chosen rows, or of all rows when none is chosen, in
@@ -88,7 +91,7 @@ private:
 
     const CSettingsStore& m_settings;
     CCorrector m_corrector;
-    std::vector<SAward> m_awards;    // by id, which grows as sets close
+    CAwardRows m_rows;               // the scan's awards in the list's order
     bool m_bScanKeepsAwards = false; // the last scan's, or none yet
     std::optional<std::size_t> m_sortColumn;
     bool m_bSortDescending = false;

@@ -121,7 +121,7 @@ void CAwardsWindow::OnSaveAs() {
     }
     const std::wstring strPath = path.c_str();
     std::string table(AwardCsvHead());
-    for (const SAward& award : m_awards) {
+    for (const SAward& award : m_rows.ByClosing()) {
         table += AwardCsvRow(award);
     }
     SaveFileOrSayWhy(m_hWnd, strPath, table);
