@@ -69,11 +69,11 @@ void CWindowScan::OnWorkerMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM
         break;
     }
     case kMsgOpenRollSet: {
-        const std::unique_ptr<SOpenRollSets> pOpenRollSets = TakePayload<SOpenRollSets>(lParam);
+        // Freed here either way, which lets the worker post newer ones.
+        const std::unique_ptr<SOpenRollSetsPost> pPost = TakePayload<SOpenRollSetsPost>(lParam);
         if (!bClosing) {
-            m_events.OnOpenRollSets(*pOpenRollSets);
+            m_events.OnOpenRollSets(pPost->m_sets);
         }
-        m_pSink->OpenRollSetShown();
         break;
     }
     case kMsgAwards: {

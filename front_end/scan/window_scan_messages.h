@@ -7,7 +7,7 @@
 // never sends and never waits for the window, but for a free slot before it posts a pane batch
 // (CBatchSlots: one batch in flight, its slot back once the window has inserted it). Only the
 // newest open set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a newer
-// one until the window has shown the last (CWindowScanSink::OpenRollSetShown), and drops it once
+// one until the window has freed the last, which holds the one pass to post them (COneInFlight), and drops it once
 // the set closes. A roll pane batch ends the open set's text: the window takes it out before it
 // appends. What a message carries is the receiver's to free, or the sender's
 // when the post fails, which happens only once the window is gone.
@@ -26,6 +26,7 @@
 
 #include "night/award.h"
 #include "scan/batch_slots.h"
+#include "scan/one_in_flight.h"
 #include "scan/pane_batch.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ enum EWindowScanMessage : UINT {
     kMsgReadFailed,             // lParam: std::wstring*, the message for the user
     kMsgRollSetClosed,          // a followed log's set closed; its lines are posted before
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
-    kMsgOpenRollSet,            // lParam: SOpenRollSets*
+    kMsgOpenRollSet,            // lParam: SOpenRollSetsPost*
     kMsgAwards,                 // lParam: std::vector<SAward>*, made or changed, oldest first
     kMsgScanEnded,              // the worker's last message
     kMsgScanFirst = kMsgLogOpened,
@@ -60,6 +61,13 @@ struct SPaneBatch {
 struct SOpenRollSets {
     std::wstring m_text;
     std::vector<SRollSetReport> m_reports;
+};
+
+// The open sets on their way to the window, with the pass that lets the
+// worker post newer ones once the window has freed this message.
+struct SOpenRollSetsPost {
+    SOpenRollSets m_sets;
+    CFlightPass m_pass;
 };
 
 // Posts nMsg with the payload, which the receiver then owns; frees the payload

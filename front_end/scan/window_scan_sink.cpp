@@ -69,8 +69,14 @@ void CWindowScanSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports)
 }
 
 void CWindowScanSink::PostOpenRollSets() {
-    if (m_pOpenRollSets && !m_bOpenRollSetInFlight.exchange(true)) {
-        PostWithPayload(m_hWindow, kMsgOpenRollSet, std::move(m_pOpenRollSets));
+    if (!m_pOpenRollSets) {
+        return;
+    }
+    if (std::optional<CFlightPass> pass = m_openRollSetsFlight.TryTake()) {
+        PostWithPayload(
+            m_hWindow, kMsgOpenRollSet,
+            std::make_unique<SOpenRollSetsPost>(SOpenRollSetsPost{
+                std::move(*std::exchange(m_pOpenRollSets, nullptr)), std::move(*pass)}));
     }
 }
 

@@ -13,7 +13,6 @@
 #include "win/handle.h"
 #include "writers/pane_text_writer.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -52,7 +51,7 @@ public:
     // Once the follow has caught up, a set that closes reaches its pane at
     // once and the window hears of it (kMsgRollSetClosed).
     void OnRollSet(const SRollSetReport& report) override;
-    // Posts the open sets (kMsgOpenRollSet) once the window has shown the
+    // Posts the open sets (kMsgOpenRollSet) once the window has freed the
     // last ones; until then it keeps the newest.
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
@@ -76,9 +75,6 @@ public:
     void HandOverPanes();
     // Posts every gathered line, then kMsgScanEnded; nothing may follow.
     void EndScan();
-    // The window: the open set posted last is shown (or dropped), a newer one
-    // may come.
-    void OpenRollSetShown() { m_bOpenRollSetInFlight = false; }
     // The window: the user's name for the item of award nId, applied by the
     // worker at its next look at the log, or at once when bScanEnded (the
     // window has had kMsgScanEnded, so the worker no longer touches the
@@ -109,10 +105,10 @@ private:
     CPaneBatch m_lootBatch;
     bool m_bCaughtUp = false;                       // the follow reads what the game writes now
     std::unique_ptr<SOpenRollSets> m_pOpenRollSets; // the newest open sets, not yet posted
-    std::atomic<bool> m_bOpenRollSetInFlight{false};
-    std::optional<CAwardFeed> m_awardFeed; // none when the scan keeps no awards
-    std::vector<SAward> m_awards;          // made or changed, not yet posted
-    std::mutex m_correctionsMutex;         // guards m_corrections only
+    const COneInFlight m_openRollSetsFlight;        // one kMsgOpenRollSet at a time
+    std::optional<CAwardFeed> m_awardFeed;          // none when the scan keeps no awards
+    std::vector<SAward> m_awards;                   // made or changed, not yet posted
+    std::mutex m_correctionsMutex;                  // guards m_corrections only
     std::vector<std::pair<std::int32_t, std::string>> m_corrections; // award id, item
 };
 
