@@ -141,6 +141,7 @@ private:
     CSavedResults m_savedResults; // the panes' reports as a save writes them
 
     // The scan.
+    bool m_bCurrentForms = false; // the scan reads current servers' lines
     EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it

@@ -17,8 +17,9 @@ void CBrindleDlg::StartScan() {
     SetInputsEnabled(false);
     // The worker's copy of the inputs; the window's may change meanwhile.
     SScanRequest request = MakeScanRequest();
-    m_paneCharacters = request.m_reports.m_bCurrentForms ? EPaneCharacters::kGameCodePage
-                                                         : EPaneCharacters::kOnePerByte;
+    m_bCurrentForms = request.m_reports.m_bCurrentForms;
+    m_paneCharacters =
+        m_bCurrentForms ? EPaneCharacters::kGameCodePage : EPaneCharacters::kOnePerByte;
     // Awards cost the scan time (it reads every line for the calls), so only
     // a scan begun with the Awards window open makes them.
     const bool bStarted = m_scan.Start(m_hWnd, std::move(request), m_awards.IsOpen(),
@@ -40,7 +41,7 @@ void CBrindleDlg::OnScanLogOpened() {
     SetDlgItemTextW(m_hWnd, IDC_RANDOM, L"");
     SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
     m_rollPane.ForgetTail();
-    m_savedResults = CSavedResults(m_scan.Request().m_reports.m_bCurrentForms);
+    m_savedResults = CSavedResults(m_bCurrentForms);
     m_awards.StartScan(m_scan.MakesAwards());
 }
 

@@ -9,7 +9,9 @@ bool CWindowScan::Start(HWND hWindow, SScanRequest request, bool bAwards,
     m_hWindow = hWindow;
     m_state = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
-    m_pSink = std::make_shared<CWindowScanSink>(hWindow, std::move(request), bAwards);
+    m_bAwards = bAwards;
+    m_pCancel = std::make_shared<CCancelFlag>(0);
+    m_pSink = std::make_shared<CWindowScanSink>(hWindow, std::move(request), m_pCancel, bAwards);
     m_hThread = starter(m_pSink);
     if (!m_hThread) {
         // No worker will end the scan.
@@ -21,7 +23,7 @@ bool CWindowScan::Start(HWND hWindow, SScanRequest request, bool bAwards,
 
 void CWindowScan::Cancel() {
     m_state.m_bCancelling = true;
-    m_pSink->Cancel();
+    *m_pCancel = 1;
 }
 
 bool CWindowScan::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
@@ -108,7 +110,7 @@ void CWindowScan::CloseDown() {
     }
     m_state.m_bClosing = true;
     m_state.m_bCancelling = true;
-    m_pSink->Cancel();
+    *m_pCancel = 1;
     // The cancelled worker soon posts its last messages and ends; they are
     // served (and write nothing) while the window waits.
     WaitServingMessages(m_hThread.Get(), kCloseWaitMilliseconds, m_hWindow, kMsgScanFirst,

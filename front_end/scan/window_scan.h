@@ -56,10 +56,8 @@ public:
     explicit CWindowScan(CWindowScanEvents& events) : m_events(events) {}
 
     const SWindowScanState& State() const { return m_state; }
-    // The running or last scan's request; only once a scan has started.
-    const SScanRequest& Request() const { return m_pSink->Request(); }
     // Whether the running or last scan makes awards.
-    bool MakesAwards() const { return m_pSink && m_pSink->Awards() != nullptr; }
+    bool MakesAwards() const { return m_bAwards; }
 
     // Starts a scan whose worker posts to hWindow; false, and idle again,
     // when no worker started.
@@ -82,6 +80,9 @@ private:
     CWindowScanEvents& m_events;
     HWND m_hWindow = nullptr;
     SWindowScanState m_state;
+    bool m_bAwards = false;
+    // Shared with the running worker, which may outlive the window.
+    std::shared_ptr<CCancelFlag> m_pCancel;
     std::wstring m_strReadError; // the message of a scan that could not read its log
     // The running or last scan's sink, shared with its worker, and its thread.
     std::shared_ptr<CWindowScanSink> m_pSink;

@@ -7,20 +7,17 @@
 // never sends and never waits for the window, but for a free slot before it posts a pane batch
 // (CBatchSlots: one batch in flight, its slot back once the window has inserted it). Only the
 // newest open set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a newer
-// one until the window has freed the last, which holds the one pass to post them (COneInFlight), and drops it once
-// the set closes. A roll pane batch ends the open set's text: the window takes it out before it
-// appends. What a message carries is the receiver's to free, or the sender's
-// when the post fails, which happens only once the window is gone.
-// A scan that keeps awards gathers them in the worker and posts them
-// (kMsgAwards) at each progress step and each look of a follow, and at once
-// when a follow has caught up; the window owns the awards it shows. The user's
-// corrections of an item go the other way through the sink
-// (CWindowScanSink::CorrectItem), which the worker applies at its next look,
-// or the window itself once kMsgScanEnded has come.
-// The window's CWindowScan owns the scan's state (running, cancelling,
-// closing, the read error) and ends the scan on kMsgScanEnded. Its close sets
-// the worker's cancel flag and waits a bounded time on the worker's thread,
-// freeing what comes meanwhile without writing; the worker keeps what it uses
+// one until the window has freed the last, which holds the one pass to post them (COneInFlight),
+// and drops it once the set closes. A roll pane batch ends the open set's text: the window takes it
+// out before it appends. What a message carries is the receiver's to free, or the sender's when the
+// post fails, which happens only once the window is gone. A scan that keeps awards gathers them in
+// the worker and posts them (kMsgAwards) at each progress step and each look of a follow, and at
+// once when a follow has caught up; the window owns the awards it shows. The user's corrections of
+// an item go the other way through the sink (CWindowScanSink::CorrectItem), which the worker
+// applies at its next look, or the window itself once kMsgScanEnded has come. The window's
+// CWindowScan owns the scan's state (running, cancelling, closing, the read error) and ends the
+// scan on kMsgScanEnded. Its close sets the worker's cancel flag and waits a bounded time on the
+// worker's thread, freeing what comes meanwhile without writing; the worker keeps what it uses
 // (CWindowScanSink) alive by itself, so it may outlive the window.
 #pragma once
 

@@ -19,15 +19,16 @@ unsigned __stdcall RunScan(void* pParam) {
 
 } // namespace
 
-CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request, bool bAwards)
-    : m_hWindow(hWindow), m_request(std::move(request)) {
+CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request,
+                                 std::shared_ptr<const CCancelFlag> pCancel, bool bAwards)
+    : m_hWindow(hWindow), m_request(std::move(request)), m_pCancel(std::move(pCancel)) {
     if (bAwards) {
         m_awardFeed.emplace(*this, m_request.m_reports.m_bFirstRollOnly);
     }
 }
 
 void CWindowScanSink::Run() {
-    ScanLog(m_request, *this, m_bCancel);
+    ScanLog(m_request, *this, *m_pCancel);
     EndScan();
 }
 

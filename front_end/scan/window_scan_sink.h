@@ -26,17 +26,14 @@
 
 class CWindowScanSink final : public CScanSink {
 public:
-    // hWindow receives the messages; bAwards keeps the scan's awards, which
-    // makes the scan read every line.
-    CWindowScanSink(HWND hWindow, SScanRequest request, bool bAwards = false);
+    // hWindow receives the messages; the scan stops after its current line
+    // once the window sets pCancel, and still reports the open roll set.
+    // bAwards keeps the scan's awards, which makes the scan read every line.
+    CWindowScanSink(HWND hWindow, SScanRequest request, std::shared_ptr<const CCancelFlag> pCancel,
+                    bool bAwards = false);
 
-    // The scan's request, as the window started it.
-    const SScanRequest& Request() const { return m_request; }
     // False when the sink cannot run a scan (no semaphore for its batches).
     bool Ready() const { return static_cast<bool>(m_slots); }
-    // Any thread: the scan stops after its current line and still reports the
-    // open roll set.
-    void Cancel() { m_bCancel = 1; }
 
     // The worker: the scan, then EndScan.
     void Run();
@@ -98,7 +95,7 @@ private:
 
     const HWND m_hWindow;
     const SScanRequest m_request;
-    CCancelFlag m_bCancel{0};
+    const std::shared_ptr<const CCancelFlag> m_pCancel;
     const CBatchSlots m_slots;
     const CPaneTextWriter m_paneText{"\r\n", false}; // each line as the panes hold it
     CPaneBatch m_rollBatch;
