@@ -3,7 +3,9 @@
 // each on every instruction set, the recogniser on each marker line, and the
 // whole scan of a log file with a sink that drops its output.
 #include "log_analysis.h"
+#include "night/night.h"
 #include "night/reports.h"
+#include "recognition/line_recognition.h"
 #include "recognition/marker_search.h"
 #include "recognition/marker_search_paths.h"
 
@@ -125,12 +127,13 @@ void BM_ParseMarkerLine(benchmark::State& state) {
     std::string line = kMarkers[state.range(0)];
     line.resize(line.size() - 2);
     CNullSink sink;
-    const SReportOptions options;
-    SParseState parse(options);
+    const SScanRequest request;
+    CNight night(sink, request);
+    SParseState parse(request.m_reports);
     for (auto _ : state) {
-        ParseLogLine(sink, options, line, parse);
-        if (parse.m_rollSets.OpenRolls().size() == 1024) {
-            FlushRollSet(sink, options, parse);
+        ParseLogLine(night, request.m_reports, line, {}, parse);
+        if (night.RollSets().OpenRolls().size() == 1024) {
+            night.CloseRollSets();
         }
     }
 }

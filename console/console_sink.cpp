@@ -12,21 +12,21 @@
 CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
                            CLogWatcher* pWatcher)
     : m_options(options), m_pWriter(MakeReportWriter(options)),
-      m_pAwardWriter(options.m_bAwards ? MakeAwardWriter(options) : nullptr), m_pOut(out),
+      m_pAwardWriter(options.m_request.m_bAwards ? MakeAwardWriter(options) : nullptr), m_pOut(out),
       m_pErr(err), m_logPath(options.m_request.m_logPath), m_pWatcher(pWatcher),
       m_progressBar(err, options.m_bProgress),
       m_openSet(err, options.m_request.m_bFollow && !m_pWriter->IsRecordStream() &&
-                         options.m_output != EOutput::LootPane && !options.m_bAwards),
+                         options.m_output != EOutput::LootPane && !options.m_request.m_bAwards),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
       m_bLootHeldBack(options.m_output == EOutput::BothPanes && !options.m_request.m_bFollow &&
-                      !m_pWriter->IsRecordStream() && !options.m_bAwards) {}
+                      !m_pWriter->IsRecordStream() && !options.m_request.m_bAwards) {}
 
 void CConsoleSink::OnLogOpened() {
     // The file has opened, so the layout begins, once.
     if (!m_bLayoutBegun) {
         m_bLayoutBegun = true;
         if (const std::string opening = m_pWriter->Opening();
-            !opening.empty() && !m_options.m_bAwards) {
+            !opening.empty() && !m_options.m_request.m_bAwards) {
             Print(opening);
         }
     }
@@ -41,7 +41,7 @@ void CConsoleSink::OnCaughtUp() {
 }
 
 void CConsoleSink::OnRollSet(const SRollSetReport& report) {
-    if (m_options.m_output == EOutput::LootPane || m_options.m_bAwards) {
+    if (m_options.m_output == EOutput::LootPane || m_options.m_request.m_bAwards) {
         return;
     }
     m_openSet.Clear(); // its block follows
@@ -50,7 +50,7 @@ void CConsoleSink::OnRollSet(const SRollSetReport& report) {
 }
 
 void CConsoleSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports) {
-    if (m_options.m_output == EOutput::LootPane || m_options.m_bAwards) {
+    if (m_options.m_output == EOutput::LootPane || m_options.m_request.m_bAwards) {
         return;
     }
     if (m_pWriter->IsRecordStream()) {
@@ -70,7 +70,7 @@ void CConsoleSink::OnOpenRollSets(const std::vector<SRollSetReport>& reports) {
 }
 
 void CConsoleSink::OnLoot(const SLootRecord& record) {
-    if (m_options.m_output == EOutput::RollPane || m_options.m_bAwards) {
+    if (m_options.m_output == EOutput::RollPane || m_options.m_request.m_bAwards) {
         return;
     }
     const std::string text = m_pWriter->Loot(record);
@@ -82,24 +82,13 @@ void CConsoleSink::OnLoot(const SLootRecord& record) {
     FlushIfFollowing();
 }
 
-CAwardFeed* CConsoleSink::Awards() {
-    if (!m_options.m_bAwards) {
-        return nullptr;
-    }
-    return &m_awardFeed.emplace(*this, m_options.m_request.m_reports.m_bFirstRollOnly);
-}
-
 void CConsoleSink::OnAward(const SAward& award) {
     if (m_pAwardWriter->IsRecordStream()) {
         Print(m_pAwardWriter->Award(award));
         FlushIfFollowing();
         return;
     }
-    const auto index = static_cast<std::size_t>(award.m_nId) - 1;
-    if (index >= m_awards.size()) {
-        m_awards.resize(index + 1);
-    }
-    m_awards[index] = award;
+    m_awards.Apply(award);
 }
 
 void CConsoleSink::OnLogSwitched(const std::filesystem::path& logPath) {
@@ -122,7 +111,7 @@ void CConsoleSink::WaitForLogChange() {
 
 bool CConsoleSink::Finish() {
     if (m_pAwardWriter && !m_pAwardWriter->IsRecordStream() && m_bLayoutBegun) {
-        Print(m_pAwardWriter->Table(m_awards, "\n"));
+        Print(m_pAwardWriter->Table(m_awards.Awards(), "\n"));
     }
     if (m_bLayoutBegun && m_bLootHeldBack) {
         if (const std::string middle = m_pWriter->Middle(); !middle.empty()) {

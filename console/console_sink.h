@@ -5,7 +5,7 @@
 
 #include "log_analysis.h"
 #include "log_watcher.h"
-#include "night/award_feed.h"
+#include "night/award_list.h"
 #include "open_set_view.h"
 #include "options.h"
 #include "progress_bar.h"
@@ -37,8 +37,6 @@ public:
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override { m_readError = error; }
-    // With --awards: the feed that the scan fills, reporting to this sink.
-    CAwardFeed* Awards() override;
     // A record of its own with --json; otherwise kept for the table at the end.
     void OnAward(const SAward& award) override;
     // One line on stderr names the log followed from now on.
@@ -71,7 +69,6 @@ private:
     const bool m_bLootHeldBack;
     bool m_bLayoutBegun = false; // the log opened: the writer's opening is printed
     CSpillBuffer m_lootPane;
-    std::optional<CAwardFeed> m_awardFeed;
-    std::vector<SAward> m_awards; // by id, each as last reported
+    CAwardList m_awards; // with --awards and a table: each as last reported
     std::error_code m_readError;
 };

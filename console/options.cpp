@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "reading/time_stamp.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -194,7 +196,7 @@ const std::array kOptionTable = {
                "Chat and hand-outs are read as current servers write\n"
                "them. Not with --pane",
                [](SOptionDraft& draft, const std::string*, std::string&) {
-                   draft.m_options.m_bAwards = true;
+                   draft.m_options.m_request.m_bAwards = true;
                    return true;
                }},
     SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
@@ -328,7 +330,7 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
         error = "--first-roll-only needs --by-range (repeat rolls are told apart per range)";
         return false;
     }
-    if (options.m_bAwards && options.m_output != EOutput::BothPanes) {
+    if (options.m_request.m_bAwards && options.m_output != EOutput::BothPanes) {
         error = "--awards and --pane both choose what is printed: give only one";
         return false;
     }

@@ -23,7 +23,6 @@ struct SScanOptions {
     SScanRequest m_request; // the log, its read window, --follow and the report options
     EOutput m_output = EOutput::BothPanes;
     EOutputFormat m_format = EOutputFormat::PaneText;
-    bool m_bAwards = false; // the night's awards instead of the panes
     bool m_bProgress = true;
     bool m_bHelp = false;
     bool m_bVersion = false;

@@ -1,8 +1,10 @@
-// The records a scan makes of the log's lines: a /random roll, and an item
-// changing hands.
+// The records a scan makes of the log's lines and reports to its sink: a
+// /random roll, an item changing hands, a roll set ranked into blocks, and an
+// award.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,4 +38,72 @@ struct SLootRecord {
     std::string m_strSource{}; // "a frozen chest", "Velden Dragonbane's corpse"; empty if none
     ELootHow m_how = ELootHow::Looted;
     std::int32_t m_nRoll = 0; // the winning need or greed roll; 0 for other ways
+};
+
+struct SRankedRoll {
+    std::int32_t m_nPlace = 0; // counted from 1 within the block
+    SRollRecord m_roll;
+    bool m_bRepeat = false; // by range: the same name rolled earlier over this range
+    bool m_bTie = false;    // by range: shares the block's highest result with another roll
+};
+
+struct SRollBlock {
+    bool m_bRange = false; // a block of one range, headed by it
+    std::int32_t m_nLow = 0;
+    std::int32_t m_nHigh = 0;
+    std::vector<SRankedRoll> m_rolls;
+};
+
+// A roll set ranked into blocks, as data: the writers make each format's text
+// of it.
+struct SRollSetReport {
+    // Time stamp of the set's first die announcement; with current servers'
+    // lines, of its first counted roll.
+    std::string m_strHeader;
+    std::vector<SRollBlock> m_blocks;
+    // The set is still open: a follow shows it as it would close now.
+    bool m_bOpen = false;
+    // An open set that closes on a timer: the whole seconds it has left.
+    std::optional<std::int32_t> m_nClosesIn{};
+};
+
+// What named an award's item: a chat line that called the roll, the hand-out
+// that followed, or nothing.
+enum class EAwardNamedBy { None, Call, HandOut };
+
+enum class EAwardStatus { Looted, LootedByOther, NotLooted, Tie, Unnamed };
+
+struct SRunnerUp {
+    std::string m_strName;
+    std::int32_t m_nRoll = 0;
+
+    bool operator==(const SRunnerUp&) const = default;
+};
+
+// An award: who won a closed roll set's range, which item it was for, and
+// whether the winner took it.
+struct SAward {
+    std::int32_t m_nId = 0;  // from 1, in the order the sets close
+    std::string m_strSet;    // the set's stamp text, "[Fri Mar 20 21:10:05 2026]"
+    std::int32_t m_nLow = 0; // the range rolled over
+    std::int32_t m_nHigh = 0;
+    // The highest roller; on a tie every tied roller, in the ranking's order.
+    std::vector<std::string> m_winners;
+    std::int32_t m_nRoll = 0;
+    // The highest roll below the winning one by another player.
+    std::optional<SRunnerUp> m_runnerUp;
+    std::string m_strItem; // empty while nothing names it
+    EAwardNamedBy m_namedBy = EAwardNamedBy::None;
+    EAwardStatus m_status = EAwardStatus::Unnamed;
+    std::string m_strLootedBy; // empty until someone takes the item
+
+    bool operator==(const SAward&) const = default;
+};
+
+// The user's name for the item of an award.
+struct SItemCorrection {
+    std::int32_t m_nAwardId = 0;
+    std::string m_strItem;
+
+    bool operator==(const SItemCorrection&) const = default;
 };

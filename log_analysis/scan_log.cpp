@@ -2,6 +2,7 @@
 // follow what the game appends when asked to (closing the open roll set once
 // a pause has passed on the clock), and report what is still open.
 #include "log_analysis.h"
+#include "night/night.h"
 #include "reading/line_source.h"
 #include "reading/log_reader.h"
 #include "reading/newer_log_watch.h"
@@ -21,7 +22,7 @@ namespace {
 // Following the newest log: moves to the log that the watch finds being written,
 // from where it stood, once the open roll set, which belongs to the old log,
 // has been reported.
-std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecognizer& recognizer,
+std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CNight& night,
                                CScanSink& sink) {
     const SNewerLog newer = watch.Look(log.LogPath());
     bool bMoved = false;
@@ -31,20 +32,38 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CRecogniz
     if (std::error_code error = log.MoveTo(newer.m_path, newer.m_nFrom, bMoved); error || !bMoved) {
         return error;
     }
-    recognizer.CloseRollSets();
+    night.CloseRollSets();
     sink.OnLogSwitched(newer.m_path);
     return {};
 }
 
+// The parts of one scan, each handing on to the next: the reader's lines go
+// to recognition, whose events make the night, which reads chat back from
+// the reader.
+class CScan {
+public:
+    CScan(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel)
+        : m_night(sink, request), m_recognizer(m_night, request.m_reports, request.m_bAwards),
+          m_source(sink, m_recognizer, bCancel), m_log(m_source) {
+        m_night.ReadCallsFrom(m_log);
+    }
+
+    CNight m_night;
+    CRecognizer m_recognizer;
+    CLineSource m_source;
+    CLogReader m_log;
+};
+
 } // namespace
 
-void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel) {
-    CRecognizer recognizer(sink, request.m_reports);
-    CLineSource source(sink, recognizer, bCancel);
-    CLogReader log(source);
+CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel) {
+    CScan scan(request, sink, bCancel);
+    CLogReader& log = scan.m_log;
+    CLineSource& source = scan.m_source;
+    CNight& night = scan.m_night;
     if (std::error_code error = log.Open(request)) {
         sink.OnReadError(error);
-        return;
+        return night.TakeAwardBook();
     }
     sink.OnLogOpened();
     // From the log's opening on, a write to another log means it is played.
@@ -58,11 +77,11 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
         sink.OnCaughtUp();
         while (!error && !source.Cancelled()) {
             // All there is has been read: the open set as it stands now.
-            recognizer.CaughtUp(std::chrono::steady_clock::now());
+            night.CaughtUp(std::chrono::steady_clock::now());
             sink.WaitForLogChange();
             error = source.Cancelled() ? std::error_code{} : log.ReadNew();
             if (newer && !error && !source.Cancelled()) {
-                error = FollowNewerLog(*newer, log, recognizer, sink);
+                error = FollowNewerLog(*newer, log, night, sink);
             }
         }
     }
@@ -72,5 +91,6 @@ void ScanLog(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bC
     if (error) {
         sink.OnReadError(error);
     }
-    recognizer.CloseRollSets();
+    night.CloseRollSets();
+    return night.TakeAwardBook();
 }

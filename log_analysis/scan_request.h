@@ -3,8 +3,6 @@
 // the console's options, the window's settings and the scan itself.
 #pragma once
 
-#include "recognition/time_stamp.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <variant>
@@ -40,6 +38,15 @@ struct SReportOptions {
     bool operator==(const SReportOptions&) const = default;
 };
 
+// Where a scan starts reading: at a time on the log's clock, or a span back
+// from the log's last time stamp.
+struct SSinceTime {
+    bool m_bBackFromLastStamp = false;
+    std::int64_t m_nSeconds = 0; // the time, or the length of the span
+
+    bool operator==(const SSinceTime&) const = default;
+};
+
 // The stretch of the log that a scan reads: the whole log, its last
 // megabytes, or from a time on. One of the three, so that no request can ask
 // for two starts at once.
@@ -61,6 +68,8 @@ struct SScanRequest {
     // written (newer_log_watch.h), from its end.
     bool m_bFollowNewest = false;
     SReportOptions m_reports;
+    // Make the night's awards too (night/award_book.h).
+    bool m_bAwards = false;
 
     bool operator==(const SScanRequest&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "scan/window_scan_sink.h"
 
+#include "night/award_book.h"
 #include "reading/log_listing.h"
 #include "resource.h"
 #include "text/pane_text.h"
@@ -19,16 +20,22 @@ unsigned __stdcall RunScan(void* pParam) {
 
 } // namespace
 
-CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request,
-                                 std::shared_ptr<const CCancelFlag> pCancel, bool bAwards)
-    : m_hWindow(hWindow), m_request(std::move(request)), m_pCancel(std::move(pCancel)) {
-    if (bAwards) {
-        m_awardFeed.emplace(*this, m_request.m_reports.m_bFirstRollOnly);
-    }
+namespace {
+
+SScanRequest WithAwards(SScanRequest request, bool bAwards) {
+    request.m_bAwards = bAwards;
+    return request;
 }
 
+} // namespace
+
+CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request,
+                                 std::shared_ptr<const CCancelFlag> pCancel, bool bAwards)
+    : m_hWindow(hWindow), m_request(WithAwards(std::move(request), bAwards)),
+      m_pCancel(std::move(pCancel)) {}
+
 void CWindowScanSink::Run() {
-    ScanLog(m_request, *this, *m_pCancel);
+    m_pAwardBook = ScanLog(m_request, *this, *m_pCancel);
     EndScan();
 }
 
@@ -112,15 +119,23 @@ void CWindowScanSink::CorrectItem(std::int32_t nId, std::string item, bool bScan
     }
 }
 
-void CWindowScanSink::ApplyCorrections() {
-    std::vector<std::pair<std::int32_t, std::string>> corrections;
-    {
-        const std::lock_guard lock(m_correctionsMutex);
-        corrections.swap(m_corrections);
+std::vector<SItemCorrection> CWindowScanSink::TakeItemCorrections() {
+    std::vector<SItemCorrection> corrections;
+    const std::lock_guard lock(m_correctionsMutex);
+    for (auto& [nId, item] : m_corrections) {
+        corrections.push_back({nId, std::move(item)});
     }
-    if (m_awardFeed) {
-        for (auto& [nId, item] : corrections) {
-            m_awardFeed->CorrectItem(nId, std::move(item));
+    m_corrections.clear();
+    return corrections;
+}
+
+void CWindowScanSink::ApplyCorrections() {
+    if (m_pAwardBook) {
+        for (SItemCorrection& correction : TakeItemCorrections()) {
+            for (const SAward& award : m_pAwardBook->CorrectItem(correction.m_nAwardId,
+                                                                 std::move(correction.m_strItem))) {
+                OnAward(award);
+            }
         }
     }
     PostAwards();
@@ -138,7 +153,7 @@ void CWindowScanSink::OnLogSwitched(const std::filesystem::path& logPath) {
 }
 
 void CWindowScanSink::WaitForLogChange() {
-    ApplyCorrections();
+    PostAwards();
     HandOverPanes();
     PostOpenRollSets();
     CScanSink::WaitForLogChange();

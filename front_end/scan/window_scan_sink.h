@@ -6,7 +6,6 @@
 #pragma once
 
 #include "log_analysis.h"
-#include "night/award_feed.h"
 #include "scan/batch_slots.h"
 #include "scan/pane_batch.h"
 #include "scan/window_scan_messages.h"
@@ -52,10 +51,11 @@ public:
     // last ones; until then it keeps the newest.
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
-    CAwardFeed* Awards() override { return m_awardFeed ? &*m_awardFeed : nullptr; }
     // Gathers the award for the window (kMsgAwards); posted at once once a
     // follow has caught up.
     void OnAward(const SAward& award) override;
+    // The corrections queued since the last look.
+    std::vector<SItemCorrection> TakeItemCorrections() override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
     // in its panes.
@@ -103,7 +103,7 @@ private:
     bool m_bCaughtUp = false;                       // the follow reads what the game writes now
     std::unique_ptr<SOpenRollSets> m_pOpenRollSets; // the newest open sets, not yet posted
     const COneInFlight m_openRollSetsFlight;        // one kMsgOpenRollSet at a time
-    std::optional<CAwardFeed> m_awardFeed;          // none when the scan keeps no awards
+    CAwardBookPtr m_pAwardBook;                     // the scan's, once it has ended
     std::vector<SAward> m_awards;                   // made or changed, not yet posted
     std::mutex m_correctionsMutex;                  // guards m_corrections only
     std::vector<std::pair<std::int32_t, std::string>> m_corrections; // award id, item

@@ -1,5 +1,7 @@
 #include "reports.h"
 
+#include "roll_ranges.h"
+
 #include <utility>
 
 SRollSetReport MakeRollSetReport(const SReportOptions& options, std::string strHeader,

@@ -4,25 +4,9 @@
 // each.
 #pragma once
 
-#include "log_analysis.h"
+#include "records.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <vector>
-
-struct SRankedRoll {
-    std::int32_t m_nPlace = 0; // counted from 1 within the block
-    SRollRecord m_roll;
-    bool m_bRepeat = false; // by range: the same name rolled earlier over this range
-    bool m_bTie = false;    // by range: shares the block's highest result with another roll
-};
-
-struct SRollBlock {
-    bool m_bRange = false; // a block of one range, headed by it
-    std::int32_t m_nLow = 0;
-    std::int32_t m_nHigh = 0;
-    std::vector<SRankedRoll> m_rolls;
-};
 
 // The whole set as one ranked block: highest result first, and among equal
 // results the later roll first.

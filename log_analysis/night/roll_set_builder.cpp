@@ -129,7 +129,8 @@ bool CRollSetBuilder::TimeCloses(const SOpenRollSet& set,
 }
 
 SClosedRollSet CRollSetBuilder::CloseAt(std::size_t index, bool bByTime) {
-    SClosedRollSet closed{std::move(m_sets[index].m_strHeader), std::move(m_sets[index].m_rolls)};
+    SClosedRollSet closed{std::move(m_sets[index].m_strHeader), std::move(m_sets[index].m_rolls),
+                          m_sets[index].m_lastRollStamp};
     m_sets.erase(m_sets.begin() + static_cast<std::ptrdiff_t>(index));
     m_change = EOpenSetChange::Closed;
     // On a pause, a die announcement read since the last roll belongs to the

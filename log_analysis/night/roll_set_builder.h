@@ -21,10 +21,12 @@
 #include <string_view>
 #include <vector>
 
-// A roll set that has closed: its heading stamp and its rolls in log order.
+// A roll set that has closed: its heading stamp, its rolls in log order and
+// the seconds of its last roll's stamp, when readable and read.
 struct SClosedRollSet {
     std::string m_strHeader;
     CRollSet m_rolls;
+    std::optional<std::int64_t> m_lastRollStamp{};
 };
 
 // A roll set still open.

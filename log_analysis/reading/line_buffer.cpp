@@ -1,6 +1,6 @@
 #include "line_buffer.h"
 
-#include "recognition/marker_search.h"
+#include "byte_scan.h"
 
 #include <cstring>
 #include <limits>
@@ -23,7 +23,8 @@ const char* FindLastLineFeed(const char* begin, const char* end) {
 
 } // namespace
 
-std::error_code CLineBuffer::Cut(std::string_view bytes, bool& bFileEndMet, SCut& cut) {
+std::error_code CLineBuffer::Cut(std::string_view bytes, std::uint64_t offset, bool& bFileEndMet,
+                                 SCut& cut) {
     bFileEndMet = false;
     if (m_bFileEnded) {
         return {}; // what comes after a Ctrl-Z is read only to be passed over
@@ -40,7 +41,7 @@ std::error_code CLineBuffer::Cut(std::string_view bytes, bool& bFileEndMet, SCut
     const char* linesEnd = m_bFileEnded ? read.m_pFileEnd : lastLineFeed ? lastLineFeed + 1 : begin;
     cut.m_tail = std::string_view(linesEnd, static_cast<std::size_t>(read.m_pFileEnd - linesEnd));
     if (m_nHeld == 0 || (linesEnd == begin && !m_bFileEnded)) {
-        cut.m_freshRun = {begin, linesEnd, read.m_nBareLineFeeds};
+        cut.m_freshRun = {begin, linesEnd, read.m_nBareLineFeeds, offset};
         return {};
     }
     // The held line goes on up to the first LF, or to the Ctrl-Z.
@@ -51,16 +52,20 @@ std::error_code CLineBuffer::Cut(std::string_view bytes, bool& bFileEndMet, SCut
         firstLineFeed != nullptr &&
         !(firstLineFeed == begin ? afterCarriageReturn : firstLineFeed[-1] == '\r');
     if (std::error_code error =
-            Hold(std::string_view(begin, static_cast<std::size_t>(headEnd - begin)))) {
+            Hold(std::string_view(begin, static_cast<std::size_t>(headEnd - begin)), offset)) {
         return error;
     }
     const std::uint64_t heldBare = bareHeadLineFeed ? 1 : 0;
-    cut.m_heldRun = {m_pHeld.get(), m_pHeld.get() + m_nHeld, heldBare};
-    cut.m_freshRun = {headEnd, linesEnd, read.m_nBareLineFeeds - heldBare};
+    cut.m_heldRun = {m_pHeld.get(), m_pHeld.get() + m_nHeld, heldBare, m_nHeldOffset};
+    cut.m_freshRun = {headEnd, linesEnd, read.m_nBareLineFeeds - heldBare,
+                      offset + static_cast<std::uint64_t>(headEnd - begin)};
     return {};
 }
 
-std::error_code CLineBuffer::Hold(std::string_view bytes) {
+std::error_code CLineBuffer::Hold(std::string_view bytes, std::uint64_t offset) {
+    if (m_nHeld == 0) {
+        m_nHeldOffset = offset;
+    }
     if (m_nHeld + bytes.size() > m_nCapacity) {
         // Double, or give the line up when memory runs out, so that a crashed
         // game's gigabyte of NUL bytes ends the reading instead of the process.
@@ -91,7 +96,7 @@ std::error_code CLineBuffer::Hold(std::string_view bytes) {
 }
 
 SLineRun CLineBuffer::UnfinishedLine() const {
-    return {m_pHeld.get(), m_pHeld.get() + m_nHeld, 0};
+    return {m_pHeld.get(), m_pHeld.get() + m_nHeld, 0, m_nHeldOffset};
 }
 
 void CLineBuffer::StartNewFile() {

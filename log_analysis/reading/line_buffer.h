@@ -19,20 +19,21 @@ struct SLineRun {
     const char* m_pBegin = nullptr;
     const char* m_pEnd = nullptr;
     std::uint64_t m_nBareLineFeeds = 0; // LFs without a CR right before them
+    std::uint64_t m_nOffset = 0;        // where m_pBegin lies in the file
 
     bool Empty() const { return m_pBegin == m_pEnd; }
 };
 
 class CLineBuffer {
 public:
-    // Takes the next bytes of the file and hands each run of whole lines they
-    // complete to handleRun, in file order, until handleRun returns false.
-    // bFileEndMet: these bytes hold the file's first Ctrl-Z; bytes after it,
-    // now and later, are passed over until StartNewFile. Fails when the held
-    // line cannot grow in memory: that line is dropped. After a stop (a
-    // cancel) only StartNewFile makes the buffer ready for bytes again.
+    // Takes the next bytes of the file, which lie at offset in it, and hands each run of whole
+    // lines they complete to handleRun, in file order, until handleRun returns false. bFileEndMet:
+    // these bytes hold the file's first Ctrl-Z; bytes after it, now and later, are passed over
+    // until StartNewFile. Fails when the held line cannot grow in memory: that line is dropped.
+    // After a stop (a cancel) only StartNewFile makes the buffer ready for bytes again.
     template <typename FHandleRun>
-    std::error_code Take(std::string_view bytes, bool& bFileEndMet, FHandleRun&& handleRun);
+    std::error_code Take(std::string_view bytes, std::uint64_t offset, bool& bFileEndMet,
+                         FHandleRun&& handleRun);
 
     // The held unfinished line, as a run without its LF; empty when none.
     SLineRun UnfinishedLine() const;
@@ -48,21 +49,23 @@ private:
         SLineRun m_freshRun;
         std::string_view m_tail;
     };
-    std::error_code Cut(std::string_view bytes, bool& bFileEndMet, SCut& cut);
-    // Adds bytes to the held line, growing it; drops it when memory runs out.
-    std::error_code Hold(std::string_view bytes);
+    std::error_code Cut(std::string_view bytes, std::uint64_t offset, bool& bFileEndMet, SCut& cut);
+    // Adds bytes, which lie at offset, to the held line, growing it; drops it
+    // when memory runs out.
+    std::error_code Hold(std::string_view bytes, std::uint64_t offset);
 
     std::unique_ptr<char[]> m_pHeld;
     std::size_t m_nHeld = 0;
     std::size_t m_nCapacity = 0;
-    bool m_bFileEnded = false; // a Ctrl-Z was taken: nothing more of this file counts
+    std::uint64_t m_nHeldOffset = 0; // where the held line starts in the file
+    bool m_bFileEnded = false;       // a Ctrl-Z was taken: nothing more of this file counts
 };
 
 template <typename FHandleRun>
-std::error_code CLineBuffer::Take(std::string_view bytes, bool& bFileEndMet,
+std::error_code CLineBuffer::Take(std::string_view bytes, std::uint64_t offset, bool& bFileEndMet,
                                   FHandleRun&& handleRun) {
     SCut cut;
-    if (std::error_code error = Cut(bytes, bFileEndMet, cut)) {
+    if (std::error_code error = Cut(bytes, offset, bFileEndMet, cut)) {
         return error;
     }
     if (!cut.m_heldRun.Empty() && !handleRun(cut.m_heldRun)) {
@@ -74,5 +77,5 @@ std::error_code CLineBuffer::Take(std::string_view bytes, bool& bFileEndMet,
     if (!cut.m_heldRun.Empty()) {
         m_nHeld = 0; // handed on
     }
-    return Hold(cut.m_tail);
+    return Hold(cut.m_tail, offset + static_cast<std::uint64_t>(cut.m_tail.data() - bytes.data()));
 }

@@ -1,14 +1,13 @@
 #include "line_source.h"
 
 #include "byte_reader.h"
-#include "recognition/line_cuts.h"
-#include "recognition/recognizer.h"
+#include "next_line.h"
 
-CLineSource::CLineSource(CScanSink& sink, CRecognizer& recognizer, const CCancelFlag& bCancel)
-    : m_recognizer(recognizer), m_bCancel(bCancel), m_progress(sink) {}
+CLineSource::CLineSource(CScanSink& sink, CLineHandler& handler, const CCancelFlag& bCancel)
+    : m_handler(handler), m_bCancel(bCancel), m_progress(sink) {}
 
-std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint64_t offset,
-                                           std::uint64_t& bytesRead) {
+std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint32_t nFile,
+                                           std::uint64_t offset, std::uint64_t& bytesRead) {
     bytesRead = 0;
     while (!Cancelled()) {
         std::string_view bytes;
@@ -18,13 +17,20 @@ std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint64_t of
         if (bytes.empty()) {
             return {};
         }
-        if (offset + bytesRead == 0) {
-            m_recognizer.StartOfLog();
+        if (!m_bFileBegun || nFile != m_nFile) {
+            m_bFileBegun = true;
+            m_nFile = nFile;
+            m_handler.StartOfFile({m_nFile, offset + bytesRead});
         }
+        if (offset + bytesRead == 0) {
+            m_handler.StartOfLog();
+        }
+        const std::uint64_t bytesOffset = offset + bytesRead;
         bytesRead += bytes.size();
         bool bFileEndMet = false;
-        if (std::error_code error = m_lines.Take(
-                bytes, bFileEndMet, [this](const SLineRun& run) { return !ScanLines(run); })) {
+        if (std::error_code error =
+                m_lines.Take(bytes, bytesOffset, bFileEndMet,
+                             [this](const SLineRun& run) { return !ScanLines(run); })) {
             return error;
         }
         if (bFileEndMet) {
@@ -46,25 +52,27 @@ bool CLineSource::ScanLines(const SLineRun& run) {
     m_progress.BeginRun(run.m_pBegin, run.m_pEnd, run.m_nBareLineFeeds);
     const char* p = run.m_pBegin;
     while (p < run.m_pEnd) {
-        const SMarkedLine marked = NextMarkedLine(p, run.m_pEnd, m_recognizer.LineForms());
-        if (marked.m_pStart != p) {
-            m_recognizer.PassPlainLines(p, marked.m_pStart);
+        const char* lineStart = m_handler.NextLineToRead(p, run.m_pEnd);
+        if (lineStart != p) {
+            m_handler.PassPlainLines();
         }
-        SkipPlainLines(p, marked.m_pStart);
+        SkipPlainLines(p, lineStart);
         // Only a line that can change the parse state needs a cancel test
         // before it; the one after the last line of the run is here too.
         if (Cancelled()) {
             return true;
         }
-        if (marked.m_pStart == run.m_pEnd) {
+        if (lineStart == run.m_pEnd) {
             break;
         }
-        m_recognizer.ReadLine(marked.m_line.m_text);
-        m_progress.CountLine(marked.m_line.m_text.size());
+        const SLine line = NextLine(lineStart, run.m_pEnd);
+        m_handler.ReadLine(line.m_text, {m_nFile, run.m_nOffset + static_cast<std::uint64_t>(
+                                                                      lineStart - run.m_pBegin)});
+        m_progress.CountLine(line.m_text.size());
         if (Cancelled()) {
             return true;
         }
-        p = marked.m_line.m_pNext;
+        p = line.m_pNext;
     }
     m_progress.EndRun();
     return false;

@@ -1,7 +1,8 @@
 // The one reader of the log's lines, for a scan and a follow alike: takes the
 // log's bytes from the byte reader, cuts them into lines (line_buffer.h),
-// hands the lines that hold a marker to recognition, tells it where the log
-// file starts and when other lines went by, and keeps the progress figure
+// hands the lines that its handler reads to it with their places, tells it
+// where each file's reading and the log file start and when other lines went
+// by, and keeps the progress figure
 // (progress_count.h) as a line-by-line loop would.
 //
 // Line rules: a line ends at LF, and a CR right before that LF is dropped; a
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "line_buffer.h"
+#include "line_handler.h"
 #include "log_analysis.h"
 #include "progress_count.h"
 
@@ -19,11 +21,10 @@
 #include <system_error>
 
 class CByteReader;
-class CRecognizer;
 
 class CLineSource {
 public:
-    CLineSource(CScanSink& sink, CRecognizer& recognizer, const CCancelFlag& bCancel);
+    CLineSource(CScanSink& sink, CLineHandler& handler, const CCancelFlag& bCancel);
 
     // The figure counts towards readWindow bytes from here on.
     void StartProgress(std::uint64_t readWindow) { m_progress.Start(readWindow); }
@@ -36,7 +37,8 @@ public:
     // at it. Returns early once cancelled; bytesRead is what was taken from
     // the file, so reading goes on at offset + bytesRead. Fails on a read
     // error, or when a line no longer fits in memory: that line is dropped.
-    std::error_code ReadAvailable(CByteReader& reader, std::uint64_t offset,
+    // nFile: which of the scan's files the reader reads (SLinePlace).
+    std::error_code ReadAvailable(CByteReader& reader, std::uint32_t nFile, std::uint64_t offset,
                                   std::uint64_t& bytesRead);
 
     // The file is over: its unfinished last line, if any, counts as a line,
@@ -51,8 +53,10 @@ private:
     // Lines without a marker only move the progress figure.
     void SkipPlainLines(const char* begin, const char* end);
 
-    CRecognizer& m_recognizer;
+    CLineHandler& m_handler;
     const CCancelFlag& m_bCancel;
     CLineBuffer m_lines;
     CProgressCount m_progress;
+    std::uint32_t m_nFile = 0;
+    bool m_bFileBegun = false; // the handler has heard where file m_nFile's reading starts
 };

@@ -1,6 +1,6 @@
 #include "progress_count.h"
 
-#include "recognition/marker_search.h"
+#include "byte_scan.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // the whole log.
 #pragma once
 
-#include "recognition/time_stamp.h"
+#include "reading/time_stamp.h"
 
 #include <cstdint>
 #include <system_error>

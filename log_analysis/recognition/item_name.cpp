@@ -67,3 +67,12 @@ bool SameItem(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string ItemKey(std::string_view name) {
+    const std::string_view bare = BareName(name);
+    std::string key(bare.size(), '\0');
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        key[i] = Lower(bare[i]);
+    }
+    return key;
+}

@@ -2,12 +2,13 @@
 // fields out between further markers. A marker a line lacks has position -1;
 // the field arithmetic runs on with it and Cut's clamping decides the field.
 // Current servers' lines are classified by the text right after the time stamp.
+#include "line_recognition.h"
+
 #include "current_loot.h"
-#include "log_analysis.h"
 #include "log_markers.h"
-#include "night/award_feed.h"
+#include "reading/time_stamp.h"
+#include "stamp_text.h"
 #include "text_ops.h"
-#include "time_stamp.h"
 
 #include <optional>
 #include <string>
@@ -21,12 +22,10 @@ constexpr std::ptrdiff_t Len(std::string_view marker) {
     return static_cast<std::ptrdiff_t>(marker.size());
 }
 
-// The seconds of the stamp a roll's line starts with, read only while a pause
-// or a timer can close sets.
-std::optional<std::int64_t> RollStamp(const SReportOptions& options, std::string_view line) {
-    return options.m_nRollPauseSeconds > 0 || options.m_nRollTimerSeconds > 0
-               ? LineStampSeconds(line)
-               : std::nullopt;
+// Where the line lies, with the seconds of the stamp that stampText starts
+// with while a consumer needs them.
+SLineAt LineAt(const SLinePlace& place, std::string_view stampText, const SParseState& state) {
+    return {place, state.m_bStamps ? LineStampSeconds(stampText) : std::nullopt};
 }
 
 // The roll that a result line's words give, rolled by roller. With
@@ -48,21 +47,6 @@ SRollRecord CutRoll(std::string_view line, const std::string& roller, bool bResu
     record.m_nLow = Number(Cut(line, lowStart, highMarker - lowStart));
     record.m_nHigh = Number(Cut(line, highStart, Pos(line, lm::kHighEnd) - highStart));
     return record;
-}
-
-// A roll joins the open set, which a pause may close first; headerStamp
-// heads the set if it has no heading yet.
-void AddRoll(CScanSink& sink, const SReportOptions& options, std::string_view resultText,
-             std::optional<std::int64_t> rollStamp, std::string_view headerStamp,
-             SParseState& state) {
-    ReportClosedSets(sink, options, state,
-                     state.m_rollSets.AddRoll(
-                         CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms),
-                         rollStamp, headerStamp));
-    // After the sets that the roll closed: it belongs to the next.
-    if (state.m_pAwards != nullptr) {
-        state.m_pAwards->OnRoll(rollStamp);
-    }
 }
 
 // The result words that a one-line roll carries after the name's "." at
@@ -87,41 +71,38 @@ std::ptrdiff_t TakeRoller(std::string_view text, SParseState& state) {
     return nameEnd;
 }
 
+// A roll of the current roller; headerStamp heads its set if it opens one.
+void OnRoll(CLineEvents& events, const SReportOptions& options, std::string_view resultText,
+            std::string_view headerStamp, const SLineAt& at, const SParseState& state) {
+    events.OnRoll(CutRoll(resultText, state.m_strCurrentRoller, options.m_bCurrentForms),
+                  headerStamp, at);
+}
+
 // The time stamp heads the roll set, and one that a pause opens.
-void OnDieAnnouncement(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
-                       std::string_view line, SParseState& state) {
+void OnDieAnnouncement(CLineEvents& events, const SReportOptions& options, std::string_view stamp,
+                       std::string_view line, const SLinePlace& place, SParseState& state) {
     const std::ptrdiff_t nameEnd = TakeRoller(line, state);
-    state.m_rollSets.Announce(stamp);
+    events.OnDieAnnouncement(stamp);
     const std::string_view result =
         options.m_bClassicOneLineRolls ? OneLineResult(line, nameEnd) : std::string_view{};
     if (!result.empty()) {
-        AddRoll(sink, options, result, RollStamp(options, line), stamp, state);
+        OnRoll(events, options, result, stamp, LineAt(place, line, state), state);
     }
 }
 
-void OnTwoLineResult(CScanSink& sink, const SReportOptions& options, std::string_view line,
-                     SParseState& state) {
-    AddRoll(sink, options, line, RollStamp(options, line), {}, state);
-}
-
-// A counted roll; its stamp heads the set if it is the first.
-void OnCurrentRoll(CScanSink& sink, const SReportOptions& options, std::string_view stamp,
-                   std::string_view resultText, SParseState& state) {
-    AddRoll(sink, options, resultText, RollStamp(options, stamp), stamp, state);
-}
-
 // A one-line roll counts at once; otherwise the next line may give the result.
-void OnCurrentDieAnnouncement(CScanSink& sink, const SReportOptions& options,
-                              std::string_view stamp, std::string_view text, SParseState& state) {
+void OnCurrentDieAnnouncement(CLineEvents& events, const SReportOptions& options,
+                              std::string_view stamp, std::string_view text,
+                              const SLinePlace& place, SParseState& state) {
     const std::string_view result = OneLineResult(text, TakeRoller(text, state));
     if (!result.empty()) {
-        OnCurrentRoll(sink, options, stamp, result, state);
+        OnRoll(events, options, result, stamp, LineAt(place, stamp, state), state);
     } else {
         state.m_strAnnouncedStamp = stamp;
     }
 }
 
-void OnLoot(CScanSink& sink, std::string_view line) {
+SLootRecord CutClassicLoot(std::string_view line) {
     const std::ptrdiff_t looterStart = Pos(line, lm::kLooterStart) + Len(lm::kLooterStart);
     std::ptrdiff_t verb = Pos(line, lm::kOthersLoot);
     std::ptrdiff_t itemStart = verb + Len(lm::kOthersLoot);
@@ -132,72 +113,79 @@ void OnLoot(CScanSink& sink, std::string_view line) {
     SLootRecord record;
     record.m_strLooter = Cut(line, looterStart, verb - looterStart);
     record.m_strItem = Cut(line, itemStart, Pos(line, lm::kItemEnd) - itemStart);
-    ReportLoot(sink, std::move(record));
+    return record;
+}
+
+// A hand-out as only the game writes it, right after the stamp, that is not
+// a win's echo: the awards' reading of the line, whatever the panes read.
+std::optional<SLootRecord> StrictHandOut(std::string_view line, std::string_view text,
+                                         SParseState& state) {
+    std::optional<SLootRecord> handOut = CutCurrentLoot(text);
+    if (handOut && state.m_winEcho.IsEcho(*handOut, LineStampSeconds(line))) {
+        handOut.reset();
+    }
+    return handOut;
 }
 
 // Current servers' lines: "[...] " and then a marker at the text's start. A
 // result line counts only right after its own announcement, stamped alike: one
 // without it (a read that starts between the two, a trimmed log) has no name.
-void ParseCurrentFormLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
-                          SParseState& state) {
+void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, std::string_view line,
+                          const SLinePlace& place, SParseState& state) {
     const std::string announced = std::exchange(state.m_strAnnouncedStamp, {});
-    const std::ptrdiff_t stampEnd = Pos(line, lm::kTimeStampEnd);
-    if (!line.starts_with(lm::kTimeStampStart) || stampEnd == -1) {
+    const std::optional<std::string_view> text = TextAfterStamp(line);
+    if (!text) {
         return;
     }
-    const std::string_view stamp = line.substr(0, static_cast<std::size_t>(stampEnd) + 1);
-    std::string_view text = line.substr(stamp.size());
-    if (!text.starts_with(lm::kTextStart)) {
-        return;
-    }
-    text.remove_prefix(lm::kTextStart.size());
-    if (text.starts_with(lm::kSeparator)) {
-        FlushRollSet(sink, options, state);
-    } else if (text.starts_with(lm::kDieAnnouncement)) {
-        OnCurrentDieAnnouncement(sink, options, stamp, text, state);
-    } else if (text.starts_with(lm::kRollResult)) {
+    const std::string_view stamp =
+        line.substr(0, line.size() - text->size() - lm::kTextStart.size());
+    if (text->starts_with(lm::kSeparator)) {
+        events.OnSeparator(LineAt(place, stamp, state));
+    } else if (text->starts_with(lm::kDieAnnouncement)) {
+        OnCurrentDieAnnouncement(events, options, stamp, *text, place, state);
+    } else if (text->starts_with(lm::kRollResult)) {
         if (announced == stamp) {
-            OnCurrentRoll(sink, options, stamp, text, state);
+            OnRoll(events, options, *text, stamp, LineAt(place, stamp, state), state);
         }
-    } else if (std::optional<SLootRecord> loot = CutCurrentLoot(text)) {
-        // A win's own loot line tells of the same hand-out: the win stands.
-        if (!state.m_winEcho.IsEcho(*loot, LineStampSeconds(stamp))) {
-            ReportLoot(sink, std::move(*loot));
+    } else if (const std::optional<SLootRecord> loot = StrictHandOut(line, *text, state)) {
+        // One reading serves the pane and the awards.
+        events.OnLoot(*loot);
+        if (state.m_bHandOuts) {
+            events.OnHandOut(*loot, {place, LineStampSeconds(stamp)});
         }
+    }
+}
+
+void ParseClassicLine(CLineEvents& events, const SReportOptions& options, std::string_view line,
+                      const SLinePlace& place, SParseState& state) {
+    if (Pos(line, lm::kSeparator) != -1) {
+        events.OnSeparator(LineAt(place, line, state));
+    } else if (Pos(line, lm::kDieAnnouncement) != -1) {
+        OnDieAnnouncement(events, options, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1), line,
+                          place, state);
+    } else if (Pos(line, lm::kRollResult) != -1) {
+        OnRoll(events, options, line, {}, LineAt(place, line, state), state);
+    } else if (Pos(line, lm::kLoot) != -1) {
+        events.OnLoot(CutClassicLoot(line));
     }
 }
 
 } // namespace
 
-void ParseLogLine(CScanSink& sink, const SReportOptions& options, std::string_view line,
-                  SParseState& state) {
-    if (state.m_pAwards != nullptr) {
-        state.m_pAwards->ReadLine(line);
-    }
+void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::string_view line,
+                  const SLinePlace& place, SParseState& state) {
     if (options.m_bCurrentForms) {
-        ParseCurrentFormLine(sink, options, line, state);
-    } else if (Pos(line, lm::kSeparator) != -1) {
-        FlushRollSet(sink, options, state);
-    } else if (Pos(line, lm::kDieAnnouncement) != -1) {
-        OnDieAnnouncement(sink, options, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1), line,
-                          state);
-    } else if (Pos(line, lm::kRollResult) != -1) {
-        OnTwoLineResult(sink, options, line, state);
-    } else if (Pos(line, lm::kLoot) != -1) {
-        OnLoot(sink, line);
+        ParseCurrentFormLine(events, options, line, place, state);
+        return;
     }
-}
-
-void FlushRollSet(CScanSink& sink, const SReportOptions& options, SParseState& state) {
-    ReportClosedSets(sink, options, state, state.m_rollSets.Close());
-}
-
-void ReportClosedSets(CScanSink& sink, const SReportOptions& options, SParseState& state,
-                      std::vector<SClosedRollSet> closed) {
-    for (const SClosedRollSet& set : closed) {
-        ReportRollSet(sink, options, set.m_strHeader, set.m_rolls);
-        if (state.m_pAwards != nullptr) {
-            state.m_pAwards->OnSetClosed(set);
+    // The awards read hand-outs as the game writes them, before the panes'
+    // reading of the same line, as the lines come.
+    if (state.m_bHandOuts) {
+        if (const std::optional<std::string_view> text = TextAfterStamp(line)) {
+            if (const std::optional<SLootRecord> handOut = StrictHandOut(line, *text, state)) {
+                events.OnHandOut(*handOut, {place, LineStampSeconds(line)});
+            }
         }
     }
+    ParseClassicLine(events, options, line, place, state);
 }

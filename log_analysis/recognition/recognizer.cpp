@@ -1,86 +1,33 @@
 #include "recognizer.h"
 
 #include "line_cuts.h"
+#include "line_recognition.h"
 #include "log_markers.h"
-#include "night/award_feed.h"
-#include "night/reports.h"
 
-CRecognizer::CRecognizer(CScanSink& sink, const SReportOptions& options)
-    : m_sink(sink), m_options(options), m_state(options), m_pauseClock(options.m_nRollPauseSeconds),
-      m_timerClock(options.m_nRollTimerSeconds) {
-    m_state.m_pAwards = sink.Awards();
-}
+CRecognizer::CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts)
+    : m_events(events), m_options(options),
+      m_forms(options.m_bCurrentForms || bHandOuts ? ELineForms::Current : ELineForms::Classic),
+      m_state(options, bHandOuts) {}
 
 void CRecognizer::StartOfLog() {
     m_bAtLogStart = true;
     m_state.m_strAnnouncedStamp.clear();
 }
 
-void CRecognizer::PassPlainLines(const char* begin, const char* end) {
-    m_bAtLogStart = false;
-    m_state.m_strAnnouncedStamp.clear();
-    if (m_state.m_pAwards == nullptr) {
-        return;
-    }
-    for (const char* p = begin; p < end;) {
-        const SLine line = NextLine(p, end);
-        m_state.m_pAwards->ReadChat(line.m_text);
-        p = line.m_pNext;
-    }
+const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
+    return MarkedLineStart(from, end, m_forms);
 }
 
-void CRecognizer::ReadLine(std::string_view line) {
+void CRecognizer::PassPlainLines() {
+    m_bAtLogStart = false;
+    m_state.m_strAnnouncedStamp.clear();
+}
+
+void CRecognizer::ReadLine(std::string_view line, const SLinePlace& place) {
     if (m_bAtLogStart && m_options.m_bCurrentForms &&
         line.starts_with(log_markers::kByteOrderMark)) {
         line.remove_prefix(log_markers::kByteOrderMark.size());
     }
     m_bAtLogStart = false;
-    ParseLogLine(m_sink, m_options, line, m_state);
-}
-
-void CRecognizer::CloseRollSets() {
-    FlushRollSet(m_sink, m_options, m_state);
-}
-
-void CRecognizer::CloseOnClock(std::chrono::steady_clock::time_point now) {
-    CRollSetBuilder& rollSets = m_state.m_rollSets;
-    // The game may write nothing more for a long while: a set the players
-    // have stopped rolling into, or whose time is over, closes by itself.
-    if (m_pauseClock.PauseOver(rollSets, now)) {
-        ReportClosedSets(m_sink, m_options, m_state,
-                         {*rollSets.CloseOnClock(rollSets.OpenSets().front().m_nId)});
-    }
-    m_timerClock.Look(rollSets, now);
-    std::vector<std::uint64_t> over;
-    for (const SOpenRollSet& set : rollSets.OpenSets()) {
-        if (m_timerClock.SecondsLeft(set.m_nId, now) == 0) {
-            over.push_back(set.m_nId);
-        }
-    }
-    for (const std::uint64_t nId : over) {
-        ReportClosedSets(m_sink, m_options, m_state, {*rollSets.CloseOnClock(nId)});
-    }
-}
-
-void CRecognizer::CaughtUp(std::chrono::steady_clock::time_point now) {
-    CloseOnClock(now);
-    CRollSetBuilder& rollSets = m_state.m_rollSets;
-    std::vector<std::int32_t> countdown;
-    for (const SOpenRollSet& set : rollSets.OpenSets()) {
-        if (const auto secondsLeft = m_timerClock.SecondsLeft(set.m_nId, now)) {
-            countdown.push_back(*secondsLeft);
-        }
-    }
-    const bool bChanged = rollSets.TakeChange() != EOpenSetChange::None;
-    if (rollSets.HasRolls() && (bChanged || countdown != m_shownCountdown)) {
-        std::vector<SRollSetReport> reports;
-        for (const SOpenRollSet& set : rollSets.OpenSets()) {
-            if (!set.m_rolls.empty()) {
-                reports.push_back(MakeRollSetReport(m_options, set.m_strHeader, set.m_rolls, true));
-                reports.back().m_nClosesIn = m_timerClock.SecondsLeft(set.m_nId, now);
-            }
-        }
-        m_sink.OnOpenRollSets(reports);
-    }
-    m_shownCountdown = std::move(countdown);
+    ParseLogLine(m_events, m_options, line, place, m_state);
 }

@@ -1,5 +1,6 @@
 // Awards made from a night's lines: which call or hand-out names the item,
 // who took it, ties, windows in time and in log order, and corrections.
+#include "night/award_book.h"
 #include "scan_fixture.h"
 #include "writers/award_cells.h"
 
@@ -44,14 +45,14 @@ std::unique_ptr<CRecordingSink> ScanNight(const std::vector<std::string>& lines,
         sink.m_request.m_reports.m_bCurrentForms = true;
         sink.m_request.m_reports.m_bByRange = bFirstRollOnly;
         sink.m_request.m_reports.m_bFirstRollOnly = bFirstRollOnly;
-        sink.m_bAwards = true;
+        sink.m_request.m_bAwards = true;
     });
 }
 
 std::vector<std::string> Summaries(const std::vector<std::string>& lines, bool bFirstRollOnly) {
     const auto night = ScanNight(lines, bFirstRollOnly);
     std::vector<std::string> summaries;
-    for (const SAward& award : night->m_awards) {
+    for (const SAward& award : night->Awards()) {
         summaries.push_back(Summary(award));
     }
     return summaries;
@@ -156,24 +157,18 @@ TEST(AwardBook, EachNightGivesItsAwards) {
     }
 }
 
-class CRecordingSink : public CAwardSink {
-public:
-    void OnAward(const SAward& award) override { m_reports.push_back(award); }
-    std::vector<SAward> m_reports;
-};
-
 TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
     for (const auto& [handOutStamp, closeStamp] :
          std::vector<std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>>{
              {std::nullopt, 1000}, {1010, std::nullopt}}) {
-        CRecordingSink sink;
-        CAwardBook book(sink, false);
+        CAwardBook book(false);
+        const CCallLines noCalls; // nothing to read back: no call names the set
         const SRollRecord roll{"Nasti", 88, 0, 100};
-        book.OnRoll();
-        book.OnSetClosed("[Fri Mar 20 21:10:05 2026]", {roll}, closeStamp);
-        book.OnHandOut({"Nasti", "Rusty Dagger"}, handOutStamp);
-        ASSERT_EQ(sink.m_reports.size(), 1u);
-        EXPECT_EQ(sink.m_reports.back().m_status, EAwardStatus::Unnamed);
+        book.OnRoll({{0, 10}, closeStamp});
+        const std::vector<SAward> made =
+            book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp, noCalls);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, {{0, 90}, handOutStamp}).empty());
     }
 }
 
@@ -182,19 +177,19 @@ TEST(AwardBook, ReportsEachAwardWhenMadeAndWhenItChanges) {
                                   Roll("10:05", "Elyssa", 333, 301), Who("11:00"),
                                   At("12:00", "--Elyssa has looted a Cloak of Flames.--")});
     ASSERT_EQ(night->m_nAwardReports, 1);
-    EXPECT_EQ(night->m_awards[0].m_status, EAwardStatus::NotLooted);
+    EXPECT_EQ(night->Awards()[0].m_status, EAwardStatus::NotLooted);
 
-    night->m_awardFeed->CorrectItem(1, "Cloak of Flames");
+    night->CorrectItem(1, "Cloak of Flames");
     ASSERT_EQ(night->m_nAwardReports, 2);
-    EXPECT_EQ(Summary(night->m_awards[0]), "Cloak of Flames|call|0-333|Elyssa|301||looted|Elyssa");
+    EXPECT_EQ(Summary(night->Awards()[0]), "Cloak of Flames|call|0-333|Elyssa|301||looted|Elyssa");
 
-    night->m_awardFeed->CorrectItem(1, "Cloak of Flames"); // no change, no report
-    night->m_awardFeed->CorrectItem(2, "Boots");           // no such award
+    night->CorrectItem(1, "Cloak of Flames"); // no change, no report
+    night->CorrectItem(2, "Boots");           // no such award
     EXPECT_EQ(night->m_nAwardReports, 2);
 
-    night->m_awardFeed->CorrectItem(1, "Mithril Greaves");
+    night->CorrectItem(1, "Mithril Greaves");
     ASSERT_EQ(night->m_nAwardReports, 3);
-    EXPECT_EQ(Summary(night->m_awards[0]), "Mithril Greaves|call|0-333|Elyssa|301||not_looted|");
+    EXPECT_EQ(Summary(night->Awards()[0]), "Mithril Greaves|call|0-333|Elyssa|301||not_looted|");
 }
 
 TEST(AwardBook, ACorrectionMovesAHandOutToTheAwardItNowFits) {
@@ -203,9 +198,9 @@ TEST(AwardBook, ACorrectionMovesAHandOutToTheAwardItNowFits) {
          At("11:01", "Morwen says, 'Gloves 100'"), Roll("11:05", "Tashen", 100, 40), Who("12:00"),
          At("12:30", "--Tashen has looted a Gloves.--")});
     // The first award was for the gloves: the one loot line is its now.
-    night->m_awardFeed->CorrectItem(1, "Gloves");
-    EXPECT_EQ(Summary(night->m_awards[0]), "Gloves|call|0-100|Elyssa|50||looted_by_other|Tashen");
-    EXPECT_EQ(Summary(night->m_awards[1]), "Gloves|call|0-100|Tashen|40||not_looted|");
+    night->CorrectItem(1, "Gloves");
+    EXPECT_EQ(Summary(night->Awards()[0]), "Gloves|call|0-100|Elyssa|50||looted_by_other|Tashen");
+    EXPECT_EQ(Summary(night->Awards()[1]), "Gloves|call|0-100|Tashen|40||not_looted|");
 }
 
 } // namespace

@@ -16,11 +16,11 @@ TEST(AwardNight, TheExampleNightGivesEveryStatus) {
     CRecordingSink night;
     night.m_request.m_logPath = BRINDLE_EXAMPLES_DIR "/awards-night.log";
     night.m_request.m_reports.m_bCurrentForms = true;
-    night.m_bAwards = true;
+    night.m_request.m_bAwards = true;
     night.Scan();
     ASSERT_EQ(std::count(night.m_calls.begin(), night.m_calls.end(), "error"), 0)
         << "examples/awards-night.log";
-    EXPECT_EQ(AwardTableLines(night.m_awards),
+    EXPECT_EQ(AwardTableLines(night.Awards()),
               (std::vector<std::string>{
                   "Time                      Item             Range  Winner           Roll  "
                   "Runner-up   Looted By  Status",
@@ -44,7 +44,7 @@ TEST(AwardNight, TheExampleNightGivesEveryStatus) {
     // What named each item: the player's raid call, a call of two items (the
     // tie and the given ring), a channel call after a tell, the greed win.
     std::string namedBy;
-    for (const SAward& award : night.m_awards) {
+    for (const SAward& award : night.Awards()) {
         namedBy += std::string(AwardNamedByName(award.m_namedBy)) + ",";
     }
     EXPECT_EQ(namedBy, "call,call,call,call,hand_out,,call,");

@@ -4,6 +4,7 @@
 // it stopped at the end, at a Ctrl-Z or at a cancel while the thread was
 // blocks ahead.
 #include "follow_lines.h"
+#include "night/night.h"
 #include "reading/byte_reader.h"
 #include "reading/line_source.h"
 #include "reading/log_file.h"
@@ -87,7 +88,7 @@ struct SSource {
 
     std::uint64_t ReadAvailable() {
         std::uint64_t bytesRead = 0;
-        EXPECT_FALSE(m_source.ReadAvailable(m_bytes, m_nPosition, bytesRead));
+        EXPECT_FALSE(m_source.ReadAvailable(m_bytes, 0, m_nPosition, bytesRead));
         m_nPosition += bytesRead;
         return bytesRead;
     }
@@ -95,7 +96,8 @@ struct SSource {
     CLogFile m_file;
     CByteReader m_bytes{m_file, EReadAhead::kAlways};
     CRecordingSink m_sink;
-    CRecognizer m_recognizer{m_sink, m_sink.m_request.m_reports};
+    CNight m_night{m_sink, m_sink.m_request};
+    CRecognizer m_recognizer{m_night, m_sink.m_request.m_reports, false};
     CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
     std::uint64_t m_nPosition = 0;
 };
@@ -156,7 +158,8 @@ TEST(ByteReader, FollowGoesOnAfterAnUnfinishedLineOfALargeRead) {
     const CTempFile log(Chat(1'500'000) + Loot("A", "Cap") + "[T] --B has looted a Ha");
     CRecordingSink sink;
     sink.m_request.m_logPath = log.Path();
-    CRecognizer recognizer(sink, sink.m_request.m_reports);
+    CNight night(sink, sink.m_request);
+    CRecognizer recognizer(night, sink.m_request.m_reports, false);
     CLineSource source(sink, recognizer, sink.m_bCancel);
     CLogReader reader(source, EReadAhead::kAlways);
     ASSERT_FALSE(reader.Open(sink.m_request));

@@ -2,6 +2,7 @@
 // count or no article and a source, and markers that count only right after
 // the time stamp. Each line is also read without the option, where the
 // classic forms must hold as before.
+#include "line_feed.h"
 #include "log_analysis.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
@@ -25,25 +26,25 @@ std::string Line(std::string_view text) {
 std::string ReadLine(const std::string& line, bool bCurrentForms) {
     CRecordingSink sink;
     sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
-    SParseState state(sink.m_request.m_reports);
-    state.m_rollSets.AddRoll({"Old", 5, 1, 10}, std::nullopt, "[old]");
-    state.m_strCurrentRoller = "Before";
-    ParseLogLine(sink, sink.m_request.m_reports, line, state);
+    CLineFeed state(sink, sink.m_request.m_reports);
+    state.RollSets().AddRoll({"Old", 5, 1, 10}, std::nullopt, "[old]");
+    state.State().m_strCurrentRoller = "Before";
+    state.Read(line);
     if (!sink.m_strRollPane.empty()) {
-        return state.m_rollSets.OpenRolls().empty() ? "separator" : "separator, set kept";
+        return state.RollSets().OpenRolls().empty() ? "separator" : "separator, set kept";
     }
     if (!sink.m_strLootPane.empty()) {
         return "loot " + sink.m_strLootPane.substr(0, sink.m_strLootPane.size() - 2);
     }
-    if (state.m_rollSets.OpenRolls().size() == 2) {
-        const SRollRecord& roll = state.m_rollSets.OpenRolls().back();
+    if (state.RollSets().OpenRolls().size() == 2) {
+        const SRollRecord& roll = state.RollSets().OpenRolls().back();
         return "roll " + roll.m_strName + " " + std::to_string(roll.m_nResult) + " (" +
                std::to_string(roll.m_nLow) + " - " + std::to_string(roll.m_nHigh) + ")";
     }
-    if (state.m_strCurrentRoller != "Before") {
-        return "announce " + state.m_strCurrentRoller;
+    if (state.State().m_strCurrentRoller != "Before") {
+        return "announce " + state.State().m_strCurrentRoller;
     }
-    return state.m_rollSets.OpenRolls().size() == 1 ? "none" : "set changed";
+    return state.RollSets().OpenRolls().size() == 1 ? "none" : "set changed";
 }
 
 struct SFormCase {
@@ -147,8 +148,8 @@ TEST(CurrentForms, LootRecordsCarryCountAndSource) {
     for (const SLootCase& c : cases) {
         CRecordingSink sink;
         sink.m_request.m_reports.m_bCurrentForms = true;
-        SParseState state(sink.m_request.m_reports);
-        ParseLogLine(sink, sink.m_request.m_reports, Line(c.text), state);
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.Read(Line(c.text));
         ASSERT_EQ(sink.m_loot.size(), 1u) << c.text;
         const SLootRecord& loot = sink.m_loot.front();
         EXPECT_EQ(loot.m_strLooter, c.looter) << c.text;
@@ -161,9 +162,8 @@ TEST(CurrentForms, LootRecordsCarryCountAndSource) {
 
 TEST(CurrentForms, ClassicLootRecordsHaveCountOneAndNoSource) {
     CRecordingSink sink;
-    SParseState state(sink.m_request.m_reports);
-    ParseLogLine(sink, sink.m_request.m_reports,
-                 Line("--Kizant has looted a Rune from Velden Dragonbane's corpse.--"), state);
+    CLineFeed state(sink, sink.m_request.m_reports);
+    state.Read(Line("--Kizant has looted a Rune from Velden Dragonbane's corpse.--"));
     ASSERT_EQ(sink.m_loot.size(), 1u);
     EXPECT_EQ(sink.m_loot[0].m_strItem, "Rune from Velden Dragonbane's corpse");
     EXPECT_EQ(sink.m_loot[0].m_nCount, 1);

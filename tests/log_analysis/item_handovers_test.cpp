@@ -2,6 +2,7 @@
 // window's need roll and given item, a grab from a chest and the auto-loot
 // lines, each counted only right after the time stamp; items left behind or
 // stolen are no loot. Every line is also read without the option.
+#include "line_feed.h"
 #include "log_analysis.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
@@ -21,8 +22,8 @@ std::string Line(std::string_view stamp, std::string_view text) {
 std::string LootPaneOf(const std::string& line, bool bCurrentForms) {
     CRecordingSink sink;
     sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
-    SParseState state(sink.m_request.m_reports);
-    ParseLogLine(sink, sink.m_request.m_reports, line, state);
+    CLineFeed state(sink, sink.m_request.m_reports);
+    state.Read(line);
     const std::string& pane = sink.m_strLootPane;
     return pane.empty() ? pane : pane.substr(0, pane.size() - 2);
 }
@@ -166,8 +167,8 @@ TEST(ItemHandovers, RecordsSayHowAndWhereFrom) {
     for (const SRecordCase& c : cases) {
         CRecordingSink sink;
         sink.m_request.m_reports.m_bCurrentForms = true;
-        SParseState state(sink.m_request.m_reports);
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.Read(c.line);
         ASSERT_EQ(sink.m_loot.size(), 1u) << c.line;
         const SLootRecord& loot = sink.m_loot.front();
         EXPECT_EQ(loot.m_strLooter, c.record.m_strLooter) << c.line;
@@ -209,9 +210,11 @@ std::string LootPaneOfScan(const std::vector<std::string>& lines, bool bCurrentF
     for (const std::string& line : lines) {
         log += line + "\r\n";
     }
-    return ScanContent(log, [bCurrentForms](CRecordingSink& sink) {
-               sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
-           })->m_strLootPane;
+    return ScanContent(log,
+                       [bCurrentForms](CRecordingSink& sink) {
+                           sink.m_request.m_reports.m_bCurrentForms = bCurrentForms;
+                       })
+        ->m_strLootPane;
 }
 
 // The loot window's win, then the winner's own loot line of the item: one

@@ -20,11 +20,15 @@ struct STaken {
 STaken TakeAll(const std::vector<std::string>& pieces) {
     CLineBuffer buffer;
     STaken taken;
+    std::string file; // every piece so far: where each run says it lies
     for (const std::string& piece : pieces) {
         bool bFileEndMet = false;
-        EXPECT_FALSE(buffer.Take(piece, bFileEndMet, [&taken](const SLineRun& run) {
-            taken.runs.push_back(std::string(run.m_pBegin, run.m_pEnd) + "/" +
-                                 std::to_string(run.m_nBareLineFeeds));
+        const std::uint64_t offset = file.size();
+        file += piece;
+        EXPECT_FALSE(buffer.Take(piece, offset, bFileEndMet, [&](const SLineRun& run) {
+            const std::string bytes(run.m_pBegin, run.m_pEnd);
+            EXPECT_EQ(file.substr(run.m_nOffset, bytes.size()), bytes) << "the run's offset";
+            taken.runs.push_back(bytes + "/" + std::to_string(run.m_nBareLineFeeds));
             return true;
         }));
         taken.bFileEndMet = taken.bFileEndMet || bFileEndMet;
@@ -75,9 +79,9 @@ TEST(LineBuffer, StoppedRunKeepsNothingAndNewFileStartsClean) {
     CLineBuffer buffer;
     bool bFileEndMet = false;
     int calls = 0;
-    EXPECT_FALSE(buffer.Take("a", bFileEndMet, [](const SLineRun&) { return true; }));
+    EXPECT_FALSE(buffer.Take("a", 0, bFileEndMet, [](const SLineRun&) { return true; }));
     // The handler stops at the held line's run: the run after it is not handed on.
-    EXPECT_FALSE(buffer.Take("b\nc\nd", bFileEndMet, [&calls](const SLineRun&) {
+    EXPECT_FALSE(buffer.Take("b\nc\nd", 1, bFileEndMet, [&calls](const SLineRun&) {
         ++calls;
         return false;
     }));
@@ -85,7 +89,7 @@ TEST(LineBuffer, StoppedRunKeepsNothingAndNewFileStartsClean) {
     buffer.StartNewFile();
     EXPECT_TRUE(buffer.UnfinishedLine().Empty());
     std::string run;
-    EXPECT_FALSE(buffer.Take("x\ny", bFileEndMet, [&run](const SLineRun& r) {
+    EXPECT_FALSE(buffer.Take("x\ny", 0, bFileEndMet, [&run](const SLineRun& r) {
         run.assign(r.m_pBegin, r.m_pEnd);
         return true;
     }));

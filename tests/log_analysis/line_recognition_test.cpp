@@ -1,3 +1,4 @@
+#include "line_feed.h"
 #include "log_analysis.h"
 #include "recording_sink.h"
 
@@ -35,11 +36,11 @@ TEST(LineRecognition, DieAnnouncementFieldsWithMarkersMissing) {
     };
     for (const SAnnouncementCase& c : cases) {
         CRecordingSink sink;
-        SParseState state(sink.m_request.m_reports);
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
-        EXPECT_EQ(state.m_rollSets.OpenHeader(), c.header) << c.line;
-        EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
-        EXPECT_TRUE(state.m_rollSets.OpenRolls().empty());
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.Read(c.line);
+        EXPECT_EQ(state.RollSets().OpenHeader(), c.header) << c.line;
+        EXPECT_EQ(state.State().m_strCurrentRoller, c.roller) << c.line;
+        EXPECT_TRUE(state.RollSets().OpenRolls().empty());
         EXPECT_TRUE(sink.m_calls.empty());
     }
 }
@@ -72,18 +73,18 @@ TEST(LineRecognition, RollResultFieldsWithMarkersMissing) {
     };
     for (const SResultCase& c : cases) {
         CRecordingSink sink;
-        SParseState state(sink.m_request.m_reports);
-        state.m_strCurrentRoller = "Riviro";
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
-        ASSERT_EQ(state.m_rollSets.OpenRolls().size(), 1u) << c.line;
-        const SRollRecord& roll = state.m_rollSets.OpenRolls().front();
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.State().m_strCurrentRoller = "Riviro";
+        state.Read(c.line);
+        ASSERT_EQ(state.RollSets().OpenRolls().size(), 1u) << c.line;
+        const SRollRecord& roll = state.RollSets().OpenRolls().front();
         EXPECT_EQ(roll.m_strName, "Riviro");
         EXPECT_EQ(roll.m_nLow, c.low) << c.line;
         EXPECT_EQ(roll.m_nHigh, c.high) << c.line;
         EXPECT_EQ(roll.m_nResult, c.result) << c.line;
         EXPECT_EQ(roll.m_dExtra, 0.0);
         EXPECT_EQ(roll.m_nExtra, 0);
-        EXPECT_TRUE(state.m_rollSets.OpenHeader().empty()) << "a result never sets the header";
+        EXPECT_TRUE(state.RollSets().OpenHeader().empty()) << "a result never sets the header";
     }
 }
 
@@ -107,8 +108,8 @@ TEST(LineRecognition, LootFieldsWithMarkersMissing) {
     };
     for (const SLootCase& c : cases) {
         CRecordingSink sink;
-        SParseState state(sink.m_request.m_reports);
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.Read(c.line);
         EXPECT_EQ(sink.m_strLootPane, c.paneLine + "\r\n") << c.line;
         EXPECT_TRUE(sink.m_strRollPane.empty());
     }
@@ -133,16 +134,16 @@ TEST(LineRecognition, KindsAreTestedInOrderAndFoundAnywhere) {
     };
     for (const SKindCase& c : cases) {
         CRecordingSink sink;
-        SParseState state(sink.m_request.m_reports);
-        state.m_rollSets.AddRoll({"Old", 5, 1, 10}, std::nullopt, "[old]");
-        state.m_strCurrentRoller = "Before";
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.RollSets().AddRoll({"Old", 5, 1, 10}, std::nullopt, "[old]");
+        state.State().m_strCurrentRoller = "Before";
+        state.Read(c.line);
         const std::string kind = c.kind;
         EXPECT_EQ(sink.m_strRollPane.empty(), kind != "separator") << c.line;
-        EXPECT_EQ(state.m_strCurrentRoller != "Before", kind == "announcement") << c.line;
-        EXPECT_EQ(state.m_rollSets.OpenRolls().size(), kind == "result"      ? 2u
-                                          : kind == "separator" ? 0u
-                                                                : 1u)
+        EXPECT_EQ(state.State().m_strCurrentRoller != "Before", kind == "announcement") << c.line;
+        EXPECT_EQ(state.RollSets().OpenRolls().size(), kind == "result"      ? 2u
+                                                       : kind == "separator" ? 0u
+                                                                             : 1u)
             << c.line;
         EXPECT_TRUE(sink.m_strLootPane.empty()) << c.line;
     }
@@ -150,41 +151,41 @@ TEST(LineRecognition, KindsAreTestedInOrderAndFoundAnywhere) {
 
 TEST(LineRecognition, RollSetLifecycle) {
     CRecordingSink sink;
-    SParseState state(sink.m_request.m_reports);
+    CLineFeed state(sink, sink.m_request.m_reports);
     const std::string result =
         Line("**It could have been any number from 1 to 100, but this time it turned up a 50.");
 
     // A result before any announcement has an empty name.
-    ParseLogLine(sink, sink.m_request.m_reports, result, state);
-    ASSERT_EQ(state.m_rollSets.OpenRolls().size(), 1u);
-    EXPECT_EQ(state.m_rollSets.OpenRolls()[0].m_strName, "");
-    EXPECT_EQ(state.m_rollSets.OpenHeader(), "");
+    state.Read(result);
+    ASSERT_EQ(state.RollSets().OpenRolls().size(), 1u);
+    EXPECT_EQ(state.RollSets().OpenRolls()[0].m_strName, "");
+    EXPECT_EQ(state.RollSets().OpenHeader(), "");
 
     // Two announcements then one result: the second name counts; the first
     // announcement set the header.
-    ParseLogLine(sink, sink.m_request.m_reports, "[T1] **A Magic Die is rolled by Aaa.", state);
-    ParseLogLine(sink, sink.m_request.m_reports, "[T2] **A Magic Die is rolled by Bbb.", state);
-    ParseLogLine(sink, sink.m_request.m_reports, result, state);
-    EXPECT_EQ(state.m_rollSets.OpenRolls().back().m_strName, "Bbb");
-    EXPECT_EQ(state.m_rollSets.OpenHeader(), "[T1]");
+    state.Read("[T1] **A Magic Die is rolled by Aaa.");
+    state.Read("[T2] **A Magic Die is rolled by Bbb.");
+    state.Read(result);
+    EXPECT_EQ(state.RollSets().OpenRolls().back().m_strName, "Bbb");
+    EXPECT_EQ(state.RollSets().OpenHeader(), "[T1]");
 
     // Two separators report once; the roller name survives.
-    ParseLogLine(sink, sink.m_request.m_reports, "[T3] ----------------", state);
-    ParseLogLine(sink, sink.m_request.m_reports, "[T4] ----------------", state);
+    state.Read("[T3] ----------------");
+    state.Read("[T4] ----------------");
     EXPECT_EQ(sink.m_strRollPane,
               "\r\n[T1]\r\n1) Bbb rolled 50 (1 - 100).\r\n2)  rolled 50 (1 - 100).\r\n");
-    EXPECT_TRUE(state.m_rollSets.OpenRolls().empty());
-    EXPECT_EQ(state.m_rollSets.OpenHeader(), "");
-    EXPECT_EQ(state.m_strCurrentRoller, "Bbb");
+    EXPECT_TRUE(state.RollSets().OpenRolls().empty());
+    EXPECT_EQ(state.RollSets().OpenHeader(), "");
+    EXPECT_EQ(state.State().m_strCurrentRoller, "Bbb");
 
     // An announcement whose result never came: a separator on the empty set
     // keeps its time stamp, which heads the next set reported.
-    ParseLogLine(sink, sink.m_request.m_reports, "[T5] **A Magic Die is rolled by Ccc.", state);
-    ParseLogLine(sink, sink.m_request.m_reports, "[T6] ----------------", state);
-    EXPECT_EQ(state.m_rollSets.OpenHeader(), "[T5]");
-    ParseLogLine(sink, sink.m_request.m_reports, "[T7] **A Magic Die is rolled by Ddd.", state);
-    ParseLogLine(sink, sink.m_request.m_reports, result, state);
-    FlushRollSet(sink, sink.m_request.m_reports, state);
+    state.Read("[T5] **A Magic Die is rolled by Ccc.");
+    state.Read("[T6] ----------------");
+    EXPECT_EQ(state.RollSets().OpenHeader(), "[T5]");
+    state.Read("[T7] **A Magic Die is rolled by Ddd.");
+    state.Read(result);
+    state.Flush();
     EXPECT_TRUE(sink.m_strRollPane.ends_with("\r\n[T5]\r\n1) Ddd rolled 50 (1 - 100).\r\n"));
 }
 

@@ -1,5 +1,6 @@
 // Lines cut from bytes as the game appends them: a line is handed on only when
 // its LF has come, by the same rules as the reader's, whatever the pieces.
+#include "night/night.h"
 #include "reading/byte_reader.h"
 #include "reading/line_source.h"
 #include "reading/log_file.h"
@@ -28,6 +29,12 @@ std::string Loot(const std::string& looter, const std::string& item) {
     return "[T] --" + looter + " has looted a " + item + ".--";
 }
 
+SScanRequest Request(const SReportOptions& options) {
+    SScanRequest request;
+    request.m_reports = options;
+    return request;
+}
+
 // A log that the game appends to piece by piece, read after each piece.
 struct SFeeding {
     explicit SFeeding(const SReportOptions& options = {}) : m_options(options) {
@@ -37,7 +44,7 @@ struct SFeeding {
     // Reads on from where the last read ended; returns the bytes read.
     std::uint64_t ReadAvailable() {
         std::uint64_t bytesRead = 0;
-        EXPECT_FALSE(m_source.ReadAvailable(m_bytes, m_nPosition, bytesRead));
+        EXPECT_FALSE(m_source.ReadAvailable(m_bytes, 0, m_nPosition, bytesRead));
         m_nPosition += bytesRead;
         return bytesRead;
     }
@@ -52,7 +59,8 @@ struct SFeeding {
     CByteReader m_bytes{m_file};
     CRecordingSink m_sink;
     SReportOptions m_options;
-    CRecognizer m_recognizer{m_sink, m_options};
+    CNight m_night{m_sink, Request(m_options)};
+    CRecognizer m_recognizer{m_night, m_options, false};
     CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
     std::uint64_t m_nPosition = 0;
 };

@@ -2,6 +2,7 @@
 // appended pieces, a log that is cut short or replaced, and a move to another
 // log.
 #include "follow_lines.h"
+#include "night/night.h"
 #include "reading/log_reader.h"
 #include "recognition/recognizer.h"
 #include "recording_sink.h"
@@ -36,7 +37,8 @@ protected:
 
     CTempFile m_log;
     CRecordingSink m_sink;
-    CRecognizer m_recognizer{m_sink, m_sink.m_request.m_reports};
+    CNight m_night{m_sink, m_sink.m_request};
+    CRecognizer m_recognizer{m_night, m_sink.m_request.m_reports, false};
     CLineSource m_source{m_sink, m_recognizer, m_sink.m_bCancel};
     CLogReader m_reader{m_source};
 };
@@ -152,7 +154,8 @@ TEST_F(LogReader, MoveGoesOnWithAnotherLogFromWhereItStoodAfterTheOldOnesLastLin
 
 TEST(LogReaderErrors, MissingLogAndFailingReadAreReturned) {
     CRecordingSink sink;
-    CRecognizer recognizer(sink, sink.m_request.m_reports);
+    CNight night(sink, sink.m_request);
+    CRecognizer recognizer(night, sink.m_request.m_reports, false);
     CLineSource source(sink, recognizer, sink.m_bCancel);
     sink.m_request.m_logPath = "/nonexistent-brindle-dir/eqlog.txt";
     EXPECT_EQ(CLogReader(source).Open(sink.m_request), std::errc::no_such_file_or_directory);

@@ -1,5 +1,6 @@
 // The one-line roll of current servers: "**A Magic Die is rolled by Name. It
 // could have been any number from 1 to 1000, but this time it turned up a 11."
+#include "line_feed.h"
 #include "log_analysis.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
@@ -57,13 +58,13 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
     for (const SOneLineCase& c : cases) {
         CRecordingSink sink;
         sink.m_request.m_reports.m_bClassicOneLineRolls = true;
-        SParseState state(sink.m_request.m_reports);
-        ParseLogLine(sink, sink.m_request.m_reports, c.line, state);
-        EXPECT_EQ(state.m_strCurrentRoller, c.roller) << c.line;
-        EXPECT_EQ(state.m_rollSets.OpenHeader(), kStamp) << c.line;
-        ASSERT_EQ(state.m_rollSets.OpenRolls().size(), c.roll ? 1u : 0u) << c.line;
+        CLineFeed state(sink, sink.m_request.m_reports);
+        state.Read(c.line);
+        EXPECT_EQ(state.State().m_strCurrentRoller, c.roller) << c.line;
+        EXPECT_EQ(state.RollSets().OpenHeader(), kStamp) << c.line;
+        ASSERT_EQ(state.RollSets().OpenRolls().size(), c.roll ? 1u : 0u) << c.line;
         if (c.roll) {
-            const SRollRecord& roll = state.m_rollSets.OpenRolls().front();
+            const SRollRecord& roll = state.RollSets().OpenRolls().front();
             EXPECT_EQ(roll.m_strName, c.roll->m_strName) << c.line;
             EXPECT_EQ(roll.m_nResult, c.roll->m_nResult) << c.line;
             EXPECT_EQ(roll.m_nLow, c.roll->m_nLow) << c.line;
@@ -75,13 +76,12 @@ TEST(OneLineRoll, FieldsAreCutFromTheWordsAfterTheName) {
 
 TEST(OneLineRoll, WithoutTheOptionItIsADieAnnouncementOnly) {
     CRecordingSink sink;
-    SParseState state(sink.m_request.m_reports);
-    state.m_rollSets.Announce("[earlier]");
-    ParseLogLine(sink, sink.m_request.m_reports,
-                 kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.", state);
-    EXPECT_TRUE(state.m_rollSets.OpenRolls().empty());
-    EXPECT_EQ(state.m_strCurrentRoller, "Zudada");
-    EXPECT_EQ(state.m_rollSets.OpenHeader(), "[earlier]");
+    CLineFeed state(sink, sink.m_request.m_reports);
+    state.RollSets().Announce("[earlier]");
+    state.Read(kDie + "Zudada. " + kWords + "1 to 1000, but this time it turned up a 11.");
+    EXPECT_TRUE(state.RollSets().OpenRolls().empty());
+    EXPECT_EQ(state.State().m_strCurrentRoller, "Zudada");
+    EXPECT_EQ(state.RollSets().OpenHeader(), "[earlier]");
 }
 
 TEST(OneLineRoll, RanksWithTwoLineRollsInOneSet) {

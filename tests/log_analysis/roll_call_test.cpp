@@ -1,6 +1,6 @@
 // The items a chat message calls a roll for, and messages that call none.
-#include "night/roll_call.h"
 #include "recognition/item_name.h"
+#include "recognition/roll_call.h"
 
 #include <gtest/gtest.h>
 

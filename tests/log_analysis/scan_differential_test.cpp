@@ -1,6 +1,7 @@
 // The block scan against a plain line-by-line loop kept here: thousands of
 // random logs full of whole and broken markers, odd line ends, Ctrl-Z, NUL and
 // high bytes must give the same panes and the same progress, call for call.
+#include "line_feed.h"
 #include "log_analysis.h"
 #include "recording_sink.h"
 #include "temp_file.h"
@@ -27,7 +28,7 @@ void ScanLineByLine(CRecordingSink& sink, std::string_view file) {
     }
     file = file.substr(0, file.find('\x1a'));
     sink.OnLogOpened();
-    SParseState state(sink.m_request.m_reports);
+    CLineFeed state(sink, sink.m_request.m_reports);
     std::uint64_t consumed = 0;
     std::int32_t last = 0;
     while (!file.empty()) {
@@ -38,7 +39,7 @@ void ScanLineByLine(CRecordingSink& sink, std::string_view file) {
             line.remove_suffix(1);
         }
         consumed += line.size() + 2;
-        ParseLogLine(sink, sink.m_request.m_reports, line, state);
+        state.Read(line);
         if (window != 0) {
             const auto percent = static_cast<std::int32_t>(static_cast<double>(consumed) /
                                                            static_cast<double>(window) * 100.0);
@@ -51,7 +52,7 @@ void ScanLineByLine(CRecordingSink& sink, std::string_view file) {
             break;
         }
     }
-    FlushRollSet(sink, sink.m_request.m_reports, state);
+    state.Flush();
 }
 
 class CLogMaker {
@@ -138,7 +139,8 @@ void ExpectSameScan(const std::string& log, const CReadWindow& window, int cance
     const auto configure = [&](CRecordingSink& sink) {
         sink.m_request.m_readWindow = window;
         if (cancelAtAppend >= 0) {
-            sink.m_onAppend = [&sink, count = 0, cancelAtAppend](EPane, const std::string&) mutable {
+            sink.m_onAppend = [&sink, count = 0, cancelAtAppend](EPane,
+                                                                 const std::string&) mutable {
                 if (count++ == cancelAtAppend) {
                     sink.m_bCancel = 1;
                 }

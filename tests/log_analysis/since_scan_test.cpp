@@ -1,7 +1,9 @@
 // A scan and a follow that start at a time: only what the log says from then
 // on is reported, and the progress figure runs over that stretch alone.
 #include "evening_log.h"
+#include "night/night.h"
 #include "reading/log_reader.h"
+#include "reading/time_stamp.h"
 #include "recognition/recognizer.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
@@ -43,7 +45,8 @@ TEST(SinceScan, FollowStartsAtTheTimeAndGoesOnWithWhatIsAppended) {
     CRecordingSink sink;
     sink.m_request.m_logPath = log.Path();
     sink.m_request.m_readWindow = kHalfPast;
-    CRecognizer recognizer(sink, sink.m_request.m_reports);
+    CNight night(sink, sink.m_request);
+    CRecognizer recognizer(night, sink.m_request.m_reports, false);
     CLineSource source(sink, recognizer, sink.m_bCancel);
     CLogReader reader(source);
     ASSERT_FALSE(reader.Open(sink.m_request));

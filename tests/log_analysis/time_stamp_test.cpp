@@ -1,6 +1,6 @@
 // The log's line stamps and the --since time: which forms are taken, what they
 // count, and the reasons given for the forms that are not.
-#include "recognition/time_stamp.h"
+#include "reading/time_stamp.h"
 
 #include <gtest/gtest.h>
 

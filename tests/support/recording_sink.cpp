@@ -1,5 +1,7 @@
 #include "recording_sink.h"
 
+#include "night/award_book.h"
+
 void CRecordingSink::OnLogOpened() {
     m_calls.push_back("clear");
     m_strRollPane.clear();
@@ -54,21 +56,20 @@ void CRecordingSink::OnReadError(const std::error_code&) {
     m_calls.push_back("error");
 }
 
-CAwardFeed* CRecordingSink::Awards() {
-    if (!m_bAwards) {
-        return nullptr;
-    }
-    return &m_awardFeed.emplace(*this, m_request.m_reports.m_bFirstRollOnly);
-}
-
 void CRecordingSink::OnAward(const SAward& award) {
     ++m_nAwardReports;
-    if (static_cast<std::size_t>(award.m_nId) > m_awards.size()) {
-        m_awards.resize(static_cast<std::size_t>(award.m_nId));
-    }
-    m_awards[static_cast<std::size_t>(award.m_nId) - 1] = award;
+    m_awards.Apply(award);
 }
 
 void CRecordingSink::Scan() {
-    ScanLog(m_request, *this, m_bCancel);
+    m_pAwardBook = ScanLog(m_request, *this, m_bCancel);
+}
+
+void CRecordingSink::CorrectItem(std::int32_t nId, std::string item) {
+    if (!m_pAwardBook) {
+        return; // the scan made no awards
+    }
+    for (const SAward& award : m_pAwardBook->CorrectItem(nId, std::move(item))) {
+        OnAward(award);
+    }
 }

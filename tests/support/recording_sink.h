@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log_analysis.h"
-#include "night/award_feed.h"
+#include "night/award_list.h"
 #include "night/reports.h"
 #include "writers/pane_lines.h"
 
@@ -30,11 +30,10 @@ public:
     std::vector<std::int32_t> m_progress; // positions sent during the scan
     std::vector<SRollSetReport> m_rollSets;
     std::vector<SLootRecord> m_loot;
-    // Set before the scan: it makes awards. Each award's last report is kept
-    // by id; the feed stays for corrections after the scan.
-    bool m_bAwards = false;
-    std::optional<CAwardFeed> m_awardFeed;
-    std::vector<SAward> m_awards;
+    // With m_request.m_bAwards: each award's last report, by id, and the
+    // book the scan left, for corrections after it.
+    CAwardList m_awards;
+    CAwardBookPtr m_pAwardBook;
     std::int32_t m_nAwardReports = 0;
 
     // Run after the operation has been recorded.
@@ -49,11 +48,14 @@ public:
     void OnOpenRollSets(const std::vector<SRollSetReport>& reports) override;
     void OnLoot(const SLootRecord& record) override;
     void OnReadError(const std::error_code& error) override;
-    CAwardFeed* Awards() override;
     void OnAward(const SAward& award) override;
 
     // Runs the scan of m_request on this thread.
     void Scan();
+    // After the scan: the user's name for an award's item, applied to the
+    // book, each changed award reported as the scan would.
+    void CorrectItem(std::int32_t nId, std::string item);
+    const std::vector<SAward>& Awards() const { return m_awards.Awards(); }
 
 private:
     void Append(EPane pane, const std::string& strLine);

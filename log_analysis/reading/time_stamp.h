@@ -7,6 +7,8 @@
 // values, and a span back is a subtraction; no time zone is involved.
 #pragma once
 
+#include "scan_request.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,15 +26,6 @@ std::optional<std::int64_t> LineStampSeconds(std::string_view text);
 // Seconds on the log's clock of a date and time; the fields must be valid.
 std::int64_t CalendarSeconds(std::int64_t year, unsigned month, unsigned day, unsigned hour,
                              unsigned minute, unsigned second);
-
-// Where a scan starts reading: at a time on the log's clock, or a span back
-// from the log's last time stamp.
-struct SSinceTime {
-    bool m_bBackFromLastStamp = false;
-    std::int64_t m_nSeconds = 0; // the time, or the length of the span
-
-    bool operator==(const SSinceTime&) const = default;
-};
 
 // Parses "YYYY-MM-DD HH:MM[:SS]", or a span back of whole seconds, minutes,
 // hours or days ("45s", "90m", "2h", "1d"). On a bad form returns false with

@@ -1,0 +1,81 @@
+#include "night.h"
+
+#include "reports.h"
+
+CNight::CNight(CScanSink& sink, const SScanRequest& request)
+    : m_sink(sink), m_rollSets(sink, request.m_reports),
+      m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr) {}
+
+void CNight::OnFileStart(const SLinePlace& place) {
+    m_calls.FileStart(place);
+}
+
+void CNight::OnDieAnnouncement(std::string_view stamp) {
+    m_rollSets.Announce(stamp);
+}
+
+void CNight::OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) {
+    // The sets that the roll closes by its stamp close before it: it belongs
+    // to the next.
+    Closed(m_rollSets.AddRoll(roll, headerStamp, at.m_nStamp), std::nullopt);
+    NoteStamp(at.m_nStamp);
+    if (m_pAwards) {
+        m_pAwards->OnRoll(at);
+    }
+}
+
+void CNight::OnSeparator(const SLineAt& at) {
+    NoteStamp(at.m_nStamp);
+    Closed(m_rollSets.FlushRollSet(), m_lastStamp);
+}
+
+void CNight::OnLoot(const SLootRecord& record) {
+    ReportLoot(m_sink, record);
+}
+
+void CNight::OnHandOut(const SLootRecord& handOut, const SLineAt& at) {
+    NoteStamp(at.m_nStamp);
+    if (m_pAwards) {
+        Report(m_pAwards->OnHandOut(handOut, at));
+    }
+}
+
+void CNight::CloseRollSets() {
+    Closed(m_rollSets.FlushRollSet(), m_lastStamp);
+}
+
+void CNight::CaughtUp(std::chrono::steady_clock::time_point now) {
+    Closed(m_rollSets.CloseOnClock(now), std::nullopt);
+    if (m_pAwards) {
+        for (SItemCorrection& correction : m_sink.TakeItemCorrections()) {
+            Report(m_pAwards->CorrectItem(correction.m_nAwardId, std::move(correction.m_strItem)));
+        }
+    }
+    m_rollSets.ShowOpenSets(now);
+}
+
+void CNight::Closed(const std::vector<SClosedRollSet>& closed,
+                    std::optional<std::optional<std::int64_t>> closeStamp) {
+    if (!m_pAwards) {
+        return;
+    }
+    for (const SClosedRollSet& set : closed) {
+        // A set closed by time is dated by its own last roll, so that a
+        // follow, whose clock closes it before the next line comes, dates it
+        // as a read of the same log does.
+        Report(
+            m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp, m_calls));
+    }
+}
+
+void CNight::NoteStamp(std::optional<std::int64_t> stamp) {
+    if (stamp) {
+        m_lastStamp = stamp;
+    }
+}
+
+void CNight::Report(const std::vector<SAward>& awards) {
+    for (const SAward& award : awards) {
+        m_sink.OnAward(award);
+    }
+}

@@ -1,0 +1,64 @@
+// The night as one scan reads it: the consumer of recognition's line events.
+// It hands them to the roll-set reporting and, when the request asks for
+// awards, to the award book, which hears of each set as it closes; the
+// awards that change go to the sink. Between the two, the sets' closes are
+// dated on the log's clock.
+#pragma once
+
+#include "award_book.h"
+#include "log_analysis.h"
+#include "reading/read_back.h"
+#include "recognition/call_lines.h"
+#include "recognition/line_events.h"
+#include "roll_set_reporting.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class CNight final : public CLineEvents {
+public:
+    CNight(CScanSink& sink, const SScanRequest& request);
+    // Where the awards read back the chat that called a set's range: the
+    // scan's reader, made after the night that its lines reach.
+    void ReadCallsFrom(const CReadBack& log) { m_calls.ReadFrom(log); }
+
+    void OnFileStart(const SLinePlace& place) override;
+    void OnDieAnnouncement(std::string_view stamp) override;
+    void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) override;
+    void OnSeparator(const SLineAt& at) override;
+    void OnLoot(const SLootRecord& record) override;
+    void OnHandOut(const SLootRecord& handOut, const SLineAt& at) override;
+
+    // The end of the scan, Cancel, or a move to another log: the open roll
+    // sets close and are reported, if they hold rolls.
+    void CloseRollSets();
+    // A follow has read all there is, at now: the sets whose pause or timer
+    // ran out on the clock close, the user's corrections of awards are
+    // applied, and the open sets are shown if they changed.
+    void CaughtUp(std::chrono::steady_clock::time_point now);
+
+    // The award book, for the corrections made once the scan has ended; null
+    // when the request asked for no awards.
+    CAwardBookPtr TakeAwardBook() { return std::move(m_pAwards); }
+    // The open roll sets.
+    CRollSetBuilder& RollSets() { return m_rollSets.RollSets(); }
+
+private:
+    // Sets closed at closeStamp (none: each at its last roll, as a pause or
+    // timer closes it) go to the awards.
+    void Closed(const std::vector<SClosedRollSet>& closed,
+                std::optional<std::optional<std::int64_t>> closeStamp);
+    void NoteStamp(std::optional<std::int64_t> stamp);
+    void Report(const std::vector<SAward>& awards);
+
+    CScanSink& m_sink;
+    CRollSetReporting m_rollSets;
+    CAwardBookPtr m_pAwards; // null without awards
+    CCallLines m_calls;
+    // The log's clock: the last readable stamp of a roll, /who line or
+    // hand-out, which dates a close at the end of the scan.
+    std::optional<std::int64_t> m_lastStamp;
+};

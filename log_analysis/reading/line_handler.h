@@ -1,0 +1,27 @@
+// What the line source hands a scan's lines to: recognition, which alone
+// knows which lines matter. The source asks it where the next line worth
+// reading starts, so that the many lines between are passed over a block at
+// a time.
+#pragma once
+
+#include "line_place.h"
+
+#include <string_view>
+
+class CLineHandler {
+public:
+    virtual ~CLineHandler() = default;
+
+    // Reading of a file begins at place: the log as opened, at its read
+    // window, or a log that replaced it.
+    virtual void StartOfFile(const SLinePlace& place) = 0;
+    // The next line begins at the file's first byte.
+    virtual void StartOfLog() = 0;
+    // The start of the first line of [from, end) that the handler reads, from
+    // being a line start; end when it reads none of them.
+    virtual const char* NextLineToRead(const char* from, const char* end) = 0;
+    // Whole lines that it does not read went by.
+    virtual void PassPlainLines() = 0;
+    // One line to read, without its line end, and where it lies.
+    virtual void ReadLine(std::string_view line, const SLinePlace& place) = 0;
+};

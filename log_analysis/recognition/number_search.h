@@ -1,0 +1,14 @@
+// A block-wide search for a number's digits, as a call names a range's upper
+// bound: a raid night's chat is long and holds that number rarely, so the
+// search tests sixteen bytes at a time for the first and last digit before it
+// looks closer.
+#pragma once
+
+#include <string_view>
+
+// The start of the first (FindFirstNumber) or last (FindLastNumber) place in
+// [begin, end) where digits stand with no digit right before or after them
+// (a digit outside [begin, end) is not looked at); null when none. digits
+// holds one digit at least.
+const char* FindFirstNumber(const char* begin, const char* end, std::string_view digits);
+const char* FindLastNumber(const char* begin, const char* end, std::string_view digits);
