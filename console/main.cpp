@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #ifndef BRINDLE_VERSION
@@ -68,7 +69,9 @@ int Scan(SScanOptions options) {
         constexpr int kCountdownLookMs = 200;
         pWatcher = std::make_unique<CLogWatcher>(
             request.m_logPath,
-            request.m_reports.m_nRollTimerSeconds > 0 ? kCountdownLookMs : INT_MAX);
+            std::holds_alternative<SCloseOnTimer>(request.m_reports.m_closeRollSets)
+                ? kCountdownLookMs
+                : INT_MAX);
     }
     CConsoleSink sink(options, stdout, stderr, pWatcher.get());
     g_bScanning = true;

@@ -15,6 +15,9 @@ struct SOptionDraft {
     // the line is read is it known whether both were given.
     std::optional<SLastMegabytes> m_lastMegabytes;
     std::optional<SSinceTime> m_sinceTime;
+    // --pause and --timer likewise: the two given at once are a usage error.
+    std::optional<SCloseOnPause> m_pause;
+    std::optional<SCloseOnTimer> m_timer;
     bool m_bFormatsClash = false; // two different output formats were chosen
     bool m_bOptionsEnded = false; // after "--" every argument is the log
 };
@@ -79,13 +82,21 @@ bool SetRollDuration(const std::string* pValue, std::string_view option, std::st
 }
 
 bool SetPause(SOptionDraft& draft, const std::string* pValue, std::string& error) {
-    return SetRollDuration(pValue, "--pause", "pause",
-                           draft.m_options.m_request.m_reports.m_nRollPauseSeconds, error);
+    SCloseOnPause pause;
+    if (!SetRollDuration(pValue, "--pause", "pause", pause.m_nSeconds, error)) {
+        return false;
+    }
+    draft.m_pause = pause;
+    return true;
 }
 
 bool SetTimer(SOptionDraft& draft, const std::string* pValue, std::string& error) {
-    return SetRollDuration(pValue, "--timer", "timer",
-                           draft.m_options.m_request.m_reports.m_nRollTimerSeconds, error);
+    SCloseOnTimer timer;
+    if (!SetRollDuration(pValue, "--timer", "timer", timer.m_nSeconds, error)) {
+        return false;
+    }
+    draft.m_timer = timer;
+    return true;
 }
 
 bool ChooseFormat(SOptionDraft& draft, EOutputFormat format) {
@@ -338,9 +349,14 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
         error = "--json and --csv both choose the output's form: give only one";
         return false;
     }
-    if (request.m_reports.m_nRollPauseSeconds > 0 && request.m_reports.m_nRollTimerSeconds > 0) {
+    if (draft.m_pause && draft.m_timer) {
         error = "--pause and --timer both choose when a roll set closes: give only one";
         return false;
+    }
+    if (draft.m_pause) {
+        request.m_reports.m_closeRollSets = *draft.m_pause;
+    } else if (draft.m_timer) {
+        request.m_reports.m_closeRollSets = *draft.m_timer;
     }
     if (draft.m_sinceTime && draft.m_lastMegabytes) {
         error = "--since and --last both choose where reading starts: give only one";
@@ -381,7 +397,7 @@ std::string Utf8(const std::filesystem::path& path) {
 
 bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& options,
                   std::string& error) {
-    SOptionDraft draft{options, {}, {}};
+    SOptionDraft draft{options, {}, {}, {}, {}};
     std::vector<std::filesystem::path> logPaths;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string arg = Utf8(args[i]);

@@ -11,6 +11,29 @@
 // longest timer.
 inline constexpr std::int32_t kLongestRollPause = 3'600;
 
+// When roll sets close besides a /who line, one of three (night/close_rule.h
+// holds the arithmetic of each):
+// At /who only: one set gathers every range until a /who line.
+struct SCloseAtWho {
+    bool operator==(const SCloseAtWho&) const = default;
+};
+// On a pause: a roll stamped more than m_nSeconds after the open set's last
+// roll closes that set first, and a follow closes the open set once this long
+// has passed on the clock since its last roll was read.
+struct SCloseOnPause {
+    std::int32_t m_nSeconds = 0;
+    bool operator==(const SCloseOnPause&) const = default;
+};
+// On a timer: each roll range has its own open set, and a roll stamped more
+// than m_nSeconds after its set's first roll closes that set first, as the
+// clock does while a follow waits. A /who line closes every open set either
+// way.
+struct SCloseOnTimer {
+    std::int32_t m_nSeconds = 0;
+    bool operator==(const SCloseOnTimer&) const = default;
+};
+using CCloseRollSets = std::variant<SCloseAtWho, SCloseOnPause, SCloseOnTimer>;
+
 // Which report the scan makes and which line forms it reads. All off is the
 // classic report: one ranked block per roll set, the two-line roll only.
 struct SReportOptions {
@@ -24,16 +47,7 @@ struct SReportOptions {
     // count or no article and a source; and a roll, loot or separator text
     // counts only right after the line's time stamp, never inside chat.
     bool m_bCurrentForms = false;
-    // A roll stamped more than this many seconds after the open set's last
-    // roll closes that set first, and a follow closes the open set once this
-    // long has passed on the clock since its last roll was read; 0 closes
-    // sets at /who only.
-    std::int32_t m_nRollPauseSeconds = 0;
-    // Instead of a pause: each roll range has its own open set, and a roll
-    // stamped more than this many seconds after its set's first roll closes
-    // that set first, as the clock does while a follow waits; 0 off. A /who
-    // line closes every open set either way.
-    std::int32_t m_nRollTimerSeconds = 0;
+    CCloseRollSets m_closeRollSets = SCloseAtWho{}; // besides /who
 
     bool operator==(const SReportOptions&) const = default;
 };

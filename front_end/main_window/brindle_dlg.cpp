@@ -67,8 +67,7 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_logPath = m_strLogPath;
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
-    request.m_reports.m_nRollPauseSeconds = m_rollSetClosing.m_nPauseSeconds;
-    request.m_reports.m_nRollTimerSeconds = m_rollSetClosing.m_nTimerSeconds;
+    request.m_reports.m_closeRollSets = m_rollSetClosing;
     return request;
 }
 

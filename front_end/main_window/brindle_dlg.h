@@ -135,7 +135,7 @@ private:
     std::int32_t m_nReadAll = 1;
     CSettingsStore m_settings;
     COptionSwitches m_options{};
-    SRollSetClosing m_rollSetClosing; // all 0: roll sets close at /who only
+    CCloseRollSets m_rollSetClosing;
     CPaneView m_rollPane;
     CPaneView m_lootPane;
     CSavedResults m_savedResults; // the panes' reports as a save writes them

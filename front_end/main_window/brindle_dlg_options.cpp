@@ -14,7 +14,7 @@ namespace {
 // The radio check on the item of the closing, or on none for a stored pause
 // or timer that no item offers. Both calls find the submenu's items by their
 // ids.
-void ShowRollSetClosing(HMENU hMenu, const SRollSetClosing& closing) {
+void ShowRollSetClosing(HMENU hMenu, const CCloseRollSets& closing) {
     const auto row =
         std::find_if(kCloseRollSetsTable.begin(), kCloseRollSetsTable.end(),
                      [&closing](const SCloseRollSetsRow& r) { return r.m_closing == closing; });

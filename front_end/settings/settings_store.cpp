@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -114,26 +115,29 @@ void CSettingsStore::StoreOption(EOption option, bool bOn) const {
     StoreDword(kOptionTable[option].m_pszValueName, bOn ? 1 : 0);
 }
 
-SRollSetClosing CSettingsStore::LoadRollSetClosing() const {
+CCloseRollSets CSettingsStore::LoadRollSetClosing() const {
     DWORD nPause = 0;
     DWORD nTimer = 0;
     if (const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ)) {
         ReadDword(key.Get(), kRollPauseValueName, nPause);
         ReadDword(key.Get(), kRollTimerValueName, nTimer);
     }
-    const auto seconds = [](DWORD nValue) {
-        return nValue <= kLongestRollPause ? static_cast<std::int32_t>(nValue) : 0;
-    };
-    SRollSetClosing closing{.m_nPauseSeconds = seconds(nPause)};
-    if (closing.m_nPauseSeconds == 0) {
-        closing.m_nTimerSeconds = seconds(nTimer);
+    const auto honoured = [](DWORD nValue) { return nValue >= 1 && nValue <= kLongestRollPause; };
+    // The pause first: beside a timer it is the later choice (window_options.h).
+    if (honoured(nPause)) {
+        return SCloseOnPause{static_cast<std::int32_t>(nPause)};
     }
-    return closing;
+    if (honoured(nTimer)) {
+        return SCloseOnTimer{static_cast<std::int32_t>(nTimer)};
+    }
+    return SCloseAtWho{};
 }
 
-void CSettingsStore::StoreRollSetClosing(const SRollSetClosing& closing) const {
-    StoreDword(kRollPauseValueName, static_cast<DWORD>(closing.m_nPauseSeconds));
-    StoreDword(kRollTimerValueName, static_cast<DWORD>(closing.m_nTimerSeconds));
+void CSettingsStore::StoreRollSetClosing(const CCloseRollSets& closing) const {
+    const auto* pPause = std::get_if<SCloseOnPause>(&closing);
+    const auto* pTimer = std::get_if<SCloseOnTimer>(&closing);
+    StoreDword(kRollPauseValueName, static_cast<DWORD>(pPause != nullptr ? pPause->m_nSeconds : 0));
+    StoreDword(kRollTimerValueName, static_cast<DWORD>(pTimer != nullptr ? pTimer->m_nSeconds : 0));
 }
 
 void CSettingsStore::StoreDword(const wchar_t* pszName, DWORD nValue) const {

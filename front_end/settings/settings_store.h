@@ -87,8 +87,9 @@ public:
     // Every switch as stored, all off when the key cannot be read.
     COptionSwitches LoadOptions() const;
     void StoreOption(EOption option, bool bOn) const;
-    SRollSetClosing LoadRollSetClosing() const;
-    void StoreRollSetClosing(const SRollSetClosing& closing) const;
+    // When roll sets close, a stored pause winning over a stored timer.
+    CCloseRollSets LoadRollSetClosing() const;
+    void StoreRollSetClosing(const CCloseRollSets& closing) const;
 
     // The stored placement of the window whose value pszName names; none when
     // there is none in the accepted form.

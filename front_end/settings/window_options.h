@@ -65,41 +65,33 @@ constexpr bool OptionRowsInPlace() {
 }
 static_assert(OptionRowsInPlace(), "each option's row sits at the option's place");
 
-// When roll sets close besides /who: on a pause between rolls, or a fixed time
-// after each range's first roll. The two are alternatives: at most one is set.
-struct SRollSetClosing {
-    std::int32_t m_nPauseSeconds = 0;
-    std::int32_t m_nTimerSeconds = 0;
-
-    bool operator==(const SRollSetClosing&) const = default;
-};
-
 // The Close Roll Sets submenu, one group of radio items apart from the
-// switches: one row each, menu item and the closing it chooses (all 0: at /who
-// only). The pause is stored as the REG_DWORD kRollPauseValueName and the
-// timer as kRollTimerValueName, in seconds, choosing one storing 0 as the
-// other; a stored closing of no row's is honoured as it is, and then no item
-// is checked.
+// switches: one row each, menu item and the closing it chooses. The pause is
+// stored as the REG_DWORD kRollPauseValueName and the timer as
+// kRollTimerValueName, in seconds, choosing one storing 0 as the other (at
+// /who only stores 0 as both); a stored closing of no row's is honoured as it
+// is, and then no item is checked.
 struct SCloseRollSetsRow {
     int m_nMenuId;
-    SRollSetClosing m_closing;
+    CCloseRollSets m_closing;
 };
 
 inline constexpr std::array<SCloseRollSetsRow, 9> kCloseRollSetsTable = {{
-    {ID_OPTIONS_PAUSE_WHO, {}},
-    {ID_OPTIONS_PAUSE_30S, {.m_nPauseSeconds = 30}},
-    {ID_OPTIONS_PAUSE_1M, {.m_nPauseSeconds = 60}},
-    {ID_OPTIONS_PAUSE_2M, {.m_nPauseSeconds = 120}},
-    {ID_OPTIONS_PAUSE_5M, {.m_nPauseSeconds = 300}},
-    {ID_OPTIONS_TIMER_30S, {.m_nTimerSeconds = 30}},
-    {ID_OPTIONS_TIMER_45S, {.m_nTimerSeconds = 45}},
-    {ID_OPTIONS_TIMER_1M, {.m_nTimerSeconds = 60}},
-    {ID_OPTIONS_TIMER_2M, {.m_nTimerSeconds = 120}},
+    {ID_OPTIONS_PAUSE_WHO, SCloseAtWho{}},
+    {ID_OPTIONS_PAUSE_30S, SCloseOnPause{30}},
+    {ID_OPTIONS_PAUSE_1M, SCloseOnPause{60}},
+    {ID_OPTIONS_PAUSE_2M, SCloseOnPause{120}},
+    {ID_OPTIONS_PAUSE_5M, SCloseOnPause{300}},
+    {ID_OPTIONS_TIMER_30S, SCloseOnTimer{30}},
+    {ID_OPTIONS_TIMER_45S, SCloseOnTimer{45}},
+    {ID_OPTIONS_TIMER_1M, SCloseOnTimer{60}},
+    {ID_OPTIONS_TIMER_2M, SCloseOnTimer{120}},
 }};
 // Stored pauses and timers from 1 to kLongestRollPause seconds are honoured;
-// any other reads as 0. Where both are stored by hand the pause wins: an
-// older Brindle, which knows no timer, stores only the pause, so that a pause
-// beside a timer is the later choice.
+// any other reads as none. Where both are stored (by hand, or left by an older
+// Brindle) the pause wins: an older Brindle, which knows no timer, stores only
+// the pause, so that a pause beside a timer is the later choice.
+// CSettingsStore::LoadRollSetClosing decides it, and only there.
 inline constexpr const wchar_t* kRollPauseValueName = L"RollPause";
 inline constexpr const wchar_t* kRollTimerValueName = L"RollTimer";
 

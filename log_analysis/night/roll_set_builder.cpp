@@ -1,16 +1,16 @@
 #include "roll_set_builder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
-CRollSetBuilder::CRollSetBuilder(const SReportOptions& options)
-    : m_nPauseSeconds(options.m_nRollPauseSeconds), m_nTimerSeconds(options.m_nRollTimerSeconds) {}
+CRollSetBuilder::CRollSetBuilder(const SReportOptions& options) : m_rule(options.m_closeRollSets) {}
 
 void CRollSetBuilder::Announce(std::string_view stamp) {
-    if (m_nPauseSeconds > 0 || m_nTimerSeconds > 0) {
+    if (m_rule.ClosesByTime()) {
         m_strAnnouncedSinceRoll = stamp;
     }
-    if (m_nTimerSeconds > 0) {
+    if (m_rule.SetPerRange()) {
         return; // the roll's range tells which set it heads
     }
     SOpenRollSet& set = m_sets.empty() ? Open({}) : m_sets.front();
@@ -100,7 +100,7 @@ bool CRollSetBuilder::HasRolls() const {
 }
 
 SOpenRollSet& CRollSetBuilder::SetFor(const SRollRecord& roll) {
-    if (m_nTimerSeconds <= 0) {
+    if (!m_rule.SetPerRange()) {
         return m_sets.empty() ? Open({}) : m_sets.front();
     }
     const auto set = std::find_if(m_sets.begin(), m_sets.end(), [&roll](const SOpenRollSet& s) {
@@ -118,14 +118,15 @@ SOpenRollSet& CRollSetBuilder::Open(std::string header) {
 
 bool CRollSetBuilder::TimeCloses(const SOpenRollSet& set,
                                  std::optional<std::int64_t> rollStamp) const {
-    if (set.m_rolls.empty() || !rollStamp) {
+    // The first and last stamps are set together, by the set's first
+    // stamped roll.
+    if (set.m_rolls.empty() || !rollStamp || !set.m_firstRollStamp || !set.m_lastRollStamp) {
         return false;
     }
-    if (m_nTimerSeconds > 0) {
-        return set.m_firstRollStamp && *rollStamp - *set.m_firstRollStamp > m_nTimerSeconds;
-    }
-    return m_nPauseSeconds > 0 && set.m_lastRollStamp &&
-           *rollStamp - *set.m_lastRollStamp > m_nPauseSeconds;
+    using std::chrono::seconds;
+    return m_rule.Over(
+        SRollTimes<seconds>{seconds(*set.m_firstRollStamp), seconds(*set.m_lastRollStamp)},
+        seconds(*rollStamp));
 }
 
 SClosedRollSet CRollSetBuilder::CloseAt(std::size_t index, bool bByTime) {
@@ -135,7 +136,7 @@ SClosedRollSet CRollSetBuilder::CloseAt(std::size_t index, bool bByTime) {
     m_change = EOpenSetChange::Closed;
     // On a pause, a die announcement read since the last roll belongs to the
     // next set, which it heads, as it would after /who.
-    if (bByTime && m_nTimerSeconds <= 0 && !m_strAnnouncedSinceRoll.empty()) {
+    if (bByTime && !m_rule.SetPerRange() && !m_strAnnouncedSinceRoll.empty()) {
         Open(m_strAnnouncedSinceRoll);
     }
     return closed;

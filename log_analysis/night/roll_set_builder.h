@@ -12,6 +12,7 @@
 // own timer, so that items rolled at once over different ranges close apart.
 #pragma once
 
+#include "close_rule.h"
 #include "records.h"
 #include "scan_request.h"
 
@@ -52,8 +53,8 @@ enum class EOpenSetChange {
 
 class CRollSetBuilder {
 public:
-    // Closes sets as options say: on a pause (m_nRollPauseSeconds), or a
-    // fixed time after their first roll (m_nRollTimerSeconds), besides /who.
+    // Closes sets as options.m_closeRollSets says: on a pause, or a fixed
+    // time after their first roll, besides /who.
     explicit CRollSetBuilder(const SReportOptions& options = {});
 
     // A die announcement stamped so: it heads the open set if that has no
@@ -101,8 +102,7 @@ private:
     // read since the last roll on to the next set.
     SClosedRollSet CloseAt(std::size_t index, bool bByTime);
 
-    std::int32_t m_nPauseSeconds;
-    std::int32_t m_nTimerSeconds;
+    CCloseRule m_rule;
     std::vector<SOpenRollSet> m_sets;
     // Only while a pause or timer can close sets: the stamp of a die
     // announcement read since the last roll, which heads the set that opens

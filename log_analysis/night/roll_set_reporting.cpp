@@ -3,8 +3,8 @@
 #include "reports.h"
 
 CRollSetReporting::CRollSetReporting(CScanSink& sink, const SReportOptions& options)
-    : m_sink(sink), m_options(options), m_rollSets(options),
-      m_pauseClock(options.m_nRollPauseSeconds), m_timerClock(options.m_nRollTimerSeconds) {}
+    : m_sink(sink), m_options(options), m_rollSets(options), m_closeClock(options.m_closeRollSets) {
+}
 
 std::vector<SClosedRollSet> CRollSetReporting::Reported(std::vector<SClosedRollSet> closed) {
     for (const SClosedRollSet& set : closed) {
@@ -28,17 +28,8 @@ CRollSetReporting::CloseOnClock(std::chrono::steady_clock::time_point now) {
     // The game may write nothing more for a long while: a set the players
     // have stopped rolling into, or whose time is over, closes by itself.
     std::vector<SClosedRollSet> closed;
-    if (m_pauseClock.PauseOver(m_rollSets, now)) {
-        closed.push_back(*m_rollSets.CloseOnClock(m_rollSets.OpenSets().front().m_nId));
-    }
-    m_timerClock.Look(m_rollSets, now);
-    std::vector<std::uint64_t> over;
-    for (const SOpenRollSet& set : m_rollSets.OpenSets()) {
-        if (m_timerClock.SecondsLeft(set.m_nId, now) == 0) {
-            over.push_back(set.m_nId);
-        }
-    }
-    for (const std::uint64_t nId : over) {
+    m_closeClock.Look(m_rollSets, now);
+    for (const std::uint64_t nId : m_closeClock.SetsOver(now)) {
         closed.push_back(*m_rollSets.CloseOnClock(nId));
     }
     return Reported(std::move(closed));
@@ -47,7 +38,7 @@ CRollSetReporting::CloseOnClock(std::chrono::steady_clock::time_point now) {
 void CRollSetReporting::ShowOpenSets(std::chrono::steady_clock::time_point now) {
     std::vector<std::int32_t> countdown;
     for (const SOpenRollSet& set : m_rollSets.OpenSets()) {
-        if (const auto secondsLeft = m_timerClock.SecondsLeft(set.m_nId, now)) {
+        if (const auto secondsLeft = m_closeClock.SecondsLeft(set.m_nId, now)) {
             countdown.push_back(*secondsLeft);
         }
     }
@@ -57,7 +48,7 @@ void CRollSetReporting::ShowOpenSets(std::chrono::steady_clock::time_point now) 
         for (const SOpenRollSet& set : m_rollSets.OpenSets()) {
             if (!set.m_rolls.empty()) {
                 reports.push_back(MakeRollSetReport(m_options, set.m_strHeader, set.m_rolls, true));
-                reports.back().m_nClosesIn = m_timerClock.SecondsLeft(set.m_nId, now);
+                reports.back().m_nClosesIn = m_closeClock.SecondsLeft(set.m_nId, now);
             }
         }
         m_sink.OnOpenRollSets(reports);

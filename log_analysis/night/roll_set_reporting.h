@@ -4,10 +4,9 @@
 // the awards.
 #pragma once
 
+#include "close_clock.h"
 #include "log_analysis.h"
-#include "roll_pause.h"
 #include "roll_set_builder.h"
-#include "roll_timer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,7 +42,6 @@ private:
     CScanSink& m_sink;
     const SReportOptions m_options;
     CRollSetBuilder m_rollSets;
-    CRollPauseClock m_pauseClock;
-    CRollTimerClock m_timerClock;
+    CCloseClock m_closeClock;
     std::vector<std::int32_t> m_shownCountdown; // the seconds left that the sink has seen
 };

@@ -42,10 +42,16 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A byte that may stand beside a number a player typed: no digit, and none of
+// the time stamp's ":" and "]" that stand beside its numbers in every line.
+bool MayBorder(char c) {
+    return !IsDigit(c) && c != ':' && c != ']';
+}
+
 bool StandsAt(const char* begin, const char* end, const char* p, std::string_view digits) {
     const char* after = p + digits.size();
-    return std::memcmp(p, digits.data(), digits.size()) == 0 && (p == begin || !IsDigit(p[-1])) &&
-           (after == end || !IsDigit(*after));
+    return std::memcmp(p, digits.data(), digits.size()) == 0 && (p == begin || MayBorder(p[-1])) &&
+           (after == end || MayBorder(*after));
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 #include <string_view>
 
 // The start of the first (FindFirstNumber) or last (FindLastNumber) place in
-// [begin, end) where digits stand with no digit right before or after them
-// (a digit outside [begin, end) is not looked at); null when none. digits
-// holds one digit at least.
+// [begin, end) where digits stand with no digit, ":" or "]" right before or
+// after them (the bytes outside [begin, end) are not looked at): never a
+// number of a time stamp but its day. Null when none; digits holds one digit
+// at least.
 const char* FindFirstNumber(const char* begin, const char* end, std::string_view digits);
 const char* FindLastNumber(const char* begin, const char* end, std::string_view digits);

@@ -5,11 +5,11 @@
 #include "win_echo.h"
 
 #include <string>
+#include <variant>
 
 struct SParseState {
     explicit SParseState(const SReportOptions& options, bool bHandOuts = false)
-        : m_bStamps(options.m_nRollPauseSeconds > 0 || options.m_nRollTimerSeconds > 0 ||
-                    bHandOuts),
+        : m_bStamps(!std::holds_alternative<SCloseAtWho>(options.m_closeRollSets) || bHandOuts),
           m_bHandOuts(bHandOuts) {}
 
     // Rolls and separators carry their stamps' seconds: a pause or a timer

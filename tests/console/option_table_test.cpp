@@ -151,4 +151,26 @@ TEST(OptionTable, EachSpellingOfHelpAndTheChosenFormat) {
     EXPECT_EQ(options.m_format, EOutputFormat::Csv);
 }
 
+TEST(OptionTable, PauseOrTimerIsTheRequestsOneClosingTheLastGivenCounting) {
+    struct SCase {
+        std::vector<std::string> args;
+        CCloseRollSets closing;
+    };
+    const SCase cases[] = {
+        {{"a.log"}, SCloseAtWho{}},
+        {{"--pause", "30s", "a.log"}, SCloseOnPause{30}},
+        {{"--timer", "2m", "a.log"}, SCloseOnTimer{120}},
+        {{"--pause", "30s", "--pause", "1h", "a.log"}, SCloseOnPause{3600}},
+        {{"--timer", "45s", "--timer", "1m", "a.log"}, SCloseOnTimer{60}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        SScanOptions options;
+        std::string error;
+        const std::vector<std::filesystem::path> args(c.args.begin(), c.args.end());
+        ASSERT_TRUE(ParseOptions(args, options, error)) << error;
+        EXPECT_EQ(options.m_request.m_reports.m_closeRollSets, c.closing);
+    }
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // Read by GoogleTest when a comparison fails.
@@ -607,7 +608,7 @@ struct SClosingCase {
     const char* pszName;
     std::optional<SRawValue> pause;
     std::optional<SRawValue> timer;
-    SRollSetClosing closing;
+    CCloseRollSets closing;
 };
 
 SRawValue PauseValue(SRawValue value) {
@@ -620,37 +621,37 @@ SRawValue TimerValue(SRawValue value) {
     return value;
 }
 
+// The seconds that a store writes for the alternative TChoice: 0 when the
+// closing is another.
+template <class TChoice> DWORD StoredSeconds(const CCloseRollSets& closing) {
+    const TChoice* pChoice = std::get_if<TChoice>(&closing);
+    return pChoice != nullptr ? static_cast<DWORD>(pChoice->m_nSeconds) : 0;
+}
+
 } // namespace
 
 TEST(SettingsStore, ThePauseOrTheTimerIsReadByTheRulesAndAPauseBesideATimerWins) {
     const SRawValue dword45{L"", REG_DWORD, DwordBytes(45)};
     const SClosingCase cases[] = {
-        {"neither", std::nullopt, std::nullopt, {}},
-        {"a pause alone", PauseValue(dword45), std::nullopt, {.m_nPauseSeconds = 45}},
-        {"a timer alone", std::nullopt, TimerValue(dword45), {.m_nTimerSeconds = 45}},
-        {"a timer beside a pause of 0",
-         PauseValue({L"", REG_DWORD, DwordBytes(0)}),
-         TimerValue(dword45),
-         {.m_nTimerSeconds = 45}},
-        {"the longest timer",
-         std::nullopt,
-         TimerValue({L"", REG_DWORD, DwordBytes(3600)}),
-         {.m_nTimerSeconds = 3600}},
-        {"a timer past an hour", std::nullopt, TimerValue({L"", REG_DWORD, DwordBytes(3601)}), {}},
-        {"a timer of all bits",
-         std::nullopt,
-         TimerValue({L"", REG_DWORD, DwordBytes(0xFFFFFFFF)}),
-         {}},
-        {"a timer as REG_QWORD", std::nullopt, TimerValue({L"", REG_QWORD, QwordBytes(45)}), {}},
-        {"a timer as text", std::nullopt, TimerValue({L"", REG_SZ, TerminatedText(L"45")}), {}},
-        {"both set: the pause wins",
-         PauseValue({L"", REG_DWORD, DwordBytes(30)}),
-         TimerValue(dword45),
-         {.m_nPauseSeconds = 30}},
-        {"a pause past an hour leaves the timer",
-         PauseValue({L"", REG_DWORD, DwordBytes(3601)}),
-         TimerValue(dword45),
-         {.m_nTimerSeconds = 45}},
+        {"neither", std::nullopt, std::nullopt, SCloseAtWho{}},
+        {"a pause alone", PauseValue(dword45), std::nullopt, SCloseOnPause{45}},
+        {"a timer alone", std::nullopt, TimerValue(dword45), SCloseOnTimer{45}},
+        {"a timer beside a pause of 0", PauseValue({L"", REG_DWORD, DwordBytes(0)}),
+         TimerValue(dword45), SCloseOnTimer{45}},
+        {"the longest timer", std::nullopt, TimerValue({L"", REG_DWORD, DwordBytes(3600)}),
+         SCloseOnTimer{3600}},
+        {"a timer past an hour", std::nullopt, TimerValue({L"", REG_DWORD, DwordBytes(3601)}),
+         SCloseAtWho{}},
+        {"a timer of all bits", std::nullopt, TimerValue({L"", REG_DWORD, DwordBytes(0xFFFFFFFF)}),
+         SCloseAtWho{}},
+        {"a timer as REG_QWORD", std::nullopt, TimerValue({L"", REG_QWORD, QwordBytes(45)}),
+         SCloseAtWho{}},
+        {"a timer as text", std::nullopt, TimerValue({L"", REG_SZ, TerminatedText(L"45")}),
+         SCloseAtWho{}},
+        {"both set: the pause wins", PauseValue({L"", REG_DWORD, DwordBytes(30)}),
+         TimerValue(dword45), SCloseOnPause{30}},
+        {"a pause past an hour leaves the timer", PauseValue({L"", REG_DWORD, DwordBytes(3601)}),
+         TimerValue(dword45), SCloseOnTimer{45}},
     };
     for (const SClosingCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -675,11 +676,10 @@ TEST(SettingsStore, StoringAClosingWritesBothValuesTheOtherAsZero) {
         store.StoreRollSetClosing(row.m_closing);
         EXPECT_EQ(
             scratch.Values(),
-            SortedByName(
-                {PauseValue({L"", REG_DWORD,
-                             DwordBytes(static_cast<DWORD>(row.m_closing.m_nPauseSeconds))}),
-                 TimerValue({L"", REG_DWORD,
-                             DwordBytes(static_cast<DWORD>(row.m_closing.m_nTimerSeconds))})}));
+            SortedByName({PauseValue({L"", REG_DWORD,
+                                      DwordBytes(StoredSeconds<SCloseOnPause>(row.m_closing))}),
+                          TimerValue({L"", REG_DWORD,
+                                      DwordBytes(StoredSeconds<SCloseOnTimer>(row.m_closing))})}));
         EXPECT_EQ(store.LoadRollSetClosing(), row.m_closing);
     }
 }

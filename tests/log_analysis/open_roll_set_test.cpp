@@ -73,7 +73,7 @@ struct SCase {
     Calls expected; // from the follow's start on
     bool bByRange = false;
     bool bCutShort = false; // each step is the whole log, shorter than before
-    std::int32_t nPauseSeconds = 0;
+    CCloseRollSets closing = SCloseAtWho{};
 };
 
 TEST(OpenRollSet, ReportedOnceEachChangeAndRankedAsItWillClose) {
@@ -104,17 +104,18 @@ TEST(OpenRollSet, ReportedOnceEachChangeAndRankedAsItWillClose) {
          Roll("Aa", 1, 100, 50) + Roll("Bb", 1, 20, 7),
          {},
          {"open ", "open [T2] range 1 - 100 (open)", "open 1) Aa rolled 50 (1 - 100).", "open ",
-          "open [T2] range 1 - 20 (open)", "open 1) Bb rolled 7 (1 - 20).", "wait", "append random ",
-          "append random [T2] range 1 - 100", "append random 1) Aa rolled 50 (1 - 100).",
-          "append random ", "append random [T2] range 1 - 20", "append random 1) Bb rolled 7 (1 - 20)."},
+          "open [T2] range 1 - 20 (open)", "open 1) Bb rolled 7 (1 - 20).", "wait",
+          "append random ", "append random [T2] range 1 - 100",
+          "append random 1) Aa rolled 50 (1 - 100).", "append random ",
+          "append random [T2] range 1 - 20", "append random 1) Bb rolled 7 (1 - 20)."},
          true},
         {"a log cut short keeps the set open across it",
          Roll("Aa", 1, 100, 50) + Loot("Xx", "Long Enough To Be Cut Short"),
          {Roll("Bb", 1, 100, 60)},
          {"open ", "open [T2] (open)", "open 1) Aa rolled 50 (1 - 100).", "wait", "open ",
           "open [T2] (open)", "open 1) Bb rolled 60 (1 - 100).", "open 2) Aa rolled 50 (1 - 100).",
-          "wait", "append random ", "append random [T2]", "append random 1) Bb rolled 60 (1 - 100).",
-          "append random 2) Aa rolled 50 (1 - 100)."},
+          "wait", "append random ", "append random [T2]",
+          "append random 1) Bb rolled 60 (1 - 100).", "append random 2) Aa rolled 50 (1 - 100)."},
          false,
          true},
         {"a pause closes a set of one roll and the roll that closed it opens the next",
@@ -128,14 +129,14 @@ TEST(OpenRollSet, ReportedOnceEachChangeAndRankedAsItWillClose) {
           "append random 1) Bb rolled 70 (1 - 100)."},
          false,
          false,
-         30},
+         SCloseOnPause{30}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         const CTempFile log(c.strLog);
         CScriptedFollow sink(log, c.steps, c.bCutShort);
         sink.m_request.m_reports.m_bByRange = c.bByRange;
-        sink.m_request.m_reports.m_nRollPauseSeconds = c.nPauseSeconds;
+        sink.m_request.m_reports.m_closeRollSets = c.closing;
         sink.Scan();
         EXPECT_EQ(sink.Following(), c.expected);
         // Nothing of the open set before the follow began.

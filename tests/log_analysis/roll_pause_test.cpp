@@ -1,7 +1,7 @@
 // Roll sets that close on a pause between rolls: by the stamps as the log is
 // read, in every roll form and report, and by the clock while a follow waits.
 #include "log_analysis.h"
-#include "night/roll_pause.h"
+#include "night/close_clock.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "stamped_rolls.h"
@@ -48,7 +48,7 @@ Sets ScanSets(const std::vector<SLogRoll>& rolls, EForm form, const SReportOptio
 
 struct SPauseCase {
     const char* name;
-    std::int32_t nPause;
+    CCloseRollSets closing;
     std::vector<SLogRoll> rolls;
     Sets sets;
 };
@@ -56,51 +56,51 @@ struct SPauseCase {
 TEST(RollPause, ARollMoreThanThePauseAfterTheLastOneOpensANewSetInEveryForm) {
     const SPauseCase cases[] = {
         {"exactly the pause stays",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50}, {"05 20:00:30", "Bb", 70}},
          {"05 20:00:00 Bb 70 Aa 50"}},
         {"one second over closes",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50}, {"05 20:00:31", "Bb", 70}},
          {"05 20:00:00 Aa 50", "05 20:00:31 Bb 70"}},
         {"counted from the last roll, not the first",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50}, {"05 20:00:25", "Bb", 70}, {"05 20:00:50", "Cc", 9}},
          {"05 20:00:00 Bb 70 Aa 50 Cc 9"}},
         {"over midnight, by the whole stamp",
-         30,
+         SCloseOnPause{30},
          {{"05 23:59:50", "Aa", 50},
           {"06 00:00:20", "Bb", 70},
           {"06 00:00:51", "Cc", 9},
           {"07 00:00:51", "Dd", 1}},
          {"05 23:59:50 Bb 70 Aa 50", "06 00:00:51 Cc 9", "07 00:00:51 Dd 1"}},
         {"stamps going back never close; the next is counted from the last",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50},
           {"04 19:00:00", "Bb", 70},
           {"04 19:00:30", "Cc", 9},
           {"04 19:01:01", "Dd", 1}},
          {"05 20:00:00 Bb 70 Aa 50 Cc 9", "04 19:01:01 Dd 1"}},
         {"an unreadable stamp neither closes nor is counted from",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50},
           {"05 25:00:00", "Bb", 70},
           {"05 20:00:30", "Cc", 9},
           {"05 20:01:01", "Dd", 1}},
          {"05 20:00:00 Bb 70 Aa 50 Cc 9", "05 20:01:01 Dd 1"}},
         {"a set of unreadable stamps has nothing to count from",
-         30,
+         SCloseOnPause{30},
          {{"05 25:00:00", "Aa", 50}, {"05 20:00:00", "Bb", 70}, {"05 21:00:00", "Cc", 9}},
          {"05 25:00:00 Bb 70 Aa 50", "05 21:00:00 Cc 9"}},
         {"a /who still closes, and the pause counts within the new set",
-         30,
+         SCloseOnPause{30},
          {{"05 20:00:00", "Aa", 50},
           {"05 20:00:05", ""},
           {"05 20:00:10", "Bb", 70},
           {"05 20:00:40", "Cc", 9}},
          {"05 20:00:00 Aa 50", "05 20:00:10 Bb 70 Cc 9"}},
         {"without a pause only /who closes",
-         0,
+         SCloseAtWho{},
          {{"05 20:00:00", "Aa", 50}, {"06 20:00:00", "Bb", 70}},
          {"05 20:00:00 Bb 70 Aa 50"}},
     };
@@ -108,7 +108,7 @@ TEST(RollPause, ARollMoreThanThePauseAfterTheLastOneOpensANewSetInEveryForm) {
         for (const EForm form : {EForm::TwoLine, EForm::OneLine, EForm::CurrentForms}) {
             SCOPED_TRACE(testing::Message() << c.name << ", form " << static_cast<int>(form));
             SReportOptions options;
-            options.m_nRollPauseSeconds = c.nPause;
+            options.m_closeRollSets = c.closing;
             EXPECT_EQ(ScanSets(c.rolls, form, options), c.sets);
         }
     }
@@ -120,7 +120,7 @@ TEST(RollPause, RangeBlocksAndFirstRollsAreCountedWithinEachSet) {
         {"05 20:01:00", "Aa", 20}, {"05 20:01:05", "Cc", 10, 1000},
     };
     SReportOptions options;
-    options.m_nRollPauseSeconds = 30;
+    options.m_closeRollSets = SCloseOnPause{30};
     options.m_bByRange = true;
     EXPECT_EQ(ScanSets(rolls, EForm::TwoLine, options),
               (Sets{"05 20:00:00 Aa 70 Aa 50 / Bb 900", "05 20:01:00 Aa 20 / Cc 10"}));
@@ -138,35 +138,45 @@ TEST(RollPause, TheRollsOwnAnnouncementHeadsTheSetAPauseOpens) {
         Stamp("05 20:00:59") + " **A Magic Die is rolled by Bb.\r\n" + Stamp("05 20:01:00") +
         " **It could have been any number from 1 to 100, but this time it "
         "turned up a 70.\r\n";
-    const auto sink =
-        ScanContent(log, [](CRecordingSink& s) { s.m_request.m_reports.m_nRollPauseSeconds = 30; });
+    const auto sink = ScanContent(
+        log, [](CRecordingSink& s) { s.m_request.m_reports.m_closeRollSets = SCloseOnPause{30}; });
     EXPECT_EQ(ReportedSets(*sink), (Sets{"05 20:00:00 Aa 50", "05 20:00:59 Bb 70"}));
 }
 
+// A look at the log at now, and whether the clock then finds the open set's
+// pause over.
+bool LookFindsOver(CCloseClock& clock, const CRollSetBuilder& rollSets, CCloseClock::CTime now) {
+    clock.Look(rollSets, now);
+    return !clock.SetsOver(now).empty();
+}
+
 TEST(RollPauseClock, TheOpenSetIsOverOnceNoRollWasReadForMoreThanThePause) {
-    const CRollPauseClock::CTime start;
-    CRollSetBuilder rollSets;
-    CRollPauseClock clock(30);
-    EXPECT_FALSE(clock.PauseOver(rollSets, start + 1h)) << "no roll open";
+    const CCloseClock::CTime start;
+    const SReportOptions options{.m_closeRollSets = SCloseOnPause{30}};
+    CRollSetBuilder rollSets(options);
+    CCloseClock clock(options.m_closeRollSets);
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start + 1h)) << "no roll open";
 
     rollSets.AddRoll({"Aa", 50, 1, 100}, std::nullopt, "[T1]");
-    EXPECT_FALSE(clock.PauseOver(rollSets, start)) << "the roll was just read";
-    EXPECT_FALSE(clock.PauseOver(rollSets, start + 30s)) << "exactly the pause";
-    EXPECT_TRUE(clock.PauseOver(rollSets, start + 30s + 1ms));
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start)) << "the roll was just read";
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start + 30s)) << "exactly the pause";
+    EXPECT_TRUE(LookFindsOver(clock, rollSets, start + 30s + 1ms));
+    EXPECT_EQ(clock.SecondsLeft(rollSets.OpenSets().front().m_nId, start + 1s), std::nullopt)
+        << "a pause shows no countdown";
 
     // A roll read later starts the wait again.
     rollSets.AddRoll({"Bb", 70, 1, 100}, std::nullopt, "[T2]");
-    EXPECT_FALSE(clock.PauseOver(rollSets, start + 40s));
-    EXPECT_FALSE(clock.PauseOver(rollSets, start + 70s));
-    EXPECT_TRUE(clock.PauseOver(rollSets, start + 71s));
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start + 40s));
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start + 70s));
+    EXPECT_TRUE(LookFindsOver(clock, rollSets, start + 71s));
 
     rollSets.Close();
-    EXPECT_FALSE(clock.PauseOver(rollSets, start + 2h)) << "the set was closed";
+    EXPECT_FALSE(LookFindsOver(clock, rollSets, start + 2h)) << "the set was closed";
 
-    CRollPauseClock noPause(0);
+    CCloseClock noPause(SCloseAtWho{});
     rollSets.AddRoll({"Aa", 50, 1, 100}, std::nullopt, "[T3]");
-    EXPECT_FALSE(noPause.PauseOver(rollSets, start));
-    EXPECT_FALSE(noPause.PauseOver(rollSets, start + 24h));
+    EXPECT_FALSE(LookFindsOver(noPause, rollSets, start));
+    EXPECT_FALSE(LookFindsOver(noPause, rollSets, start + 24h));
 }
 
 // Follows a log, running m_onWait at each wait until it returns true or a
@@ -197,7 +207,7 @@ public:
 void FollowWithPauseOfOneSecond(const CTempFile& log, CFollowSink& sink) {
     sink.m_request.m_logPath = log.Path();
     sink.m_request.m_bFollow = true;
-    sink.m_request.m_reports.m_nRollPauseSeconds = 1;
+    sink.m_request.m_reports.m_closeRollSets = SCloseOnPause{1};
     sink.Scan();
 }
 

@@ -97,8 +97,8 @@ struct SCase {
     std::vector<std::string> expected;
 };
 
-const SReportOptions kPause30{.m_nRollPauseSeconds = 30};
-const SReportOptions kTimer45{.m_nRollTimerSeconds = 45};
+const SReportOptions kPause30{.m_closeRollSets = SCloseOnPause{30}};
+const SReportOptions kTimer45{.m_closeRollSets = SCloseOnTimer{45}};
 
 TEST(RollSetBuilder, OpensGrowsClosesAndSaysWhatBecameOfTheOpenSet) {
     const SCase cases[] = {

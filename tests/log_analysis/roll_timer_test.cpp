@@ -3,8 +3,8 @@
 // left, the countdown's text, and a follow that closes sets on the clock.
 // (Which roll closes which set is the builder's, in roll_set_builder_test.)
 #include "log_analysis.h"
+#include "night/close_clock.h"
 #include "night/reports.h"
-#include "night/roll_timer.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "stamped_rolls.h"
@@ -78,7 +78,7 @@ TEST(RollTimer, AScanClosesEachRangesSetByTheStampsInEveryForm) {
         for (const EForm form : {EForm::TwoLine, EForm::OneLine, EForm::CurrentForms}) {
             SCOPED_TRACE(testing::Message() << c.name << ", form " << static_cast<int>(form));
             const auto sink = ScanContent(LogLines(c.rolls, form), [form](CRecordingSink& s) {
-                s.m_request.m_reports.m_nRollTimerSeconds = 45;
+                s.m_request.m_reports.m_closeRollSets = SCloseOnTimer{45};
                 s.m_request.m_reports.m_bClassicOneLineRolls = form == EForm::OneLine;
                 s.m_request.m_reports.m_bCurrentForms = form == EForm::CurrentForms;
             });
@@ -93,9 +93,10 @@ TEST(RollTimer, AScanClosesEachRangesSetByTheStampsInEveryForm) {
 }
 
 TEST(RollTimerClock, CountsTheWholeSecondsLeftFromTheLookThatSawTheSetOpen) {
-    const CRollTimerClock::CTime start;
-    CRollSetBuilder rollSets(SReportOptions{.m_nRollTimerSeconds = 45});
-    CRollTimerClock clock(45);
+    const CCloseClock::CTime start;
+    const SReportOptions options{.m_closeRollSets = SCloseOnTimer{45}};
+    CRollSetBuilder rollSets(options);
+    CCloseClock clock(options.m_closeRollSets);
     rollSets.AddRoll({"Aa", 50, 0, 333}, std::nullopt, "[T1]");
     const std::uint64_t nFirst = rollSets.OpenSets().front().m_nId;
     EXPECT_EQ(clock.SecondsLeft(nFirst, start), std::nullopt) << "not seen by a look yet";
@@ -105,7 +106,7 @@ TEST(RollTimerClock, CountsTheWholeSecondsLeftFromTheLookThatSawTheSetOpen) {
     clock.Look(rollSets, start + 10s);
     struct SCase {
         std::uint64_t nId;
-        CRollTimerClock::CTime now;
+        CCloseClock::CTime now;
         std::optional<std::int32_t> left;
     };
     const SCase cases[] = {
@@ -124,11 +125,15 @@ TEST(RollTimerClock, CountsTheWholeSecondsLeftFromTheLookThatSawTheSetOpen) {
                      << "set " << c.nId << " at " << (c.now - start) / 1ms << " ms");
         EXPECT_EQ(clock.SecondsLeft(c.nId, c.now), c.left);
     }
+    // Each set is over on its own timer, oldest first.
+    EXPECT_EQ(clock.SetsOver(start + 45s), std::vector<std::uint64_t>{});
+    EXPECT_EQ(clock.SetsOver(start + 45'001ms), std::vector<std::uint64_t>{nFirst});
+    EXPECT_EQ(clock.SetsOver(start + 55'001ms), (std::vector<std::uint64_t>{nFirst, nSecond}));
     // A closed set is forgotten at the next look; without a timer none counts.
     rollSets.CloseOnClock(nFirst);
     clock.Look(rollSets, start + 50s);
     EXPECT_EQ(clock.SecondsLeft(nFirst, start + 50s), std::nullopt);
-    CRollTimerClock noTimer(0);
+    CCloseClock noTimer(SCloseAtWho{});
     noTimer.Look(rollSets, start);
     EXPECT_EQ(noTimer.SecondsLeft(nSecond, start), std::nullopt);
 }
@@ -207,7 +212,7 @@ TEST(RollTimer, AFollowClosesEachRangesSetOnItsOwnClock) {
     };
     sink.m_request.m_logPath = log.Path();
     sink.m_request.m_bFollow = true;
-    sink.m_request.m_reports.m_nRollTimerSeconds = 2;
+    sink.m_request.m_reports.m_closeRollSets = SCloseOnTimer{2};
     sink.Scan();
     ASSERT_EQ(ReportedSets(sink), (Sets{"20:00:00 Aa 50", "20:00:00 Bb 70"}));
     // Each within about a look (100 ms here) of its timer: Bb's started a
