@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     const CSettingsStore settings;
-    CAwardsWindow window(settings, [](std::int32_t, std::string) {});
+    CAwardsWindow window(settings, [](std::uint64_t, std::int32_t, std::string) {});
 
     std::printf("%d awards, each step with its painting:\n", nAwards);
-    window.StartScan(true);
+    window.StartScan(1);
     const double fill = Timed(nullptr, [&] { window.Show(awards); });
     const double open = Timed(nullptr, [&] {
         window.Open(nullptr);
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         batch.push_back(MakeAward(nAwards + n));
     }
     const double newWhileSorted = Timed(hAwards, [&] { window.Show(batch); });
-    window.StartScan(true);
+    window.StartScan(2);
     const double fillWhileOpen = Timed(hAwards, [&] { window.Show(awards); });
     const double values[] = {fill,   open,           sortByItem,   sortDown,
                              change, newWhileSorted, fillWhileOpen};

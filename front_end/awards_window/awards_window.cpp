@@ -83,8 +83,8 @@ void CAwardsWindow::MakeColumns() {
     }
 }
 
-void CAwardsWindow::StartScan(bool bKeepsAwards) {
-    m_bScanKeepsAwards = bKeepsAwards;
+void CAwardsWindow::StartScan(std::uint64_t nScan) {
+    m_nScan = nScan;
     m_rows.Clear();
     m_discordMessages.clear();
     if (IsOpen()) {
@@ -293,12 +293,8 @@ void CAwardsWindow::ShowNote(const std::wstring& strNote) {
 void CAwardsWindow::ShowEmptyNote() {
     if (!m_rows.Empty()) {
         ShowNote(L"");
-    } else if (m_bScanKeepsAwards) {
-        ShowNote(L"No roll set has closed yet.");
     } else {
-        // Awards cost a scan time, so only a scan begun with this window open
-        // makes them.
-        ShowNote(L"Read the log while this window is open to list its awards.");
+        ShowNote(m_nScan != 0 ? L"No roll set has closed yet." : L"Read a log to list its awards.");
     }
 }
 

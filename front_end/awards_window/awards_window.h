@@ -8,7 +8,7 @@
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
 // stand. The main window hands it what its scans report (StartScan, Show) and
-// carries its corrections to the scan (the corrector).
+// carries its corrections to the scan that made the award (the corrector).
 #pragma once
 
 #include "awards_window/award_rows.h"
@@ -30,8 +30,9 @@
 
 class CAwardsWindow : public CResizableDialog {
 public:
-    // The user's name for the item of the award nId, as bytes of the log.
-    using CCorrector = std::function<void(std::int32_t nId, std::string item)>;
+    // The user's name for the item of the award nId of scan nScan, as bytes
+    // of the log.
+    using CCorrector = std::function<void(std::uint64_t nScan, std::int32_t nId, std::string item)>;
 
     CAwardsWindow(const CSettingsStore& settings, CCorrector corrector);
 
@@ -39,9 +40,8 @@ public:
     void Open(HWND hOwner);
     bool IsOpen() const { return m_hWnd != nullptr; }
 
-    // A scan began: the awards shown go; bKeepsAwards says whether it reports
-    // any.
-    void StartScan(bool bKeepsAwards);
+    // Scan nScan began: the awards shown go.
+    void StartScan(std::uint64_t nScan);
     // Awards made or changed, oldest first.
     void Show(const std::vector<SAward>& awards);
 
@@ -91,8 +91,8 @@ private:
 
     const CSettingsStore& m_settings;
     CCorrector m_corrector;
-    CAwardRows m_rows;               // the scan's awards in the list's order
-    bool m_bScanKeepsAwards = false; // the last scan's, or none yet
+    CAwardRows m_rows;         // the scan's awards in the list's order
+    std::uint64_t m_nScan = 0; // whose awards are shown; 0 before any scan
     std::optional<std::size_t> m_sortColumn;
     bool m_bSortDescending = false;
     // Copy for Discord copies one message a click: the messages being copied

@@ -133,10 +133,12 @@ void CAwardsWindow::OnCorrectItem() {
         ShowNote(L"Choose the row whose item to correct.");
         return;
     }
+    // The box is modal to this window only: another scan may begin meanwhile.
+    const std::uint64_t nScan = m_nScan;
     const std::int32_t nId = pAward->m_nId;
     CCorrectItemDlg dialog(m_hWnd, Windows1252Text(pAward->m_strItem));
     if (dialog.DoModal() == IDOK) {
         // The scan checks the status again and reports the award as it changed.
-        m_corrector(nId, Windows1252Bytes(dialog.Item()));
+        m_corrector(nScan, nId, Windows1252Bytes(dialog.Item()));
     }
 }

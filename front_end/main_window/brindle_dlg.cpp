@@ -14,8 +14,8 @@ CBrindleDlg::CBrindleDlg()
       // A shared icon of the standard size: the system frees it.
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED),
-      m_awards(m_settings, [this](std::int32_t nId, std::string item) {
-          CorrectAwardItem(nId, std::move(item));
+      m_awards(m_settings, [this](std::uint64_t nScan, std::int32_t nId, std::string item) {
+          m_scan.CorrectItem(nScan, SItemCorrection{nId, std::move(item)});
       }) {}
 
 CBrindleDlg::~CBrindleDlg() = default;
@@ -68,6 +68,8 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
     request.m_reports.m_closeRollSets = m_rollSetClosing;
+    // Always: View > Awards shows the last scan's awards whenever it opens.
+    request.m_bAwards = true;
     return request;
 }
 

@@ -64,8 +64,6 @@ private:
 
     // The Awards window (brindle_dlg_awards.cpp).
     void OnViewAwards();
-    // The user's correction of an item, for the scan that made the award.
-    void CorrectAwardItem(std::int32_t nId, std::string item);
 
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.

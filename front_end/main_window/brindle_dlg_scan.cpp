@@ -20,12 +20,10 @@ void CBrindleDlg::StartScan() {
     m_bCurrentForms = request.m_reports.m_bCurrentForms;
     m_paneCharacters =
         m_bCurrentForms ? EPaneCharacters::kGameCodePage : EPaneCharacters::kOnePerByte;
-    // Awards cost the scan time (it reads every line for the calls), so only
-    // a scan begun with the Awards window open makes them.
-    const bool bStarted = m_scan.Start(m_hWnd, std::move(request), m_awards.IsOpen(),
-                                       [this](std::shared_ptr<CWindowScanSink> pSink) {
-                                           return BeginScanThread(std::move(pSink));
-                                       });
+    const bool bStarted =
+        m_scan.Start(m_hWnd, std::move(request), [this](std::shared_ptr<CWindowScanSink> pSink) {
+            return BeginScanThread(std::move(pSink));
+        });
     if (!bStarted) {
         // No worker will end the scan: back to idle at once.
         SetWindowTextW(hReadButton, m_strReadCaption.c_str());
@@ -42,7 +40,7 @@ void CBrindleDlg::OnScanLogOpened() {
     SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
     m_rollPane.ForgetTail();
     m_savedResults = CSavedResults(m_bCurrentForms);
-    m_awards.StartScan(m_scan.MakesAwards());
+    m_awards.StartScan(m_scan.Number());
 }
 
 void CBrindleDlg::OnScanProgress(std::int32_t nPercent) {

@@ -1,18 +1,19 @@
 #include "scan/window_scan.h"
 
+#include "night/award_book.h"
 #include "win/message_wait.h"
 
 #include <utility>
 
-bool CWindowScan::Start(HWND hWindow, SScanRequest request, bool bAwards,
-                        const CThreadStarter& starter) {
+bool CWindowScan::Start(HWND hWindow, SScanRequest request, const CThreadStarter& starter) {
     m_hWindow = hWindow;
     m_state = SWindowScanState{.m_bRunning = true};
     m_strReadError.clear();
-    m_bAwards = bAwards;
+    m_pAwardBook.reset();
     m_pCancel = std::make_shared<CCancelFlag>(0);
-    m_pSink = std::make_shared<CWindowScanSink>(hWindow, std::move(request), m_pCancel, bAwards);
-    m_hThread = starter(m_pSink);
+    m_pCorrections->Open(++m_nScan);
+    m_hThread = starter(std::make_shared<CWindowScanSink>(
+        hWindow, std::move(request), CWindowScanSink::SShared{m_pCancel, m_pCorrections, m_nScan}));
     if (!m_hThread) {
         // No worker will end the scan.
         m_state.m_bRunning = false;
@@ -86,21 +87,39 @@ void CWindowScan::OnWorkerMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM
         }
         break;
     }
-    case kMsgScanEnded:
+    case kMsgScanEnded: {
         m_state.m_bRunning = false;
+        std::unique_ptr<SScanEnded> pEnded = TakePayload<SScanEnded>(lParam);
         if (!bClosing) {
-            // The worker has let go of the awards: corrections it did not
-            // reach now.
-            m_pSink->ApplyCorrections();
+            OnEnded(std::move(pEnded->m_pAwardBook));
             m_events.OnScanEnded(std::exchange(m_strReadError, std::wstring()));
         }
         break;
     }
+    }
 }
 
-void CWindowScan::CorrectItem(std::int32_t nId, std::string item) {
-    if (m_pSink) {
-        m_pSink->CorrectItem(nId, std::move(item), !m_state.m_bRunning);
+void CWindowScan::OnEnded(CAwardBookPtr pAwardBook) {
+    m_pAwardBook = std::move(pAwardBook);
+    for (const SItemCorrection& correction : m_pCorrections->Take(m_nScan)) {
+        Correct(correction);
+    }
+}
+
+void CWindowScan::CorrectItem(std::uint64_t nScan, SItemCorrection correction) {
+    if (nScan != m_nScan) {
+        return;
+    }
+    if (m_state.m_bRunning) {
+        m_pCorrections->Post(nScan, std::move(correction));
+    } else {
+        Correct(correction);
+    }
+}
+
+void CWindowScan::Correct(const SItemCorrection& correction) {
+    if (m_pAwardBook) {
+        m_events.OnAwards(m_pAwardBook->CorrectItem(correction.m_nAwardId, correction.m_strItem));
     }
 }
 

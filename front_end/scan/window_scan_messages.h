@@ -1,27 +1,38 @@
 // The messages from the window's scan worker to the window, and their protocol.
 //
 // The worker only posts, in this order: kMsgLogOpened; kMsgProgress,
-// kMsgPaneBatch, kMsgReadFailed and, once a follow has caught up,
-// kMsgRollSetClosed, kMsgOpenRollSet and kMsgLogSwitched as the scan
-// reports, and kMsgAwards when the scan keeps awards; kMsgScanEnded last. It
-// never sends and never waits for the window, but for a free slot before it posts a pane batch
-// (CBatchSlots: one batch in flight, its slot back once the window has inserted it). Only the
-// newest open set matters, so one kMsgOpenRollSet at most is in flight: the worker keeps a newer
-// one until the window has freed the last, which holds the one pass to post them (COneInFlight),
-// and drops it once the set closes. A roll pane batch ends the open set's text: the window takes it
-// out before it appends. What a message carries is the receiver's to free, or the sender's when the
-// post fails, which happens only once the window is gone. A scan that keeps awards gathers them in
-// the worker and posts them (kMsgAwards) at each progress step and each look of a follow, and at
-// once when a follow has caught up; the window owns the awards it shows. The user's corrections of
-// an item go the other way through the sink (CWindowScanSink::CorrectItem), which the worker
-// applies at its next look, or the window itself once kMsgScanEnded has come. The window's
-// CWindowScan owns the scan's state (running, cancelling, closing, the read error) and ends the
-// scan on kMsgScanEnded. Its close sets the worker's cancel flag and waits a bounded time on the
-// worker's thread, freeing what comes meanwhile without writing; the worker keeps what it uses
-// (CWindowScanSink) alive by itself, so it may outlive the window.
+// kMsgPaneBatch, kMsgReadFailed, kMsgAwards and, once a follow has caught up,
+// kMsgRollSetClosed, kMsgOpenRollSet and kMsgLogSwitched as the scan reports;
+// kMsgScanEnded last. It never sends and never waits for the window, but for
+// a free slot before it posts a pane batch (CBatchSlots: one batch in flight,
+// its slot back once the window has inserted it). Only the newest open sets
+// matter, so one kMsgOpenRollSet at most is in flight: the message holds the
+// one pass (COneInFlight), which the window gives back by freeing it; until
+// then the worker keeps the newest sets, and drops them once they close. A
+// roll pane batch ends the open sets' text: the window takes it out before it
+// appends. What a message carries is the receiver's to free, or the sender's
+// when the post fails, which happens only once the window is gone.
+//
+// The scan makes awards; the worker gathers them and posts them (kMsgAwards)
+// at each progress step and each look of a follow, and at once when a follow
+// has caught up. kMsgScanEnded hands the window the scan's award book
+// (SScanEnded), which the worker no longer touches. The user's corrections of
+// an item go the other way: during the scan through the one mailbox
+// (CCorrectionMailbox), which the worker reads at each look of a follow,
+// tagged with the scan's number so that one made for an earlier scan is
+// dropped; after it the window applies them to the book itself, those left
+// in the mailbox first. Nothing else passes between the threads, and no
+// method of the worker's sink runs on the window's thread.
+//
+// The window's CWindowScan owns the scan's state (running, cancelling,
+// closing, the read error) and ends the scan on kMsgScanEnded. Its close sets
+// the cancel flag that it shares with the worker and waits a bounded time for
+// the worker's thread, freeing what comes meanwhile without writing; the
+// worker keeps what it uses (its sink, the flag, the mailbox) alive by
+// itself, so it may outlive the window.
 #pragma once
 
-#include "night/award.h"
+#include "log_analysis.h"
 #include "scan/batch_slots.h"
 #include "scan/one_in_flight.h"
 #include "scan/pane_batch.h"
@@ -41,7 +52,7 @@ enum EWindowScanMessage : UINT {
     kMsgLogSwitched,            // lParam: std::wstring*, the name of the log followed now
     kMsgOpenRollSet,            // lParam: SOpenRollSetsPost*
     kMsgAwards,                 // lParam: std::vector<SAward>*, made or changed, oldest first
-    kMsgScanEnded,              // the worker's last message
+    kMsgScanEnded,              // lParam: SScanEnded*, the worker's last message
     kMsgScanFirst = kMsgLogOpened,
     kMsgScanLast = kMsgScanEnded,
 };
@@ -65,6 +76,12 @@ struct SOpenRollSets {
 struct SOpenRollSetsPost {
     SOpenRollSets m_sets;
     CFlightPass m_pass;
+};
+
+// What the scan leaves: its award book (null for a scan that made none),
+// which the window corrects once the scan has ended.
+struct SScanEnded {
+    CAwardBookPtr m_pAwardBook;
 };
 
 // Posts nMsg with the payload, which the receiver then owns; frees the payload

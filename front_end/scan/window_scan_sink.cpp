@@ -1,6 +1,5 @@
 #include "scan/window_scan_sink.h"
 
-#include "night/award_book.h"
 #include "reading/log_listing.h"
 #include "resource.h"
 #include "text/pane_text.h"
@@ -20,23 +19,11 @@ unsigned __stdcall RunScan(void* pParam) {
 
 } // namespace
 
-namespace {
-
-SScanRequest WithAwards(SScanRequest request, bool bAwards) {
-    request.m_bAwards = bAwards;
-    return request;
-}
-
-} // namespace
-
-CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request,
-                                 std::shared_ptr<const CCancelFlag> pCancel, bool bAwards)
-    : m_hWindow(hWindow), m_request(WithAwards(std::move(request), bAwards)),
-      m_pCancel(std::move(pCancel)) {}
+CWindowScanSink::CWindowScanSink(HWND hWindow, SScanRequest request, SShared shared)
+    : m_hWindow(hWindow), m_request(std::move(request)), m_shared(std::move(shared)) {}
 
 void CWindowScanSink::Run() {
-    m_pAwardBook = ScanLog(m_request, *this, *m_pCancel);
-    EndScan();
+    EndScan(ScanLog(m_request, *this, *m_shared.m_pCancel));
 }
 
 void CWindowScanSink::OnLogOpened() {
@@ -109,36 +96,8 @@ void CWindowScanSink::PostAwards() {
     }
 }
 
-void CWindowScanSink::CorrectItem(std::int32_t nId, std::string item, bool bScanEnded) {
-    {
-        const std::lock_guard lock(m_correctionsMutex);
-        m_corrections.emplace_back(nId, std::move(item));
-    }
-    if (bScanEnded) {
-        ApplyCorrections();
-    }
-}
-
 std::vector<SItemCorrection> CWindowScanSink::TakeItemCorrections() {
-    std::vector<SItemCorrection> corrections;
-    const std::lock_guard lock(m_correctionsMutex);
-    for (auto& [nId, item] : m_corrections) {
-        corrections.push_back({nId, std::move(item)});
-    }
-    m_corrections.clear();
-    return corrections;
-}
-
-void CWindowScanSink::ApplyCorrections() {
-    if (m_pAwardBook) {
-        for (SItemCorrection& correction : TakeItemCorrections()) {
-            for (const SAward& award : m_pAwardBook->CorrectItem(correction.m_nAwardId,
-                                                                 std::move(correction.m_strItem))) {
-                OnAward(award);
-            }
-        }
-    }
-    PostAwards();
+    return m_shared.m_pCorrections->Take(m_shared.m_nScan);
 }
 
 void CWindowScanSink::OnReadError(const std::error_code& error) {
@@ -171,10 +130,11 @@ void CWindowScanSink::HandOverPanes() {
     HandOver(IDC_LOOTED, m_lootBatch, now);
 }
 
-void CWindowScanSink::EndScan() {
+void CWindowScanSink::EndScan(CAwardBookPtr pAwardBook) {
     HandOverPanes();
     PostAwards();
-    PostMessageW(m_hWindow, kMsgScanEnded, 0, 0);
+    PostWithPayload(m_hWindow, kMsgScanEnded,
+                    std::make_unique<SScanEnded>(SScanEnded{std::move(pAwardBook)}));
 }
 
 void CWindowScanSink::HandOverDue(CPaneBatch::CClock::time_point now) {

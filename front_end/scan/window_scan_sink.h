@@ -1,12 +1,12 @@
 // The worker's side of the window's scan: runs the core's scan and brings its
 // reports to the window as the messages of window_scan_messages.h. Made by the
-// window for each scan and shared with the worker's thread, which keeps it
-// alive until it ends. Apart from Cancel, OpenRollSetShown and CorrectItem,
-// only the worker calls it until the window has had kMsgScanEnded.
+// window for each scan and handed to the worker's thread, which keeps it alive
+// until it ends; only the worker calls it.
 #pragma once
 
 #include "log_analysis.h"
 #include "scan/batch_slots.h"
+#include "scan/correction_mailbox.h"
 #include "scan/pane_batch.h"
 #include "scan/window_scan_messages.h"
 #include "win/handle.h"
@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,16 +24,23 @@
 
 class CWindowScanSink final : public CScanSink {
 public:
-    // hWindow receives the messages; the scan stops after its current line
-    // once the window sets pCancel, and still reports the open roll set.
-    // bAwards keeps the scan's awards, which makes the scan read every line.
-    CWindowScanSink(HWND hWindow, SScanRequest request, std::shared_ptr<const CCancelFlag> pCancel,
-                    bool bAwards = false);
+    // The window's part of a scan that the sink shares with it, all of which
+    // may outlive the window: the scan stops after its current line once the
+    // window sets m_pCancel, and still reports the open roll set; the user's
+    // corrections come through m_pCorrections, tagged m_nScan.
+    struct SShared {
+        std::shared_ptr<const CCancelFlag> m_pCancel;
+        std::shared_ptr<CCorrectionMailbox> m_pCorrections;
+        std::uint64_t m_nScan = 0;
+    };
+
+    // hWindow receives the messages.
+    CWindowScanSink(HWND hWindow, SScanRequest request, SShared shared);
 
     // False when the sink cannot run a scan (no semaphore for its batches).
     bool Ready() const { return static_cast<bool>(m_slots); }
 
-    // The worker: the scan, then EndScan.
+    // The worker: the scan, then EndScan with its award book.
     void Run();
 
     // What the scan reports.
@@ -54,15 +60,15 @@ public:
     // Gathers the award for the window (kMsgAwards); posted at once once a
     // follow has caught up.
     void OnAward(const SAward& award) override;
-    // The corrections queued since the last look.
+    // What the window has posted to the mailbox for this scan since the last
+    // look.
     std::vector<SItemCorrection> TakeItemCorrections() override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
     // in its panes.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
-    // A follow between two looks: the user's corrections are applied, and what
-    // was gathered goes to the window first, as the log may not grow again for
-    // a long while.
+    // A follow between two looks: what was gathered goes to the window first,
+    // as the log may not grow again for a long while.
     void WaitForLogChange() override;
 
     // Gathers the line into the batch of the pane nID (see CPaneBatch); the
@@ -70,17 +76,10 @@ public:
     void AppendToPane(int nID, std::string_view strLine);
     // Posts every gathered line now.
     void HandOverPanes();
-    // Posts every gathered line, then kMsgScanEnded; nothing may follow.
-    void EndScan();
-    // The window: the user's name for the item of award nId, applied by the
-    // worker at its next look at the log, or at once when bScanEnded (the
-    // window has had kMsgScanEnded, so the worker no longer touches the
-    // awards). The changed awards come as kMsgAwards.
-    void CorrectItem(std::int32_t nId, std::string item, bool bScanEnded);
-    // Applies the corrections queued so far: the worker at each look, the
-    // window once it has had kMsgScanEnded (a scan that ended before its next
-    // look leaves them queued).
-    void ApplyCorrections();
+    // Posts every gathered line and award, then kMsgScanEnded with the
+    // scan's award book, which the window owns from then on; nothing may
+    // follow.
+    void EndScan(CAwardBookPtr pAwardBook = nullptr);
 
 private:
     void HandOver(int nID, CPaneBatch& batch, CPaneBatch::CClock::time_point now);
@@ -95,7 +94,7 @@ private:
 
     const HWND m_hWindow;
     const SScanRequest m_request;
-    const std::shared_ptr<const CCancelFlag> m_pCancel;
+    const SShared m_shared;
     const CBatchSlots m_slots;
     const CPaneTextWriter m_paneText{"\r\n", false}; // each line as the panes hold it
     CPaneBatch m_rollBatch;
@@ -103,10 +102,7 @@ private:
     bool m_bCaughtUp = false;                       // the follow reads what the game writes now
     std::unique_ptr<SOpenRollSets> m_pOpenRollSets; // the newest open sets, not yet posted
     const COneInFlight m_openRollSetsFlight;        // one kMsgOpenRollSet at a time
-    CAwardBookPtr m_pAwardBook;                     // the scan's, once it has ended
     std::vector<SAward> m_awards;                   // made or changed, not yet posted
-    std::mutex m_correctionsMutex;                  // guards m_corrections only
-    std::vector<std::pair<std::int32_t, std::string>> m_corrections; // award id, item
 };
 
 // Runs pSink->Run() on a new thread, which keeps pSink alive until it ends.
