@@ -7,12 +7,11 @@
 #pragma once
 
 #include "awards_window/award_order.h"
-#include "night/award.h"
+#include "night/award_list.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // Rows m_nFirst to m_nLast, both included; none when empty.
@@ -32,30 +31,29 @@ class CAwardRows {
 public:
     std::size_t Size() const { return m_rows.size(); }
     bool Empty() const { return m_rows.empty(); }
-    const SAward& Row(std::size_t nRow) const { return *m_rows[nRow]; }
-    const SAward* Find(std::int32_t nId) const;
+    const SAward& Row(std::size_t nRow) const { return *m_list.Find(m_rows[nRow]); }
+    const SAward* Find(std::int32_t nId) const { return m_list.Find(nId); }
     // The row of award nId, found by its place in the order.
     std::optional<std::size_t> RowOf(std::int32_t nId) const;
 
     void Clear();
     // The award's last record: a new row, or the row of its id changed (and
     // moved, when the order says so). Returns the rows that show something
-    // else now.
+    // else now; none for an award without an id.
     SRowSpan Apply(const SAward& award);
     // Sorted by the column (AwardBefore), up or down; none: the order the sets
     // closed.
     void SortBy(std::optional<std::size_t> column, bool bDescending);
 
     // Every award in the order the sets closed, for what reads them all.
-    std::vector<SAward> ByClosing() const;
+    const std::vector<SAward>& ByClosing() const { return m_list.Awards(); }
 
 private:
     bool Before(const SAward& a, const SAward& b) const;
     std::size_t PlaceOf(const SAward& award) const;
 
-    // Nodes of an unordered_map keep their place, so the rows may point at them.
-    std::unordered_map<std::int32_t, SAward> m_byId;
-    std::vector<const SAward*> m_rows;
+    CAwardList m_list;                // each award's last record, by id
+    std::vector<std::int32_t> m_rows; // the awards' ids in the list's order
     std::size_t m_nColumn = kAwardTimeColumn;
     bool m_bDescending = false;
 };
