@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -317,6 +318,33 @@ TEST_F(AwardsWindowTest, AClickedColumnSortsItsNumbersAsNumbersAndASecondClickTu
                                                             L"Fungi Tunic", L"Mithril Greaves"}));
     ClickColumn(0); // the time: as the sets closed
     EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+// The list keeps its choice by row: the rows chosen before a sort or a new
+// award must still be the same awards' after it.
+TEST_F(AwardsWindowTest, TheChosenRowsStayWithTheirAwardsWhenTheRowsMove) {
+    ReadNight(kNight);
+    ClickColumn(kRollColumn);
+    ChooseRow(RowWith(1, L"Fungi Tunic"));
+    ChooseRow(RowWith(1, L"Ember Ring"));
+    const auto chosenItems = [&] {
+        std::vector<std::wstring> items;
+        for (int nRow = ListView_GetNextItem(List(), -1, LVNI_SELECTED); nRow >= 0;
+             nRow = ListView_GetNextItem(List(), nRow, LVNI_SELECTED)) {
+            items.push_back(Cell(List(), nRow, 1));
+        }
+        std::sort(items.begin(), items.end());
+        return items;
+    };
+    const std::vector<std::wstring> chosen{L"Ember Ring", L"Fungi Tunic"};
+    ASSERT_EQ(chosenItems(), chosen);
+    ClickColumn(1);
+    EXPECT_EQ(chosenItems(), chosen);
+    // A correction that moves its row in the sorted list moves the choice too.
+    ListView_SetItemState(List(), -1, 0, LVIS_SELECTED);
+    CorrectItem(RowWith(1, L"Cloak of Flames"), L"Velium Shard");
+    ASSERT_TRUE(WaitFor([&] { return RowWith(1, L"Velium Shard") >= 0; }));
+    EXPECT_EQ(chosenItems(), (std::vector<std::wstring>{L"Velium Shard"}));
 }
 
 TEST_F(AwardsWindowTest, CopyPutsTheHeaderAndTheChosenRowsOrAllOnTheClipboard) {
