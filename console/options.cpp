@@ -210,6 +210,18 @@ const std::array kOptionTable = {
                    draft.m_options.m_request.m_bAwards = true;
                    return true;
                }},
+    SOptionRow{"--character", Value, "NAME",
+               "with --awards: the character whose log it is, whom the\n"
+               "log's \"You\" names in hand-outs; by default the one that\n"
+               "the log's name eqlog_NAME_server.txt gives",
+               [](SOptionDraft& draft, const std::string* pValue, std::string& error) {
+                   if (pValue == nullptr || pValue->empty()) {
+                       error = "--character needs a character's name";
+                       return false;
+                   }
+                   draft.m_options.m_request.m_strCharacter = *pValue;
+                   return true;
+               }},
     SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_bProgress = false;

@@ -96,6 +96,9 @@ struct SAward {
     EAwardNamedBy m_namedBy = EAwardNamedBy::None;
     EAwardStatus m_status = EAwardStatus::Unnamed;
     std::string m_strLootedBy; // empty until someone takes the item
+    // False while only a line that chat can write (an emote that passes for
+    // a need or greed win or a grab) says that the item was taken.
+    bool m_bConfirmed = true;
 
     bool operator==(const SAward&) const = default;
 };

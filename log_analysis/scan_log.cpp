@@ -33,20 +33,18 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CNight& n
         return error;
     }
     night.CloseRollSets();
+    night.LogSwitched(newer.m_path);
     sink.OnLogSwitched(newer.m_path);
     return {};
 }
 
 // The parts of one scan, each handing on to the next: the reader's lines go
-// to recognition, whose events make the night, which reads chat back from
-// the reader.
+// to recognition, whose events make the night.
 class CScan {
 public:
     CScan(const SScanRequest& request, CScanSink& sink, const CCancelFlag& bCancel)
         : m_night(sink, request), m_recognizer(m_night, request.m_reports, request.m_bAwards),
-          m_source(sink, m_recognizer, bCancel), m_log(m_source) {
-        m_night.ReadCallsFrom(m_log);
-    }
+          m_source(sink, m_recognizer, bCancel), m_log(m_source) {}
 
     CNight m_night;
     CRecognizer m_recognizer;

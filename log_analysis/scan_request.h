@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <variant>
 
 // The longest pause that the front ends offer for closing roll sets, and the
@@ -84,6 +85,9 @@ struct SScanRequest {
     SReportOptions m_reports;
     // Make the night's awards too (night/award_book.h).
     bool m_bAwards = false;
+    // For the awards: whom the log's "You" is; empty: the character that the
+    // log's file name gives (reading/log_character.h), of each log followed.
+    std::string m_strCharacter;
 
     bool operator==(const SScanRequest&) const = default;
 };

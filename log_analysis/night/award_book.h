@@ -1,7 +1,7 @@
-// The awards of a log, made from what the scan reads in log order: the rolls
-// where they lie, the sets as they close (with the chat that called them,
-// read back from the log then), and the hand-outs of items. Plain values in;
-// each call returns the awards that it made or changed.
+// The awards of a log, made from what the scan reads in log order: the chat
+// lines that may call a roll, the rolls where they lie, the sets as they
+// close, and the hand-outs of items. Plain values in; each call returns the
+// awards that it made or changed.
 //
 // A night ends at a gap of kNightGapSeconds between stamps: from then on no
 // hand-out settles an award of the nights before, so the book keeps the
@@ -10,15 +10,18 @@
 #pragma once
 
 #include "log_analysis.h"
-#include "recognition/call_lines.h"
 #include "recognition/line_events.h"
+#include "recognition/numbered_chat.h"
+#include "recognition/roll_call.h"
 #include "roll_set_builder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 inline constexpr std::int64_t kNightGapSeconds = 4 * 60 * 60;
@@ -27,19 +30,31 @@ inline constexpr std::int64_t kNightGapSeconds = 4 * 60 * 60;
 // cannot be read never satisfies a time limit.
 class CAwardBook {
 public:
-    explicit CAwardBook(bool bFirstRollOnly) : m_bFirstRollOnly(bFirstRollOnly) {}
+    // bSetPerRange: each roll range has an open set of its own (a timer), as
+    // the roll-set builder keeps them.
+    explicit CAwardBook(bool bFirstRollOnly, bool bSetPerRange = false)
+        : m_bFirstRollOnly(bFirstRollOnly), m_bSetPerRange(bSetPerRange) {}
 
+    // Whom the log's "You" is from here on (the log's own character); empty
+    // keeps "You".
+    void SetCharacter(std::string character) { m_strCharacter = std::move(character); }
+
+    // A chat line whose message holds a number: it may call the next set.
+    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                        const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls
     // that name its item.
-    void OnRoll(const SLineAt& at);
+    void OnRoll(const SRollRecord& roll, const SLineAt& at);
     // A set closed (a /who line, a pause or timer, the end of the scan or
     // Cancel) at closeStamp: one award per range, as SplitByRange splits the
-    // set, named by the call that calls reads back for it.
+    // set, named by the chat that called it.
     std::vector<SAward> OnSetClosed(const SClosedRollSet& closed,
-                                    std::optional<std::int64_t> closeStamp,
-                                    const CCallLines& calls);
-    // An item handed out: looted, given, or won on a need or greed roll.
-    std::vector<SAward> OnHandOut(const SLootRecord& handOut, const SLineAt& at);
+                                    std::optional<std::int64_t> closeStamp);
+    // An item handed out: looted, given, or won on a need or greed roll. A
+    // line that chat can write settles an award only until one that chat
+    // cannot write does, or one to the winner does, and leaves it
+    // unconfirmed; a win's echo confirms the win.
+    std::vector<SAward> OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at);
     // The user's name for an award's item (its named-by stays a call's, or
     // none); the hand-outs of its night are checked again, in log order.
     std::vector<SAward> CorrectItem(std::int32_t nId, std::string item);
@@ -47,6 +62,7 @@ public:
 private:
     struct SHandOut {
         SLootRecord m_record;
+        EHandOutLine m_line = EHandOutLine::GameOnly;
         SLineAt m_at;
         bool m_bTaken = false; // it settled or named an award
     };
@@ -57,31 +73,62 @@ private:
         std::optional<std::int64_t> m_nCloseStamp;
         std::string m_strNamedItem; // by a call or the user; empty for none
         EAwardNamedBy m_namedBy = EAwardNamedBy::None;
-        // The hand-out that settled it, kept once its night is over.
+        // The hand-out that settled it, kept once its night is over; while it
+        // is read, also where it lies among the night's hand-outs.
         std::optional<SHandOut> m_settledBy;
+        std::optional<std::size_t> m_nSettledBy;
+        int m_nTrust = 0; // of the hand-out that settled it (Trust); 0 while open
     };
 
     // A stamp read: a gap before it begins a new night.
     void NoteStamp(std::optional<std::int64_t> stamp);
+    // Where an open set's rolls lie, and after which line its calls do.
+    struct SOpenSet {
+        std::int32_t m_nLow = 0; // with a set per range, its range
+        std::int32_t m_nHigh = 0;
+        SLinePlace m_firstRoll;
+        SLinePlace m_lastRoll;
+        std::optional<SLinePlace> m_callsAfter; // none: from the log's start
+    };
+    // The open set that roll joins (or the closed set's rolls joined), made
+    // if there is none.
+    SOpenSet& OpenSetOf(const SRollRecord& roll, const SLinePlace& firstRoll);
+    // The last call before the set's first roll; else the first one said
+    // while it was rolled.
+    std::optional<SRollCall> CallFor(std::int32_t nHigh, const SOpenSet& set) const;
     void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
-                  std::optional<std::int64_t> closeStamp, const CCallLines& calls);
-    std::optional<SRollCall> CallFor(std::int32_t nHigh, const CCallLines& calls) const;
-    // Settles or names the earliest open award of the night that the
-    // hand-out fits; that award's index, or none.
-    std::optional<std::size_t> Offer(SHandOut& handOut);
+                  std::optional<std::int64_t> closeStamp, const SOpenSet& set);
+    // Settles or names the earliest award of the night that the hand-out
+    // nHandOut fits (an open one, or one that a line chat can write settled
+    // and this one can be trusted more for); the awards it changed, by
+    // index, go to changed.
+    void Offer(std::size_t nHandOut, std::vector<std::size_t>& changed);
+    // A win's echo: the award that the win settled is confirmed.
+    void Confirm(const SHandOut& echo, std::vector<std::size_t>& changed);
     bool Fits(const SEntry& entry, const SHandOut& handOut) const;
-    void Settle(std::size_t index, SHandOut& handOut);
+    void Settle(std::size_t index, std::size_t nHandOut, std::vector<std::size_t>& changed);
+    std::vector<SAward> AwardsAt(const std::vector<std::size_t>& indexes) const;
     // The award as no hand-out had come, open to one again.
     void Reopen(std::size_t index);
     // The open awards that a hand-out of item may settle.
     std::vector<std::size_t>* OpenOfItem(const std::string& item);
 
     const bool m_bFirstRollOnly;
-    std::optional<SLinePlace> m_openFirstRoll; // of the rolls since the last close
-    SLinePlace m_lastRoll;
-    // The calls of the next set to close lie after this roll's line: the last
-    // roll when the set before closed (none: from the log's start).
+    const bool m_bSetPerRange;
+    std::string m_strCharacter;
+    std::vector<SOpenSet> m_openSets; // in the order they opened
+    SLinePlace m_lastRoll;            // of all rolls
+    // The last roll of the set that closed last: a set opened from now on is
+    // called after it.
     std::optional<SLinePlace> m_callsAfter;
+    struct SChatLine {
+        SLinePlace m_place;
+        std::string m_strLine;
+        SChatNumbers m_numbers;
+    };
+    // The chat with numbers that an open set, or one to open, may be called
+    // by.
+    std::vector<SChatLine> m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;
     std::size_t m_nNightStart = 0; // the first award of the night read now

@@ -1,13 +1,33 @@
 #include "night.h"
 
+#include "close_rule.h"
+#include "reading/log_character.h"
 #include "reports.h"
 
 CNight::CNight(CScanSink& sink, const SScanRequest& request)
     : m_sink(sink), m_rollSets(sink, request.m_reports),
-      m_pAwards(request.m_bAwards ? new CAwardBook(request.m_reports.m_bFirstRollOnly) : nullptr) {}
+      m_pAwards(request.m_bAwards
+                    ? new CAwardBook(request.m_reports.m_bFirstRollOnly,
+                                     CCloseRule(request.m_reports.m_closeRollSets).SetPerRange())
+                    : nullptr),
+      m_bCharacterOfLog(request.m_strCharacter.empty()) {
+    if (m_pAwards) {
+        m_pAwards->SetCharacter(m_bCharacterOfLog ? CharacterOfLog(request.m_logPath)
+                                                  : request.m_strCharacter);
+    }
+}
 
-void CNight::OnFileStart(const SLinePlace& place) {
-    m_calls.FileStart(place);
+void CNight::LogSwitched(const std::filesystem::path& logPath) {
+    if (m_pAwards && m_bCharacterOfLog) {
+        m_pAwards->SetCharacter(CharacterOfLog(logPath));
+    }
+}
+
+void CNight::OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                            const SLinePlace& place) {
+    if (m_pAwards) {
+        m_pAwards->OnNumberedChat(line, numbers, place);
+    }
 }
 
 void CNight::OnDieAnnouncement(std::string_view stamp) {
@@ -20,7 +40,7 @@ void CNight::OnRoll(const SRollRecord& roll, std::string_view headerStamp, const
     Closed(m_rollSets.AddRoll(roll, headerStamp, at.m_nStamp), std::nullopt);
     NoteStamp(at.m_nStamp);
     if (m_pAwards) {
-        m_pAwards->OnRoll(at);
+        m_pAwards->OnRoll(roll, at);
     }
 }
 
@@ -33,10 +53,10 @@ void CNight::OnLoot(const SLootRecord& record) {
     ReportLoot(m_sink, record);
 }
 
-void CNight::OnHandOut(const SLootRecord& handOut, const SLineAt& at) {
+void CNight::OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     if (m_pAwards) {
-        Report(m_pAwards->OnHandOut(handOut, at));
+        Report(m_pAwards->OnHandOut(handOut, line, at));
     }
 }
 
@@ -63,8 +83,7 @@ void CNight::Closed(const std::vector<SClosedRollSet>& closed,
         // A set closed by time is dated by its own last roll, so that a
         // follow, whose clock closes it before the next line comes, dates it
         // as a read of the same log does.
-        Report(
-            m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp, m_calls));
+        Report(m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp));
     }
 }
 

@@ -7,13 +7,12 @@
 
 #include "award_book.h"
 #include "log_analysis.h"
-#include "reading/read_back.h"
-#include "recognition/call_lines.h"
 #include "recognition/line_events.h"
 #include "roll_set_reporting.h"
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,20 +20,20 @@
 class CNight final : public CLineEvents {
 public:
     CNight(CScanSink& sink, const SScanRequest& request);
-    // Where the awards read back the chat that called a set's range: the
-    // scan's reader, made after the night that its lines reach.
-    void ReadCallsFrom(const CReadBack& log) { m_calls.ReadFrom(log); }
 
-    void OnFileStart(const SLinePlace& place) override;
     void OnDieAnnouncement(std::string_view stamp) override;
     void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at) override;
     void OnSeparator(const SLineAt& at) override;
     void OnLoot(const SLootRecord& record) override;
-    void OnHandOut(const SLootRecord& handOut, const SLineAt& at) override;
+    void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) override;
+    void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                        const SLinePlace& place) override;
 
     // The end of the scan, Cancel, or a move to another log: the open roll
     // sets close and are reported, if they hold rolls.
     void CloseRollSets();
+    // A follow of the newest log reads logPath from now on: whose log it is.
+    void LogSwitched(const std::filesystem::path& logPath);
     // A follow has read all there is, at now: the sets whose pause or timer
     // ran out on the clock close, the user's corrections of awards are
     // applied, and the open sets are shown if they changed.
@@ -56,8 +55,8 @@ private:
 
     CScanSink& m_sink;
     CRollSetReporting m_rollSets;
-    CAwardBookPtr m_pAwards; // null without awards
-    CCallLines m_calls;
+    CAwardBookPtr m_pAwards;      // null without awards
+    const bool m_bCharacterOfLog; // the log's "You" is the character its name gives
     // The log's clock: the last readable stamp of a roll, /who line or
     // hand-out, which dates a close at the end of the scan.
     std::optional<std::int64_t> m_lastStamp;

@@ -12,16 +12,14 @@ class CLineHandler {
 public:
     virtual ~CLineHandler() = default;
 
-    // Reading of a file begins at place: the log as opened, at its read
-    // window, or a log that replaced it.
-    virtual void StartOfFile(const SLinePlace& place) = 0;
     // The next line begins at the file's first byte.
     virtual void StartOfLog() = 0;
     // The start of the first line of [from, end) that the handler reads, from
     // being a line start; end when it reads none of them.
     virtual const char* NextLineToRead(const char* from, const char* end) = 0;
-    // Whole lines that it does not read went by.
-    virtual void PassPlainLines() = 0;
+    // The whole lines [begin, end), which it does not read, went by; begin
+    // lies at place.
+    virtual void PassPlainLines(const char* begin, const char* end, const SLinePlace& place) = 0;
     // One line to read, without its line end, and where it lies.
     virtual void ReadLine(std::string_view line, const SLinePlace& place) = 0;
 };

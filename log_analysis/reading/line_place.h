@@ -1,7 +1,7 @@
 // Where a line lies in what a scan has read: which file of the scan (the log
 // as opened, then each log that replaced it, counted from 0) and the offset of
 // the line's first byte in that file. Places order the lines as the scan read
-// them, and let a reader read a line again (CReadBack).
+// them.
 #pragma once
 
 #include <compare>

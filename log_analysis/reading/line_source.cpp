@@ -17,11 +17,7 @@ std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint32_t nF
         if (bytes.empty()) {
             return {};
         }
-        if (!m_bFileBegun || nFile != m_nFile) {
-            m_bFileBegun = true;
-            m_nFile = nFile;
-            m_handler.StartOfFile({m_nFile, offset + bytesRead});
-        }
+        m_nFile = nFile;
         if (offset + bytesRead == 0) {
             m_handler.StartOfLog();
         }
@@ -54,7 +50,9 @@ bool CLineSource::ScanLines(const SLineRun& run) {
     while (p < run.m_pEnd) {
         const char* lineStart = m_handler.NextLineToRead(p, run.m_pEnd);
         if (lineStart != p) {
-            m_handler.PassPlainLines();
+            m_handler.PassPlainLines(
+                p, lineStart,
+                {m_nFile, run.m_nOffset + static_cast<std::uint64_t>(p - run.m_pBegin)});
         }
         SkipPlainLines(p, lineStart);
         // Only a line that can change the parse state needs a cancel test

@@ -1,8 +1,8 @@
 // The one reader of the log's lines, for a scan and a follow alike: takes the
 // log's bytes from the byte reader, cuts them into lines (line_buffer.h),
 // hands the lines that its handler reads to it with their places, tells it
-// where each file's reading and the log file start and when other lines went
-// by, and keeps the progress figure
+// where the log file starts and which other lines went by, and keeps the
+// progress figure
 // (progress_count.h) as a line-by-line loop would.
 //
 // Line rules: a line ends at LF, and a CR right before that LF is dropped; a
@@ -57,6 +57,5 @@ private:
     const CCancelFlag& m_bCancel;
     CLineBuffer m_lines;
     CProgressCount m_progress;
-    std::uint32_t m_nFile = 0;
-    bool m_bFileBegun = false; // the handler has heard where file m_nFile's reading starts
+    std::uint32_t m_nFile = 0; // which of the scan's files is read (SLinePlace)
 };

@@ -41,7 +41,6 @@ std::error_code CLogReader::StartOverIfCut() {
         return error;
     }
     if (length < m_nPosition) {
-        m_pReplaced.reset();
         ++m_nFile;
         m_source.EndOfFile();
         m_nPosition = 0;
@@ -85,8 +84,6 @@ std::error_code CLogReader::Replace(std::unique_ptr<CLogFile> file, const SFileI
         return error;
     }
     m_source.EndOfFile();
-    m_pBytes.reset();
-    m_pReplaced = std::move(m_pFile);
     ++m_nFile;
     Attach(std::move(file));
     m_identity = identity;
@@ -98,13 +95,4 @@ void CLogReader::Attach(std::unique_ptr<CLogFile> file) {
     m_pBytes.reset();
     m_pFile = std::move(file);
     m_pBytes = std::make_unique<CByteReader>(*m_pFile, m_readAhead);
-}
-
-bool CLogReader::ReadBack(std::uint32_t nFile, std::uint64_t offset, char* buffer,
-                          std::size_t capacity, std::size_t& bytesRead) const {
-    const CLogFile* file = nFile == m_nFile                                 ? m_pFile.get()
-                           : nFile + 1 == m_nFile && m_pReplaced != nullptr ? m_pReplaced.get()
-                                                                            : nullptr;
-    bytesRead = 0;
-    return file != nullptr && !file->ReadAt(offset, buffer, capacity, bytesRead);
 }

@@ -9,14 +9,13 @@
 #include "byte_reader.h"
 #include "line_source.h"
 #include "log_file.h"
-#include "read_back.h"
 #include "scan_request.h"
 
 #include <cstdint>
 #include <memory>
 #include <system_error>
 
-class CLogReader final : public CReadBack {
+class CLogReader {
 public:
     explicit CLogReader(CLineSource& source, EReadAhead readAhead = EReadAhead::kWhenItPays)
         : m_source(source), m_readAhead(readAhead) {}
@@ -37,10 +36,6 @@ public:
     // The log that is read now.
     const std::filesystem::path& LogPath() const { return m_logPath; }
 
-    // The file read now, and the one it replaced.
-    bool ReadBack(std::uint32_t nFile, std::uint64_t offset, char* buffer, std::size_t capacity,
-                  std::size_t& bytesRead) const override;
-
 private:
     std::error_code ReadToEnd();
     std::error_code StartOverIfCut();
@@ -57,10 +52,7 @@ private:
     std::filesystem::path m_logPath;
     std::unique_ptr<CLogFile> m_pFile;
     std::unique_ptr<CByteReader> m_pBytes; // reads m_pFile; goes before it
-    // The file that m_pFile replaced, the scan's file before it, for reading
-    // back; null when the log was cut and begun again instead.
-    std::unique_ptr<CLogFile> m_pReplaced;
-    std::uint32_t m_nFile = 0; // which of the scan's files m_pFile is (SLinePlace)
+    std::uint32_t m_nFile = 0;             // which of the scan's files m_pFile is (SLinePlace)
     SFileIdentity m_identity;
     std::uint64_t m_nPosition = 0; // where the next read starts: the one truth of it
 };

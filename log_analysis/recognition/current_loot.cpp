@@ -16,10 +16,10 @@ bool IsName(std::string_view text) {
 }
 
 // Where verb follows the looter's name at the start of text, which ends in
-// "."; else npos.
+// "."; else npos. Each verb begins with the blank that ends the name.
 std::size_t VerbAfterName(std::string_view text, std::string_view verb) {
-    const std::size_t at = text.find(verb);
-    if (at == std::string_view::npos || !IsName(text.substr(0, at)) ||
+    const std::size_t at = text.find(lm::kBlank);
+    if (at == 0 || at == std::string_view::npos || text.compare(at, verb.size(), verb) != 0 ||
         !text.ends_with(lm::kFieldEnd)) {
         return std::string_view::npos;
     }
@@ -84,8 +84,11 @@ std::optional<SLootRecord> CutRollWin(std::string_view text) {
 
 // "A ITEM was given to LOOTER."
 std::optional<SLootRecord> CutGiven(std::string_view text) {
+    if (!text.ends_with(lm::kFieldEnd)) {
+        return std::nullopt;
+    }
     const std::size_t verb = text.rfind(lm::kGivenVerb);
-    if (verb == std::string_view::npos || !text.ends_with(lm::kFieldEnd)) {
+    if (verb == std::string_view::npos) {
         return std::nullopt;
     }
     const std::size_t looterStart = verb + lm::kGivenVerb.size();

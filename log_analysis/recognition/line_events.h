@@ -3,12 +3,12 @@
 // seconds of its stamp. The night's consumers (the roll-set reporting, the
 // award book) take them from here; none of them reads a line again.
 //
-// Chat is the one exception to reading as the lines go by: nearly every line
-// of a night is chat and almost none calls a roll, so the award book reads
-// the chat that may call a closed set's range back from the log when the set
-// closes (call_lines.h), and no event carries it.
+// Of chat, only a line whose message holds a number is an event: a call names
+// a range's upper bound, and nearly every line of a night is chat that calls
+// nothing (numbered_chat.h).
 #pragma once
 
+#include "numbered_chat.h"
 #include "reading/line_place.h"
 #include "records.h"
 
@@ -23,12 +23,21 @@ struct SLineAt {
     std::optional<std::int64_t> m_nStamp;
 };
 
+// What wrote a hand-out's line, as far as the line tells. Chat cannot write a
+// line that begins with "--" or "You", nor an item "given to" a player; an
+// emote writes the player's name first and then any text, as the game's need
+// and greed wins and grabs begin, so "/em won the need roll on ..." passes
+// for one.
+enum class EHandOutLine {
+    GameOnly,  // "--LOOTER has looted ITEM.--", "You looted ...", "A ITEM was given to ..."
+    EmoteForm, // "LOOTER won the need roll on ...", "LOOTER grabbed ..."
+    WinsEcho,  // the game's own loot line that follows a win in the loot window
+};
+
 class CLineEvents {
 public:
     virtual ~CLineEvents() = default;
 
-    // Reading of one of the scan's files begins at place.
-    virtual void OnFileStart(const SLinePlace& place) = 0;
     // A die announcement stamped so: its stamp text may head a roll set.
     virtual void OnDieAnnouncement(std::string_view stamp) = 0;
     // A roll, of either form; headerStamp heads the set it opens (empty: the
@@ -39,8 +48,13 @@ public:
     virtual void OnSeparator(const SLineAt& at) = 0;
     // A loot message, as the looted pane lists it.
     virtual void OnLoot(const SLootRecord& record) = 0;
-    // An item handed out, as only the game writes it (the text right after
-    // the stamp), and not the loot line that echoes a win: for the awards,
-    // read only when they are asked for.
-    virtual void OnHandOut(const SLootRecord& handOut, const SLineAt& at) = 0;
+    // An item handed out, as the game writes it (the text right after the
+    // stamp), and what can have written it: for the awards, read only when
+    // they are asked for.
+    virtual void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) = 0;
+    // A chat line whose message holds numbers, which may call a roll: for
+    // the awards, read only when they are asked for. line is valid for the
+    // call only.
+    virtual void OnNumberedChat(std::string_view line, const SChatNumbers& numbers,
+                                const SLinePlace& place) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "current_loot.h"
 #include "log_markers.h"
+#include "numbered_chat.h"
 #include "reading/time_stamp.h"
 #include "stamp_text.h"
 #include "text_ops.h"
@@ -116,15 +117,38 @@ SLootRecord CutClassicLoot(std::string_view line) {
     return record;
 }
 
-// A hand-out as only the game writes it, right after the stamp, that is not
-// a win's echo: the awards' reading of the line, whatever the panes read.
-std::optional<SLootRecord> StrictHandOut(std::string_view line, std::string_view text,
-                                         SParseState& state) {
+// A hand-out as the game writes it, right after the stamp: the awards'
+// reading of the line, whatever the panes read.
+struct SHandOutLine {
+    SLootRecord m_record;
+    EHandOutLine m_line = EHandOutLine::GameOnly;
+};
+std::optional<SHandOutLine> StrictHandOut(std::string_view line, std::string_view text,
+                                          SParseState& state) {
     std::optional<SLootRecord> handOut = CutCurrentLoot(text);
-    if (handOut && state.m_winEcho.IsEcho(*handOut, LineStampSeconds(line))) {
-        handOut.reset();
+    if (!handOut) {
+        return std::nullopt;
     }
-    return handOut;
+    EHandOutLine written = EHandOutLine::EmoteForm;
+    if (state.m_winEcho.IsEcho(*handOut, LineStampSeconds(line))) {
+        written = EHandOutLine::WinsEcho;
+    } else if (text.starts_with(lm::kLootStart) || text.starts_with(lm::kOwnLootedStart) ||
+               handOut->m_how == ELootHow::Given) {
+        written = EHandOutLine::GameOnly;
+    }
+    return SHandOutLine{std::move(*handOut), written};
+}
+
+// For the awards: a line that no other reading took may be chat that calls a
+// roll.
+void TellOfNumberedChat(CLineEvents& events, std::string_view line, const SLinePlace& place,
+                        const SParseState& state) {
+    if (!state.m_bHandOuts) {
+        return;
+    }
+    if (const SChatNumbers numbers = NumbersIn(ChatMessage(line)); numbers.m_nCount > 0) {
+        events.OnNumberedChat(line, numbers, place);
+    }
 }
 
 // Current servers' lines: "[...] " and then a marker at the text's start. A
@@ -135,6 +159,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
     const std::string announced = std::exchange(state.m_strAnnouncedStamp, {});
     const std::optional<std::string_view> text = TextAfterStamp(line);
     if (!text) {
+        TellOfNumberedChat(events, line, place, state);
         return;
     }
     const std::string_view stamp =
@@ -147,12 +172,17 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
         if (announced == stamp) {
             OnRoll(events, options, *text, stamp, LineAt(place, stamp, state), state);
         }
-    } else if (const std::optional<SLootRecord> loot = StrictHandOut(line, *text, state)) {
-        // One reading serves the pane and the awards.
-        events.OnLoot(*loot);
-        if (state.m_bHandOuts) {
-            events.OnHandOut(*loot, {place, LineStampSeconds(stamp)});
+    } else if (const std::optional<SHandOutLine> handOut = StrictHandOut(line, *text, state)) {
+        // One reading serves the pane and the awards; the pane lists a win
+        // alone, without its echo.
+        if (handOut->m_line != EHandOutLine::WinsEcho) {
+            events.OnLoot(handOut->m_record);
         }
+        if (state.m_bHandOuts) {
+            events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(stamp)});
+        }
+    } else {
+        TellOfNumberedChat(events, line, place, state);
     }
 }
 
@@ -181,10 +211,12 @@ void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::strin
     // The awards read hand-outs as the game writes them, before the panes'
     // reading of the same line, as the lines come.
     if (state.m_bHandOuts) {
-        if (const std::optional<std::string_view> text = TextAfterStamp(line)) {
-            if (const std::optional<SLootRecord> handOut = StrictHandOut(line, *text, state)) {
-                events.OnHandOut(*handOut, {place, LineStampSeconds(line)});
-            }
+        const std::optional<std::string_view> text = TextAfterStamp(line);
+        if (const std::optional<SHandOutLine> handOut =
+                text ? StrictHandOut(line, *text, state) : std::nullopt) {
+            events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(line)});
+        } else {
+            TellOfNumberedChat(events, line, place, state);
         }
     }
     ParseClassicLine(events, options, line, place, state);

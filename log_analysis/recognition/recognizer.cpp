@@ -3,9 +3,10 @@
 #include "line_cuts.h"
 #include "line_recognition.h"
 #include "log_markers.h"
+#include "numbered_chat.h"
 
 CRecognizer::CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts)
-    : m_events(events), m_options(options),
+    : m_events(events), m_options(options), m_bHandOuts(bHandOuts),
       m_forms(options.m_bCurrentForms || bHandOuts ? ELineForms::Current : ELineForms::Classic),
       m_state(options, bHandOuts) {}
 
@@ -18,9 +19,18 @@ const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
     return MarkedLineStart(from, end, m_forms);
 }
 
-void CRecognizer::PassPlainLines() {
+void CRecognizer::PassPlainLines(const char* begin, const char* end, const SLinePlace& place) {
     m_bAtLogStart = false;
     m_state.m_strAnnouncedStamp.clear();
+    if (!m_bHandOuts) {
+        return;
+    }
+    for (SNumberedChatLine chat = NextNumberedChatLine(begin, end); chat.m_pStart != nullptr;
+         chat = NextNumberedChatLine(chat.m_text.data() + chat.m_text.size(), end)) {
+        m_events.OnNumberedChat(
+            chat.m_text, chat.m_numbers,
+            {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(chat.m_pStart - begin)});
+    }
 }
 
 void CRecognizer::ReadLine(std::string_view line, const SLinePlace& place) {

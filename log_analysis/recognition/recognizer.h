@@ -17,12 +17,12 @@ public:
     // bHandOuts: also read every hand-out for the awards.
     CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts);
 
-    void StartOfFile(const SLinePlace& place) override { m_events.OnFileStart(place); }
     void StartOfLog() override;
     // The lines that hold a marker of the forms read (LineForms).
     const char* NextLineToRead(const char* from, const char* end) override;
-    // They still part a roll's result from its announcement.
-    void PassPlainLines() override;
+    // They still part a roll's result from its announcement; for the awards,
+    // their chat with numbers is told of.
+    void PassPlainLines(const char* begin, const char* end, const SLinePlace& place) override;
     // With current servers' lines, the log's first line is read without a
     // byte-order mark in front.
     void ReadLine(std::string_view line, const SLinePlace& place) override;
@@ -34,6 +34,7 @@ public:
 private:
     CLineEvents& m_events;
     const SReportOptions m_options;
+    const bool m_bHandOuts;
     const ELineForms m_forms;
     SParseState m_state;
     bool m_bAtLogStart = false;

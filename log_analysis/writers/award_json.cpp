@@ -20,6 +20,8 @@ std::string AwardJson(const SAward& award) {
     } else {
         object.AddNull("runner_up");
     }
-    object.Add("status", AwardStatusName(award.m_status)).Add("looted_by", award.m_strLootedBy);
+    object.Add("status", AwardStatusName(award.m_status))
+        .Add("looted_by", award.m_strLootedBy)
+        .AddBool("confirmed", award.m_bConfirmed);
     return object.Text() + "\n";
 }

@@ -1,5 +1,7 @@
 #include "json_object.h"
 
+#include "windows_1252.h"
+
 #include <charconv>
 
 namespace {
@@ -9,34 +11,38 @@ namespace {
 constexpr std::string_view kEscapedBytes = "\"\\\b\f\n\r\t";
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
 
-void AppendString(std::string& text, std::string_view latin1) {
+// Escapes what JSON requires and hands each run between escapes to the one
+// code page table, so JSON, CSV and the Awards window read a byte alike.
+void AppendString(std::string& text, std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     text += '"';
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (const std::size_t k = kEscapedBytes.find(c); k != std::string_view::npos) {
-            text += '\\';
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const std::size_t k = kEscapedBytes.find(bytes[i]);
+        if (k == std::string_view::npos && byte >= 0x20) {
+            continue;
+        }
+        AppendWindows1252AsUtf8(text, bytes.substr(runStart, i - runStart));
+        runStart = i + 1;
+        text += '\\';
+        if (k != std::string_view::npos) {
             text += kEscapeLetters[k];
-        } else if (byte < 0x20) {
-            text += "\\u00";
+        } else {
+            text += "u00";
             text += kHex[byte >> 4];
             text += kHex[byte & 0xF];
-        } else if (byte < 0x80) {
-            text += c;
-        } else {
-            // Latin-1 is U+0000 to U+00FF; from U+0080 on, UTF-8 takes two bytes.
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
         }
     }
+    AppendWindows1252AsUtf8(text, bytes.substr(runStart));
     text += '"';
 }
 
 } // namespace
 
-CJsonObject& CJsonObject::Add(std::string_view key, std::string_view latin1Text) {
+CJsonObject& CJsonObject::Add(std::string_view key, std::string_view text) {
     AddKey(key);
-    AppendString(m_strText, latin1Text);
+    AppendString(m_strText, text);
     return *this;
 }
 
@@ -73,14 +79,14 @@ CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<CJsonObjec
     return *this;
 }
 
-CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<std::string>& latin1Texts) {
+CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<std::string>& texts) {
     AddKey(key);
     m_strText += '[';
-    for (std::size_t i = 0; i < latin1Texts.size(); ++i) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) {
             m_strText += ',';
         }
-        AppendString(m_strText, latin1Texts[i]);
+        AppendString(m_strText, texts[i]);
     }
     m_strText += ']';
     return *this;
@@ -89,6 +95,12 @@ CJsonObject& CJsonObject::Add(std::string_view key, const std::vector<std::strin
 CJsonObject& CJsonObject::AddNull(std::string_view key) {
     AddKey(key);
     m_strText += "null";
+    return *this;
+}
+
+CJsonObject& CJsonObject::AddBool(std::string_view key, bool bValue) {
+    AddKey(key);
+    m_strText += bValue ? "true" : "false";
     return *this;
 }
 

@@ -1,5 +1,6 @@
 // One JSON object as a line of text, built field by field. Text fields are the
-// log's bytes: each byte is read as a Latin-1 character and written as UTF-8.
+// log's bytes: each byte is read as its Windows-1252 character (the game's code
+// page) and written as UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,13 @@
 
 class CJsonObject {
 public:
-    CJsonObject& Add(std::string_view key, std::string_view latin1Text);
+    CJsonObject& Add(std::string_view key, std::string_view text);
     CJsonObject& Add(std::string_view key, std::int64_t number);
     CJsonObject& Add(std::string_view key, const CJsonObject& object);
     CJsonObject& Add(std::string_view key, const std::vector<CJsonObject>& objects);
-    CJsonObject& Add(std::string_view key, const std::vector<std::string>& latin1Texts);
+    CJsonObject& Add(std::string_view key, const std::vector<std::string>& texts);
     CJsonObject& AddNull(std::string_view key);
+    CJsonObject& AddBool(std::string_view key, bool bValue);
     // Not an overload of Add: a string literal would take it over string_view.
     CJsonObject& AddFlag(std::string_view key, bool value);
 

@@ -1,5 +1,5 @@
 // brindle-scan --json: one object per report in report order, text read as
-// Latin-1 and written as escaped UTF-8, and every line strict JSON.
+// Windows-1252 and written as escaped UTF-8, and every line strict JSON.
 #include "run_scan.h"
 #include "strict_json.h"
 #include "temp_file.h"
@@ -59,7 +59,7 @@ TEST(BrindleScanJson, WorkedExampleInReportOrderAndByPane) {
 
 TEST(BrindleScanJson, QuotesBackslashesControlAndHighBytesAreEscaped) {
     // A loot line whose looter holds a quote and a backslash and whose item
-    // holds control bytes, a lone CR, DEL and Latin-1 letters; a roll whose
+    // holds control bytes, a lone CR, DEL and Windows-1252 letters; a roll whose
     // name holds a quote and a byte above 0x7F.
     const CTempFile log("[T] --Vo\"n\\da has looted a \t\x01\x1f\b\f\r\x7f\xe9\xff\x80.--\r\n"
                         "[T] **A Magic Die is rolled by \"Zo\xeb\".\r\n"
@@ -67,7 +67,7 @@ TEST(BrindleScanJson, QuotesBackslashesControlAndHighBytesAreEscaped) {
                         "turned up a 7.\r\n");
     const SScanRun run = RunScan("--json " + Quoted(log.Path().string()));
     EXPECT_EQ(run.m_strOut, R"({"type":"loot","looter":"Vo\"n\\da","item":"\t\u0001\u001f\b\f\r)"
-                            "\x7f\xc3\xa9\xc3\xbf\xc2\x80\"}\n"
+                            "\x7f\xc3\xa9\xc3\xbf\xe2\x82\xac\"}\n"
                             R"({"type":"rollset","header":"[T]","rolls":[{"place":1,"name":"\"Zo)"
                             "\xc3\xab"
                             R"(\"","result":7,"low":1,"high":100}]})"

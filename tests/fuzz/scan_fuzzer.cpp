@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes, taken apart into scan choices and a log, run
-// through the real scan worker on its own thread with a recording owner. The
-// invariants of scan_invariants.h must hold for every input.
+// through the real scan worker on its own thread with a recording owner,
+// without the awards and with them. The invariants of scan_invariants.h must
+// hold for every input.
 #include "fuzz_case.h"
 #include "recording_sink.h"
 #include "scan_invariants.h"
@@ -91,6 +92,21 @@ void ArmStop(CRecordingSink& sink, const SFuzzCase& fuzzCase, SScanOutcome& outc
     }
 }
 
+// One scan of the input's log, with the input's stop armed; the sink and the
+// outcome stay where the stop's hooks point.
+struct SScanRun {
+    CRecordingSink m_sink;
+    SScanOutcome m_outcome;
+};
+
+void RunScan(SScanRun& run, const SFuzzCase& fuzzCase, const CMemoryLog& log, bool bAwards) {
+    run.m_sink.m_request.m_logPath = log.Path();
+    run.m_sink.m_request.m_readWindow = fuzzCase.m_readWindow;
+    run.m_sink.m_request.m_bAwards = bAwards;
+    ArmStop(run.m_sink, fuzzCase, run.m_outcome);
+    run.m_sink.Scan();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -98,12 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SFuzzCase fuzzCase = DecodeFuzzCase(data, size);
     log.Write(fuzzCase);
 
-    CRecordingSink sink;
-    sink.m_request.m_logPath = log.Path();
-    sink.m_request.m_readWindow = fuzzCase.m_readWindow;
-    SScanOutcome outcome;
-    ArmStop(sink, fuzzCase, outcome);
-    sink.Scan();
-    CheckScan(sink, fuzzCase, ReadRegion(fuzzCase), outcome);
+    // Every input is scanned as the panes alone show it and again with the
+    // awards, which must leave the panes' scan as it was.
+    SScanRun plain;
+    RunScan(plain, fuzzCase, log, false);
+    CheckScan(plain.m_sink, fuzzCase, ReadRegion(fuzzCase), plain.m_outcome);
+    SScanRun awarded;
+    RunScan(awarded, fuzzCase, log, true);
+    CheckAwards(awarded.m_sink, plain.m_sink);
     return 0;
 }

@@ -235,6 +235,73 @@ SMarkerLines CountMarkerLines(std::string_view region) {
     return lines;
 }
 
+// A closed set's rolls of one range, as the award book splits them.
+struct SRangeRolls {
+    std::int32_t m_nLow = 0;
+    std::int32_t m_nHigh = 0;
+    std::vector<SRollRecord> m_rolls;
+    bool m_bAwarded = false;
+};
+
+std::vector<SRangeRolls> RangesOf(const SRollSetReport& set) {
+    std::vector<SRangeRolls> ranges;
+    for (const SRollBlock& block : set.m_blocks) {
+        for (const SRankedRoll& ranked : block.m_rolls) {
+            const SRollRecord& roll = ranked.m_roll;
+            auto range = std::find_if(ranges.begin(), ranges.end(), [&roll](const SRangeRolls& r) {
+                return r.m_nLow == roll.m_nLow && r.m_nHigh == roll.m_nHigh;
+            });
+            if (range == ranges.end()) {
+                range = ranges.insert(ranges.end(), SRangeRolls{roll.m_nLow, roll.m_nHigh, {}});
+            }
+            range->m_rolls.push_back(roll);
+        }
+    }
+    return ranges;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool Rolled(const SRangeRolls& range, std::string_view name, std::int32_t result) {
+    return std::any_of(range.m_rolls.begin(), range.m_rolls.end(), [&](const SRollRecord& roll) {
+        return roll.m_strName == name && roll.m_nResult == result;
+    });
+}
+
+// The winners are every top roller of the range (a name once, whatever its
+// case), the runner-up a roll below them by someone else.
+void CheckWinners(const SAward& award, const SRangeRolls& range) {
+    std::int32_t top = range.m_rolls.front().m_nResult;
+    for (const SRollRecord& roll : range.m_rolls) {
+        top = std::max(top, roll.m_nResult);
+    }
+    Require(award.m_nRoll == top, "an award's roll is not its range's highest", award.m_strSet);
+    const auto isWinner = [&award](std::string_view name) {
+        return std::any_of(award.m_winners.begin(), award.m_winners.end(),
+                           [name](const std::string& w) { return SameNameIgnoringCase(w, name); });
+    };
+    for (const std::string& winner : award.m_winners) {
+        Require(Rolled(range, winner, top), "an award's winner did not roll its top result",
+                winner);
+    }
+    for (const SRollRecord& roll : range.m_rolls) {
+        Require(roll.m_nResult != top || isWinner(roll.m_strName),
+                "a top roller is not among the award's winners", roll.m_strName);
+    }
+    if (award.m_runnerUp) {
+        const SRunnerUp& runnerUp = *award.m_runnerUp;
+        Require(runnerUp.m_nRoll < top && Rolled(range, runnerUp.m_strName, runnerUp.m_nRoll) &&
+                    !isWinner(runnerUp.m_strName),
+                "an award's runner-up is no lower roller of its range", runnerUp.m_strName);
+    }
+}
+
 } // namespace
 
 void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
@@ -250,4 +317,35 @@ void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::strin
         Require(panes.m_nLoot >= lines.m_nOnlyLoot, "a loot message was not reported");
         Require(panes.m_nRolls >= lines.m_nOnlyRolls, "a roll result was not reported");
     }
+}
+
+void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain) {
+    Require(plain.m_nAwardReports == 0 && !plain.m_pAwardBook, "awards made unasked");
+    Require(awarded.m_calls == plain.m_calls, "the awards changed what the scan reported");
+    Require(awarded.m_pAwardBook != nullptr, "a scan asked for awards left no award book");
+    const std::vector<SAward>& awards = awarded.Awards();
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        Require(awards[i].m_nId == static_cast<std::int32_t>(i + 1), "a gap in the award ids");
+    }
+    // The sets closed in the order they were reported, each making its
+    // awards, one per range, before the next.
+    std::size_t next = 0;
+    for (const SRollSetReport& set : awarded.m_rollSets) {
+        std::vector<SRangeRolls> ranges = RangesOf(set);
+        for (std::size_t k = 0; k < ranges.size(); ++k, ++next) {
+            Require(next < awards.size(), "a range of a closed set made no award", set.m_strHeader);
+            const SAward& award = awards[next];
+            Require(award.m_strSet == set.m_strHeader, "an award not of the set closed then",
+                    award.m_strSet);
+            const auto range =
+                std::find_if(ranges.begin(), ranges.end(), [&](const SRangeRolls& r) {
+                    return r.m_nLow == award.m_nLow && r.m_nHigh == award.m_nHigh && !r.m_bAwarded;
+                });
+            Require(range != ranges.end(), "an award's range is no range of its set",
+                    award.m_strSet);
+            range->m_bAwarded = true;
+            CheckWinners(award, *range);
+        }
+    }
+    Require(next == awards.size(), "an award of no closed set");
 }

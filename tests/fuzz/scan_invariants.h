@@ -18,3 +18,9 @@ struct SScanOutcome {
 // region: the bytes that the reader hands on as lines (see ReadRegion).
 void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
                const SScanOutcome& outcome);
+
+// The same input scanned with the request's awards: the same calls as the
+// plain scan, award ids 1 to n without a gap, one award per range of each
+// closed set in the order the sets closed, its winners the top rollers of
+// that range and its runner-up a lower roller of it. plain: no awards.
+void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain);

@@ -162,13 +162,12 @@ TEST(AwardBook, AStampThatCannotBeReadNamesNothing) {
          std::vector<std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>>{
              {std::nullopt, 1000}, {1010, std::nullopt}}) {
         CAwardBook book(false);
-        const CCallLines noCalls; // nothing to read back: no call names the set
         const SRollRecord roll{"Nasti", 88, 0, 100};
-        book.OnRoll({{0, 10}, closeStamp});
+        book.OnRoll(roll, {{0, 10}, closeStamp});
         const std::vector<SAward> made =
-            book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp, noCalls);
+            book.OnSetClosed({"[Fri Mar 20 21:10:05 2026]", {roll}}, closeStamp);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, {{0, 90}, handOutStamp}).empty());
+        EXPECT_TRUE(book.OnHandOut({"Nasti", "Rusty Dagger"}, EHandOutLine::GameOnly, {{0, 90}, handOutStamp}).empty());
     }
 }
 
