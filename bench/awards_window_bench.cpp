@@ -2,7 +2,8 @@
 // of many awards (20,000 by default), each step timed on the UI thread with
 // its painting: filling the list, opening the window, sorting by a column and
 // back, a changed award, a batch of new ones while sorted, and a new scan's
-// awards arriving while the window is open. The goal: each within 100 ms.
+// awards arriving while the window is open, each with the row count that the
+// window may otherwise leave to its timer. The goal: each within 100 ms.
 //   cmake --build --preset win64 --target awards_window_bench
 //   scripts/wine-run build/win64/bench/awards_window_bench.exe [AWARDS]
 #include "awards_window/awards_window.h"
@@ -99,14 +100,23 @@ int main(int argc, char** argv) {
     const double sortDown = Timed(hAwards, [&] { ClickColumn(hAwards, 1); });
     SAward changed = awards[static_cast<std::size_t>(nAwards / 2)];
     changed.m_strItem = "Aardvark Hide";
-    const double change = Timed(hAwards, [&] { window.Show({changed}); });
+    const double change = Timed(hAwards, [&] {
+        window.Show({changed});
+        window.EndScan();
+    });
     std::vector<SAward> batch;
     for (int n = 1; n <= 100; ++n) {
         batch.push_back(MakeAward(nAwards + n));
     }
-    const double newWhileSorted = Timed(hAwards, [&] { window.Show(batch); });
+    const double newWhileSorted = Timed(hAwards, [&] {
+        window.Show(batch);
+        window.EndScan();
+    });
     window.StartScan(2);
-    const double fillWhileOpen = Timed(hAwards, [&] { window.Show(awards); });
+    const double fillWhileOpen = Timed(hAwards, [&] {
+        window.Show(awards);
+        window.EndScan();
+    });
     const double values[] = {fill,   open,           sortByItem,   sortDown,
                              change, newWhileSorted, fillWhileOpen};
     const char* const names[] = {"fill, window closed",

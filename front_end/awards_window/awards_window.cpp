@@ -35,11 +35,16 @@ constexpr std::size_t kRollColumn = 4;
 constexpr COLORREF kTieColour = RGB(255, 236, 160);
 constexpr COLORREF kLootedByOtherColour = RGB(255, 204, 204);
 
+// How often the list's row count follows a scan's new awards, and the timer
+// that brings the last.
+constexpr std::chrono::milliseconds kCountInterval{250};
+constexpr UINT_PTR kCountTimer = 1;
+
 } // namespace
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
-      m_corrector(std::move(corrector)) {}
+      m_corrector(std::move(corrector)), m_countChanges(kCountTimer, kCountInterval) {}
 
 void CAwardsWindow::Open(HWND hOwner) {
     if (IsOpen()) {
@@ -88,7 +93,8 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_rows.Clear();
     m_discordMessages.clear();
     if (IsOpen()) {
-        ListView_SetItemCount(GetDlgItem(IDC_AWARDS_LIST), 0);
+        ShowRowCount();
+        m_countChanges.Reset(m_hWnd); // the scan's first awards show at once
         ShowEmptyNote();
     }
 }
@@ -107,16 +113,33 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
             changed = changed.Joined(m_rows.Apply(award));
         }
     });
-    // The rows past the old end are in the span; the others stay as drawn.
-    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
-                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    const auto nListed =
+        static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST)));
+    if (m_rows.Size() != nListed && m_countChanges.ShowNow(m_hWnd)) {
+        ShowRowCount();
+    }
     RedrawRows(changed);
     ShowNote(L"");
 }
 
+void CAwardsWindow::EndScan() {
+    if (IsOpen()) {
+        ShowRowCount();
+    }
+}
+
+void CAwardsWindow::ShowRowCount() {
+    m_countChanges.Shown(m_hWnd);
+    // The rows past the old end are drawn as they come into view; the others
+    // stay as drawn.
+    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
+                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+}
+
 void CAwardsWindow::FillList() {
     m_rows.SortBy(m_sortColumn, m_bSortDescending);
-    ListView_SetItemCount(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()));
+    ShowRowCount();
+    m_countChanges.Reset(m_hWnd);
     ShowEmptyNote();
 }
 
@@ -307,6 +330,12 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);
     }
+    case WM_TIMER:
+        if (!m_countChanges.IsDue(wParam)) {
+            return false;
+        }
+        ShowRowCount();
+        return true;
     case WM_DESTROY:
         OnDestroy();
         return false;

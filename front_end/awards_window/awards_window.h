@@ -16,6 +16,7 @@
 #include "settings/settings_store.h"
 #include "win/modeless_keys.h"
 #include "win/resizable_dialog.h"
+#include "win/timer_throttle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     void StartScan(std::uint64_t nScan);
     // Awards made or changed, oldest first.
     void Show(const std::vector<SAward>& awards);
+    // The scan has ended: every row is in the list now.
+    void EndScan();
 
 protected:
     BOOL OnInitDialog() override;
@@ -57,6 +60,10 @@ private:
     void OnGetDispInfo(LVITEMW& item) const;
     // Shows the rows of the span again, as far as the list shows them now.
     void RedrawRows(const SRowSpan& rows) const;
+    // Tells the list how many rows there are now. Under Wine that costs some
+    // milliseconds, so while a scan brings new awards the count follows at
+    // most every kCountInterval (m_countChanges); changed rows show at once.
+    void ShowRowCount();
     void OnColumnClick(int nColumn);
     // Sorts the rows as m_sortColumn says; the chosen rows stay chosen.
     void SortRows();
@@ -100,4 +107,5 @@ private:
     std::vector<std::string> m_discordMessages;
     std::size_t m_nNextDiscordMessage = 0;
     CModelessKeys m_keys;
+    CTimerThrottle m_countChanges;
 };

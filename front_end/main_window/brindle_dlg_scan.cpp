@@ -97,6 +97,7 @@ void CBrindleDlg::OnScanEnded(std::wstring strReadError) {
         SetWindowTextW(m_hWnd, std::exchange(m_strIdleCaption, std::wstring()).c_str());
     }
     m_progress.SetPos(0);
+    m_awards.EndScan();
     SetInputsEnabled(true);
     if (!strReadError.empty()) {
         // Shown once the window is idle again; the next scan starts without it.

@@ -7,6 +7,8 @@
 // rewritten in place as it changes, and taken out before the pane's next lines.
 #pragma once
 
+#include "win/timer_throttle.h"
+
 #include <chrono>
 #include <string>
 
@@ -17,7 +19,8 @@ public:
     static constexpr std::chrono::milliseconds kRepaintInterval{1000};
 
     // The pane is the dialog's control nID; the timer has the same id.
-    explicit CPaneView(int nID) : m_nID(nID) {}
+    explicit CPaneView(int nID)
+        : m_nID(nID), m_repaints(static_cast<UINT_PTR>(nID), kRepaintInterval) {}
 
     int Id() const { return m_nID; }
     // Appends whole lines (with their CR LF), in place of the tail if any.
@@ -37,8 +40,7 @@ public:
 
 private:
     int m_nID;
-    std::chrono::steady_clock::time_point m_lastRepaint{};
-    bool m_bRepaintDue = false; // the timer is set
+    CTimerThrottle m_repaints;
     bool m_bTail = false;
     DWORD m_nTailStart = 0; // where the tail begins in the pane's text
     std::wstring m_strTail; // the tail's text as the pane holds it
