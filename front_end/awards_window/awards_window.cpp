@@ -191,7 +191,7 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     const UINT nChosen = ListView_GetSelectedCount(hList);
     // The list keeps its choice by row: with none, or all, no row need change.
-    if (nChosen == 0 || nChosen == m_rows.Size()) {
+    if (nChosen == 0 || nChosen == static_cast<UINT>(ListView_GetItemCount(hList))) {
         change();
         return;
     }
@@ -205,6 +205,9 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
         nFocusedRow >= 0 ? std::optional(m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId)
                          : std::nullopt;
     change();
+    if (static_cast<std::size_t>(ListView_GetItemCount(hList)) != m_rows.Size()) {
+        ShowRowCount(); // a chosen award may have moved past the rows the list knows
+    }
     ListView_SetItemState(hList, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     for (const std::int32_t nId : chosen) {
         if (const std::optional<std::size_t> row = m_rows.RowOf(nId)) {
