@@ -1,13 +1,15 @@
 // Benchmark, run by hand under Wine (bench/gui_scan): the window's scan of a
 // large log against the console's scan of the same file and against the floor,
 // the time the two panes take to receive the final report texts in one insert
-// each. Also how fast the window answers while it scans.
-//   usage: gui_scan_bench.exe LOG [RUNS]
+// each. Also how fast the window answers while it scans. With --awards, each
+// run also reads the log with View > Awards open, against the read with it
+// closed (goal: at most 1.3 x).
+//   usage: gui_scan_bench.exe LOG [RUNS] [--awards]
 #include "answer_times.h"
 #include "brindle_process.h"
 #include "dialog_harness.h"
-#include "pane_batch.h"
 #include "resource.h"
+#include "scan/pane_batch.h"
 #include "win/edit_append.h"
 
 #include <algorithm>
@@ -47,12 +49,21 @@ struct SWindowScan {
     std::wstring m_strLootPane;
 };
 
-// Presses Read in a fresh Brindle.exe and probes the window until the scan ends.
-SWindowScan TimeWindowScan(const std::wstring& log, CAnswerTimes& answers) {
+// Presses Read in a fresh Brindle.exe, with View > Awards open when
+// bAwardsOpen, and probes the window until the scan ends.
+SWindowScan TimeWindowScan(const std::wstring& log, CAnswerTimes& answers,
+                           bool bAwardsOpen = false) {
     CBrindleProcess brindle;
     if (brindle.Window() == nullptr) {
         std::fprintf(stderr, "Brindle.exe did not open its window\n");
         std::exit(1);
+    }
+    if (bAwardsOpen) {
+        SendCommand(brindle.Window(), ID_VIEW_AWARDS);
+        if (WaitForOwnedDialog(brindle.Window()) == nullptr) {
+            std::fprintf(stderr, "Brindle.exe did not open its Awards window\n");
+            std::exit(1);
+        }
     }
     WriteText(brindle.Control(IDC_LOGPATH), log);
     const auto start = CClock::now();
@@ -115,15 +126,17 @@ std::size_t CountLines(const std::wstring& text) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_scan_bench.exe LOG [RUNS]\n");
+        std::fprintf(stderr, "usage: gui_scan_bench.exe LOG [RUNS] [--awards]\n");
         return 2;
     }
     const std::wstring log = WindowsPath(argv[1]);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const bool bAwards = argc > 3 && std::string(argv[3]) == "--awards";
 
     TimeConsoleScan(log); // warms the page cache
-    std::vector<double> console, window, floor, batched;
+    std::vector<double> console, window, floor, batched, awardsOpen;
     CAnswerTimes answers;
+    CAnswerTimes awardsAnswers;
     SWindowScan scan;
     for (int run = 0; run < runs; ++run) {
         console.push_back(TimeConsoleScan(log));
@@ -133,6 +146,11 @@ int main(int argc, char** argv) {
         batched.push_back(TimePaneInserts(scan, InsertInBatches));
         std::printf("run %d: console %.3f s, window %.3f s, floor %.3f s, batched inserts %.3f s\n",
                     run + 1, console.back(), window.back(), floor.back(), batched.back());
+        if (bAwards) {
+            awardsOpen.push_back(TimeWindowScan(log, awardsAnswers, true).m_dSeconds);
+            std::printf("run %d: window with View > Awards open %.3f s\n", run + 1,
+                        awardsOpen.back());
+        }
         std::fflush(stdout);
     }
     const double bound = 1.5 * (Median(console) + Median(floor));
@@ -146,5 +164,12 @@ int main(int argc, char** argv) {
     std::printf("goal           window at most 1.5 x (console + floor) = %.3f s: %s\n", bound,
                 Median(window) <= bound ? "met" : "NOT met");
     answers.Print("window during the scans");
+    if (bAwards) {
+        const double awardsBound = 1.3 * Median(window);
+        std::printf("awards open    median %.3f s\n", Median(awardsOpen));
+        std::printf("goal           awards open at most 1.3 x window = %.3f s: %s\n", awardsBound,
+                    Median(awardsOpen) <= awardsBound ? "met" : "NOT met");
+        awardsAnswers.Print("window during the scans with View > Awards open");
+    }
     return 0;
 }

@@ -27,6 +27,8 @@ public:
     void Attach(HWND hDialog, std::span<const SAnchor> anchors);
     // The client size noted at Attach (rescaled since): the layout's smallest.
     SIZE BaseClientSize() const { return m_baseClient; }
+    // The DPI the noted rectangles are for.
+    UINT Dpi() const { return m_nDpi; }
     // Places every anchored child for the dialog's client size now.
     void Apply(HWND hDialog) const;
     // The dialog moved to nDpi: the noted rectangles scale as the dialog's

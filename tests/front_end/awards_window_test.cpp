@@ -4,12 +4,13 @@
 #include "dialog_harness.h"
 #include "dpi_layout.h"
 #include "resource.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "temp_file.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -218,15 +219,22 @@ protected:
         }
         return -1;
     }
-    // Correct Item... on the row: types the name and presses OK.
-    void CorrectItem(int nRow, const std::wstring& strItem) {
+    // Correct Item... on the row; the box that opens.
+    HWND OpenCorrectItem(int nRow) {
         ChooseRow(nRow);
         PostCommand(m_hAwards, IDC_AWARDS_CORRECT);
-        const HWND hBox = WaitForOwnedDialog(m_hAwards);
-        ASSERT_NE(hBox, nullptr);
+        return WaitForOwnedDialog(m_hAwards);
+    }
+    // Types the name into the box and presses OK.
+    static void EnterItem(HWND hBox, const std::wstring& strItem) {
         WriteText(GetDlgItem(hBox, IDC_ITEMNAME), strItem);
         PostMessageW(hBox, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    }
+    void CorrectItem(int nRow, const std::wstring& strItem) {
+        const HWND hBox = OpenCorrectItem(nRow);
+        ASSERT_NE(hBox, nullptr);
+        EnterItem(hBox, strItem);
     }
     // The Awards window's custom draw of the row: its background colour.
     COLORREF RowBackground(int nRow) {
@@ -270,18 +278,19 @@ TEST_F(AwardsWindowTest, ViewAwardsListsTheNightsAwardsWithEveryStatus) {
     EXPECT_EQ(Note(), L"");
 }
 
-TEST_F(AwardsWindowTest, AScanWithTheWindowClosedKeepsNoAwardsAndSaysSo) {
+TEST_F(AwardsWindowTest, OpenedAfterAScanTheWindowListsThatScansAwards) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_EQ(Note(), L"Read a log to list its awards.");
+    SendCommand(m_hAwards, IDCANCEL);
     const CTempFile log(kNight);
     ReadTheLog(log.Path());
     ASSERT_NE(OpenAwards(), nullptr);
-    EXPECT_TRUE(Rows(List()).empty());
-    EXPECT_EQ(Note(), L"Read the log while this window is open to list its awards.");
-    // Closed and opened again, the window shows the awards of the scan since.
-    ReadTheLog(log.Path());
-    SendCommand(m_hAwards, IDCANCEL);
-    EXPECT_FALSE(IsWindow(m_hAwards));
-    ASSERT_NE(OpenAwards(), nullptr);
     EXPECT_EQ(Rows(List()), kNightRows);
+    EXPECT_EQ(Note(), L"");
+    // Its awards are corrected as those of a scan read with the window open.
+    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
+    EXPECT_TRUE(WaitFor(
+        [&] { return RowWith(7, L"looted_by_other") >= 0 && RowWith(1, L"Rusty Dagger") >= 0; }));
 }
 
 TEST_F(AwardsWindowTest, ATieAndAnItemLootedByAnotherStandOut) {
@@ -309,6 +318,33 @@ TEST_F(AwardsWindowTest, AClickedColumnSortsItsNumbersAsNumbersAndASecondClickTu
                                                             L"Fungi Tunic", L"Mithril Greaves"}));
     ClickColumn(0); // the time: as the sets closed
     EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+// The list keeps its choice by row: the rows chosen before a sort or a new
+// award must still be the same awards' after it.
+TEST_F(AwardsWindowTest, TheChosenRowsStayWithTheirAwardsWhenTheRowsMove) {
+    ReadNight(kNight);
+    ClickColumn(kRollColumn);
+    ChooseRow(RowWith(1, L"Fungi Tunic"));
+    ChooseRow(RowWith(1, L"Ember Ring"));
+    const auto chosenItems = [&] {
+        std::vector<std::wstring> items;
+        for (int nRow = ListView_GetNextItem(List(), -1, LVNI_SELECTED); nRow >= 0;
+             nRow = ListView_GetNextItem(List(), nRow, LVNI_SELECTED)) {
+            items.push_back(Cell(List(), nRow, 1));
+        }
+        std::sort(items.begin(), items.end());
+        return items;
+    };
+    const std::vector<std::wstring> chosen{L"Ember Ring", L"Fungi Tunic"};
+    ASSERT_EQ(chosenItems(), chosen);
+    ClickColumn(1);
+    EXPECT_EQ(chosenItems(), chosen);
+    // A correction that moves its row in the sorted list moves the choice too.
+    ListView_SetItemState(List(), -1, 0, LVIS_SELECTED);
+    CorrectItem(RowWith(1, L"Cloak of Flames"), L"Velium Shard");
+    ASSERT_TRUE(WaitFor([&] { return RowWith(1, L"Velium Shard") >= 0; }));
+    EXPECT_EQ(chosenItems(), (std::vector<std::wstring>{L"Velium Shard"}));
 }
 
 TEST_F(AwardsWindowTest, CopyPutsTheHeaderAndTheChosenRowsOrAllOnTheClipboard) {
@@ -458,6 +494,26 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, 7) == L"not_looted"; }));
     SendCommand(m_window.Window(), IDOK); // Cancel
     EXPECT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    // Ended, the follow has handed its awards to the window, which corrects
+    // them itself.
+    CorrectItem(0, L"Cloak of Flames");
+    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, 7) == L"looted"; }));
+}
+
+// The box is modal to the Awards window alone: a Read in the main window may
+// begin another scan meanwhile, whose awards the old correction must not touch.
+TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
+    ReadNight(kNight);
+    const HWND hBox = OpenCorrectItem(RowWith(7, L"unnamed"));
+    ASSERT_NE(hBox, nullptr);
+    ReadTheLog(m_pLog->Path());
+    ASSERT_EQ(Rows(List()), kNightRows);
+    EnterItem(hBox, L"Rusty Dagger");
+    m_window.WaitForPostedMessages();
+    EXPECT_EQ(Rows(List()), kNightRows);
+    // A correction made for this scan still reaches it.
+    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
+    EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
 }
 
 TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {

@@ -1,8 +1,8 @@
 // The bound on the pane batches in flight, against a window that is gone: a
 // batch whose post fails is freed by its sender and gives its slot back.
-#include "batch_slots.h"
 #include "resource.h"
-#include "window_scan_messages.h"
+#include "scan/batch_slots.h"
+#include "scan/window_scan_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // window's scan worker, and look at the window between two of its messages.
 #pragma once
 
-#include "brindle_dlg.h"
+#include "main_window/brindle_dlg.h"
 #include "window_probe.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
 // Choosing the log without typing its path: where Browse starts, File > Open
 // Newest Log, and a file dropped on the window, which is read at once.
 #include "dialog_harness.h"
-#include "log_finder.h"
 #include "log_maker.h"
+#include "main_window/log_finder.h"
 #include "resource.h"
 #include "saved_settings.h"
 #include "temp_file.h"

@@ -2,7 +2,7 @@
 // such a path only in its "\\?\" form, unless its long path switch is on, so
 // that form is what must reach the system's calls.
 #include "import_hook.h"
-#include "log_finder.h"
+#include "main_window/log_finder.h"
 #include "reading/long_path.h"
 #include "temp_folder.h"
 #include "win/file_replace.h"

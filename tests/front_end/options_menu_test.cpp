@@ -4,7 +4,7 @@
 #include "log_maker.h"
 #include "resource.h"
 #include "saved_settings.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "temp_file.h"
 #include "window_probe.h"
 

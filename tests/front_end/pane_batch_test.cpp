@@ -1,7 +1,7 @@
 // When the worker hands a pane's gathered lines to the window, and what a
 // hand-over carries: the pane's text and the reports behind it.
 #include "night/roll_ranges.h"
-#include "pane_batch.h"
+#include "scan/pane_batch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A log that cannot be read: the window's message box, and the text it shows.
 #include "dialog_harness.h"
 #include "log_maker.h"
-#include "read_error_text.h"
 #include "resource.h"
 #include "temp_file.h"
+#include "text/read_error_text.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "dpi_layout.h"
 #include "resource.h"
 #include "saved_settings.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>

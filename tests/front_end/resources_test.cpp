@@ -1,8 +1,8 @@
 // The resources of the built Brindle.exe, read back from the file: the version
 // record, the manifest, the icon; and the About box as it opens.
-#include "about_dlg.h"
 #include "dialog_harness.h"
 #include "dialog_template.h"
+#include "main_window/about_dlg.h"
 #include "resource.h"
 #include "window_probe.h"
 

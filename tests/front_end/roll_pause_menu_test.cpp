@@ -6,7 +6,7 @@
 #include "dialog_harness.h"
 #include "resource.h"
 #include "saved_settings.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "temp_file.h"
 #include "window_probe.h"
 

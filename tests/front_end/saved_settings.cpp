@@ -1,6 +1,6 @@
 #include "saved_settings.h"
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 void ForgetSavedSettings() {
     RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKeyPath);

@@ -1,7 +1,7 @@
 // The settings store against the real registry: what a load makes of each
 // stored state, what each store writes, and that no key stays open.
 #include "scratch_key.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "win/registry_key.h"
 
 #include <gtest/gtest.h>

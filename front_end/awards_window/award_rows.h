@@ -1,0 +1,59 @@
+// The Awards window's rows: the last record of each award, in the order the
+// list shows them (the order the sets closed, or sorted by a column, up or
+// down), so that the list asks for a row and has it at once. A new or
+// changed award finds its place by a binary search and says which rows it
+// changed, so that a night of many thousand awards takes a change without a
+// pass over the list. Without windows.h: the window only shows it.
+#pragma once
+
+#include "awards_window/award_order.h"
+#include "night/award_list.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Rows m_nFirst to m_nLast, both included; none when empty.
+struct SRowSpan {
+    std::size_t m_nFirst = 1;
+    std::size_t m_nLast = 0;
+
+    bool Empty() const { return m_nFirst > m_nLast; }
+    // The span from the first of either to the last of either.
+    SRowSpan Joined(const SRowSpan& other) const;
+    // The rows of the span from nFirst to nLast.
+    SRowSpan Clipped(std::size_t nFirst, std::size_t nLast) const;
+    bool operator==(const SRowSpan&) const = default;
+};
+
+class CAwardRows {
+public:
+    std::size_t Size() const { return m_rows.size(); }
+    bool Empty() const { return m_rows.empty(); }
+    const SAward& Row(std::size_t nRow) const { return *m_list.Find(m_rows[nRow]); }
+    const SAward* Find(std::int32_t nId) const { return m_list.Find(nId); }
+    // The row of award nId, found by its place in the order.
+    std::optional<std::size_t> RowOf(std::int32_t nId) const;
+
+    void Clear();
+    // The award's last record: a new row, or the row of its id changed (and
+    // moved, when the order says so). Returns the rows that show something
+    // else now; none for an award without an id.
+    SRowSpan Apply(const SAward& award);
+    // Sorted by the column (AwardBefore), up or down; none: the order the sets
+    // closed.
+    void SortBy(std::optional<std::size_t> column, bool bDescending);
+
+    // Every award in the order the sets closed, for what reads them all.
+    const std::vector<SAward>& ByClosing() const { return m_list.Awards(); }
+
+private:
+    bool Before(const SAward& a, const SAward& b) const;
+    std::size_t PlaceOf(const SAward& award) const;
+
+    CAwardList m_list;                // each award's last record, by id
+    std::vector<std::int32_t> m_rows; // the awards' ids in the list's order
+    std::size_t m_nColumn = kAwardTimeColumn;
+    bool m_bDescending = false;
+};

@@ -1,0 +1,365 @@
+#include "awards_window/awards_window.h"
+
+#include "awards_window/award_order.h"
+#include "resource.h"
+#include "settings/window_placement.h"
+#include "text/log_text.h"
+#include "win/window_centre.h"
+#include "writers/award_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// One per control of IDD_AWARDS, in template order: the list takes the
+// growth, the buttons keep to the bottom left but Close to the bottom right,
+// the note runs along the bottom.
+constexpr SAnchor kFill{0, 0, 100, 100};
+constexpr SAnchor kBottomLeft{0, 100, 0, 100};
+constexpr SAnchor kBottomRight{100, 100, 100, 100};
+constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
+constexpr std::array<SAnchor, 8> kAwardsAnchors = {
+    kFill,       kBottomLeft, kBottomLeft,  kBottomLeft,
+    kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+};
+
+// The columns' widths in dialog units, in the order of AwardHeadings; the
+// roll's number sits right, as numbers do.
+constexpr std::array<int, kAwardColumnCount> kColumnWidths = {88, 90, 34, 64, 24, 54, 50, 58};
+constexpr std::size_t kRollColumn = 4;
+
+// Rows that want a second look: a tie to roll again, an item that went to
+// someone else. Pale, so that the text reads as well as on white.
+constexpr COLORREF kTieColour = RGB(255, 236, 160);
+constexpr COLORREF kLootedByOtherColour = RGB(255, 204, 204);
+
+// How often the list's row count follows a scan's new awards, and the timer
+// that brings the last.
+constexpr std::chrono::milliseconds kCountInterval{250};
+constexpr UINT_PTR kCountTimer = 1;
+
+} // namespace
+
+CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
+    : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
+      m_corrector(std::move(corrector)), m_countChanges(kCountTimer, kCountInterval) {}
+
+void CAwardsWindow::Open(HWND hOwner) {
+    if (IsOpen()) {
+        ShowWindow(m_hWnd, IsIconic(m_hWnd) ? SW_RESTORE : SW_SHOW);
+        SetForegroundWindow(m_hWnd);
+        return;
+    }
+    if (!Create(hOwner)) {
+        return;
+    }
+    if (!RestorePlacement(m_hWnd, m_settings.LoadPlacement(kAwardsPlacementName))) {
+        RECT owner{};
+        GetWindowRect(hOwner, &owner);
+        CentreWindow(m_hWnd, owner);
+        ShowWindow(m_hWnd, SW_SHOW);
+    }
+}
+
+BOOL CAwardsWindow::OnInitDialog() {
+    CResizableDialog::OnInitDialog();
+    m_keys.Attach(m_hWnd);
+    MakeColumns();
+    FillList();
+    return TRUE;
+}
+
+void CAwardsWindow::MakeColumns() {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    ListView_SetExtendedListViewStyle(hList, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const auto& headings = AwardHeadings();
+    for (std::size_t i = 0; i < kAwardColumnCount; ++i) {
+        RECT width{0, 0, kColumnWidths[i], 0};
+        MapDialogRect(m_hWnd, &width);
+        std::wstring strHeading = Windows1252Text(headings[i]);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        column.fmt = i == kRollColumn ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.cx = width.right;
+        column.pszText = strHeading.data();
+        SendMessageW(hList, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void CAwardsWindow::StartScan(std::uint64_t nScan) {
+    m_nScan = nScan;
+    m_rows.Clear();
+    m_discordMessages.clear();
+    if (IsOpen()) {
+        ShowRowCount();
+        m_countChanges.Reset(m_hWnd); // the scan's first awards show at once
+        ShowEmptyNote();
+    }
+}
+
+void CAwardsWindow::Show(const std::vector<SAward>& awards) {
+    m_discordMessages.clear(); // the next Copy for Discord starts again
+    if (!IsOpen()) {
+        for (const SAward& award : awards) {
+            m_rows.Apply(award);
+        }
+        return;
+    }
+    SRowSpan changed;
+    KeepingTheChoice([&] {
+        for (const SAward& award : awards) {
+            changed = changed.Joined(m_rows.Apply(award));
+        }
+    });
+    const auto nListed =
+        static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST)));
+    if (m_rows.Size() != nListed && m_countChanges.ShowNow(m_hWnd)) {
+        ShowRowCount();
+    }
+    RedrawRows(changed);
+    ShowNote(L"");
+}
+
+void CAwardsWindow::EndScan() {
+    if (IsOpen()) {
+        ShowRowCount();
+    }
+}
+
+void CAwardsWindow::ShowRowCount() {
+    m_countChanges.Shown(m_hWnd);
+    // The rows past the old end are drawn as they come into view; the others
+    // stay as drawn.
+    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
+                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+}
+
+void CAwardsWindow::FillList() {
+    m_rows.SortBy(m_sortColumn, m_bSortDescending);
+    ShowRowCount();
+    m_countChanges.Reset(m_hWnd);
+    ShowEmptyNote();
+}
+
+void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
+    if ((item.mask & LVIF_TEXT) == 0 || item.cchTextMax <= 0 || item.iItem < 0 ||
+        static_cast<std::size_t>(item.iItem) >= m_rows.Size() || item.iSubItem < 0 ||
+        static_cast<std::size_t>(item.iSubItem) >= kAwardColumnCount) {
+        return;
+    }
+    const CAwardCells cells = AwardCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
+    const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
+    // The list's own buffer: a cell longer than it is cut, as any list cuts.
+    const std::size_t nLength =
+        std::min(strCell.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
+    std::copy_n(strCell.begin(), nLength, item.pszText);
+    item.pszText[nLength] = L'\0';
+}
+
+void CAwardsWindow::RedrawRows(const SRowSpan& rows) const {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    // Only the rows in view are drawn at all; the others are asked for when
+    // they come into view.
+    const auto nTop = static_cast<std::size_t>(std::max(ListView_GetTopIndex(hList), 0));
+    const auto nInView = static_cast<std::size_t>(std::max(ListView_GetCountPerPage(hList), 0));
+    const SRowSpan shown = rows.Clipped(nTop, nTop + nInView);
+    if (!shown.Empty()) {
+        ListView_RedrawItems(hList, static_cast<int>(shown.m_nFirst),
+                             static_cast<int>(shown.m_nLast));
+    }
+}
+
+void CAwardsWindow::OnColumnClick(int nColumn) {
+    const auto column = static_cast<std::size_t>(nColumn);
+    // A second click on the same column turns the order round.
+    m_bSortDescending = m_sortColumn == column && !m_bSortDescending;
+    m_sortColumn = column;
+    m_discordMessages.clear();
+    SortRows();
+}
+
+void CAwardsWindow::SortRows() {
+    KeepingTheChoice([&] { m_rows.SortBy(m_sortColumn, m_bSortDescending); });
+    if (!m_rows.Empty()) {
+        RedrawRows({0, m_rows.Size() - 1});
+    }
+}
+
+template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& change) {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    const UINT nChosen = ListView_GetSelectedCount(hList);
+    // The list keeps its choice by row: with none, or all, no row need change.
+    if (nChosen == 0 || nChosen == static_cast<UINT>(ListView_GetItemCount(hList))) {
+        change();
+        return;
+    }
+    std::vector<std::int32_t> chosen;
+    for (int nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED); nRow >= 0;
+         nRow = ListView_GetNextItem(hList, nRow, LVNI_SELECTED)) {
+        chosen.push_back(m_rows.Row(static_cast<std::size_t>(nRow)).m_nId);
+    }
+    const int nFocusedRow = ListView_GetNextItem(hList, -1, LVNI_FOCUSED);
+    const std::optional<std::int32_t> focused =
+        nFocusedRow >= 0 ? std::optional(m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId)
+                         : std::nullopt;
+    change();
+    if (static_cast<std::size_t>(ListView_GetItemCount(hList)) != m_rows.Size()) {
+        ShowRowCount(); // a chosen award may have moved past the rows the list knows
+    }
+    ListView_SetItemState(hList, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (const std::int32_t nId : chosen) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(nId)) {
+            ListView_SetItemState(hList, static_cast<int>(*row), LVIS_SELECTED, LVIS_SELECTED);
+        }
+    }
+    if (focused) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(*focused)) {
+            ListView_SetItemState(hList, static_cast<int>(*row), LVIS_FOCUSED, LVIS_FOCUSED);
+        }
+    }
+}
+
+LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        if (draw.nmcd.dwItemSpec < m_rows.Size()) {
+            const SAward* pAward = &m_rows.Row(draw.nmcd.dwItemSpec);
+            if (pAward->m_status == EAwardStatus::Tie) {
+                draw.clrTextBk = kTieColour;
+            } else if (pAward->m_status == EAwardStatus::LootedByOther) {
+                draw.clrTextBk = kLootedByOtherColour;
+            } else {
+                return CDRF_DODEFAULT;
+            }
+            draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
+            return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+    default:
+        return CDRF_DODEFAULT;
+    }
+}
+
+bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
+    switch (header.code) {
+    case LVN_GETDISPINFOW:
+        OnGetDispInfo(reinterpret_cast<NMLVDISPINFOW&>(header).item);
+        return true;
+    case NM_CUSTOMDRAW:
+        lResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+        return true;
+    case LVN_COLUMNCLICK:
+        OnColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
+        return true;
+    case LVN_ITEMCHANGED:
+        if ((reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE) != 0) {
+            m_discordMessages.clear(); // another choice of rows
+        }
+        return false;
+    case LVN_ODSTATECHANGED: // a range of rows chosen at once
+        m_discordMessages.clear();
+        return false;
+    case NM_DBLCLK:
+        OnCorrectItem();
+        return true;
+    case LVN_KEYDOWN: {
+        const WORD nKey = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
+        const bool bControl = GetKeyState(VK_CONTROL) < 0;
+        if (bControl && nKey == 'C') {
+            OnCopy();
+        } else if (bControl && nKey == 'A') {
+            ListView_SetItemState(header.hwndFrom, -1, LVIS_SELECTED, LVIS_SELECTED);
+        } else if (nKey == VK_F2) {
+            OnCorrectItem();
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+std::vector<SAward> CAwardsWindow::ChosenAwards() const {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    std::vector<SAward> awards;
+    if (ListView_GetSelectedCount(hList) == 0) {
+        awards.reserve(m_rows.Size());
+        for (std::size_t nRow = 0; nRow < m_rows.Size(); ++nRow) {
+            awards.push_back(m_rows.Row(nRow));
+        }
+        return awards;
+    }
+    for (int nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED); nRow >= 0;
+         nRow = ListView_GetNextItem(hList, nRow, LVNI_SELECTED)) {
+        awards.push_back(m_rows.Row(static_cast<std::size_t>(nRow)));
+    }
+    return awards;
+}
+
+const SAward* CAwardsWindow::CurrentAward() const {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    int nRow = ListView_GetNextItem(hList, -1, LVNI_FOCUSED | LVNI_SELECTED);
+    if (nRow < 0) {
+        nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED);
+    }
+    if (nRow < 0 || static_cast<std::size_t>(nRow) >= m_rows.Size()) {
+        return nullptr;
+    }
+    return &m_rows.Row(static_cast<std::size_t>(nRow));
+}
+
+void CAwardsWindow::ShowNote(const std::wstring& strNote) {
+    SetDlgItemTextW(m_hWnd, IDC_AWARDS_NOTE, strNote.c_str());
+}
+
+void CAwardsWindow::ShowEmptyNote() {
+    if (!m_rows.Empty()) {
+        ShowNote(L"");
+    } else {
+        ShowNote(m_nScan != 0 ? L"No roll set has closed yet." : L"Read a log to list its awards.");
+    }
+}
+
+bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
+    switch (nMsg) {
+    case WM_COMMAND:
+        return OnCommand(LOWORD(wParam)) ||
+               CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    case WM_NOTIFY: {
+        auto& header = *reinterpret_cast<NMHDR*>(lParam);
+        return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);
+    }
+    case WM_TIMER:
+        if (!m_countChanges.IsDue(wParam)) {
+            return false;
+        }
+        ShowRowCount();
+        return true;
+    case WM_DESTROY:
+        OnDestroy();
+        return false;
+    default:
+        return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    }
+}
+
+void CAwardsWindow::OnRescale(UINT nOldDpi, UINT nNewDpi) {
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    for (int i = 0; i < static_cast<int>(kAwardColumnCount); ++i) {
+        const int nWidth = ListView_GetColumnWidth(hList, i);
+        ListView_SetColumnWidth(
+            hList, i, MulDiv(nWidth, static_cast<int>(nNewDpi), static_cast<int>(nOldDpi)));
+    }
+}
+
+void CAwardsWindow::OnDestroy() {
+    m_keys.Detach();
+    if (const std::optional<SWindowPlacement> placement = CurrentPlacement(m_hWnd)) {
+        m_settings.StorePlacement(*placement, kAwardsPlacementName);
+    }
+    m_discordMessages.clear();
+}

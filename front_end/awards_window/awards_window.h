@@ -1,0 +1,111 @@
+// View > Awards: a window of its own beside the main one that lists the awards
+// of the scan (who won each roll set's range, which item it was for, whether
+// the winner took it), sorted by a clicked column, a tie and an item taken by
+// someone else in colour. Its commands copy the chosen rows (or all) for a
+// spreadsheet, the raid chat or Discord, save them as CSV and correct an
+// item's name. Modeless and resizable; its placement is kept.
+//
+// The main window owns it and its awards, which outlive the window: closing it
+// destroys only the window, and opening it again shows the awards as they
+// stand. The main window hands it what its scans report (StartScan, Show) and
+// carries its corrections to the scan that made the award (the corrector).
+#pragma once
+
+#include "awards_window/award_rows.h"
+#include "night/award.h"
+#include "settings/settings_store.h"
+#include "win/modeless_keys.h"
+#include "win/resizable_dialog.h"
+#include "win/timer_throttle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+class CAwardsWindow : public CResizableDialog {
+public:
+    // The user's name for the item of the award nId of scan nScan, as bytes
+    // of the log.
+    using CCorrector = std::function<void(std::uint64_t nScan, std::int32_t nId, std::string item)>;
+
+    CAwardsWindow(const CSettingsStore& settings, CCorrector corrector);
+
+    // Opens the window owned by hOwner, or brings it to the front.
+    void Open(HWND hOwner);
+    bool IsOpen() const { return m_hWnd != nullptr; }
+
+    // Scan nScan began: the awards shown go.
+    void StartScan(std::uint64_t nScan);
+    // Awards made or changed, oldest first.
+    void Show(const std::vector<SAward>& awards);
+    // The scan has ended: every row is in the list now.
+    void EndScan();
+
+protected:
+    BOOL OnInitDialog() override;
+    bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
+
+private:
+    // The list (awards_window.cpp), a virtual list view: it asks for the
+    // cells of the rows it shows (LVN_GETDISPINFO) from m_rows.
+    void MakeColumns();
+    void FillList();
+    void OnGetDispInfo(LVITEMW& item) const;
+    // Shows the rows of the span again, as far as the list shows them now.
+    void RedrawRows(const SRowSpan& rows) const;
+    // Tells the list how many rows there are now. Under Wine that costs some
+    // milliseconds, so while a scan brings new awards the count follows at
+    // most every kCountInterval (m_countChanges); changed rows show at once.
+    void ShowRowCount();
+    void OnColumnClick(int nColumn);
+    // Sorts the rows as m_sortColumn says; the chosen rows stay chosen.
+    void SortRows();
+    // Changes the rows as change does, with the same awards chosen after it
+    // as before, wherever their rows went.
+    template <typename TChange> void KeepingTheChoice(const TChange& change);
+    LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
+    bool OnListNotify(NMHDR& header, LRESULT& lResult);
+    // The awards of the chosen rows, or of all rows when none is chosen, in
+    // the list's order.
+    std::vector<SAward> ChosenAwards() const;
+    // The award of the focused row, else of the first chosen.
+    const SAward* CurrentAward() const;
+    void ShowNote(const std::wstring& strNote);
+    // The note on an empty list, or none.
+    void ShowEmptyNote();
+
+    // The window (awards_window.cpp).
+    // The columns scale as the controls do.
+    void OnRescale(UINT nOldDpi, UINT nNewDpi) override;
+    void OnDestroy();
+
+    // The commands (awards_window_commands.cpp).
+    bool OnCommand(int nID);
+    void OnCopy();
+    void OnCopyForRaidChat();
+    void OnCopyForDiscord();
+    void OnSaveAs();
+    void OnCorrectItem();
+    // Puts the lines on the clipboard, CR LF between; says so in the note.
+    void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
+
+    const CSettingsStore& m_settings;
+    CCorrector m_corrector;
+    CAwardRows m_rows;         // the scan's awards in the list's order
+    std::uint64_t m_nScan = 0; // whose awards are shown; 0 before any scan
+    std::optional<std::size_t> m_sortColumn;
+    bool m_bSortDescending = false;
+    // Copy for Discord copies one message a click: the messages being copied
+    // and the next one's place; new awards or another choice start again.
+    std::vector<std::string> m_discordMessages;
+    std::size_t m_nNextDiscordMessage = 0;
+    CModelessKeys m_keys;
+    CTimerThrottle m_countChanges;
+};
