@@ -1,6 +1,11 @@
 #include "options.h"
 
+#include "night/raid_characters.h"
 #include "reading/time_stamp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <algorithm>
 #include <array>
@@ -51,6 +56,25 @@ bool SetLast(SOptionDraft& draft, const std::string* pValue, std::string& error)
         return false;
     }
     draft.m_lastMegabytes = last;
+    return true;
+}
+
+bool SetCharacters(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    if (pValue == nullptr) {
+        error = "--characters needs the list's file";
+        return false;
+    }
+    std::ifstream file(std::filesystem::path(*pValue), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (!file.good() && !file.eof()) {
+        error = "--characters: " + *pValue + " cannot be read";
+        return false;
+    }
+    std::string why;
+    if (!ParseRaidCharacters(text, draft.m_options.m_request.m_characters, why)) {
+        error = "--characters: " + *pValue + ", " + why;
+        return false;
+    }
     return true;
 }
 
@@ -222,6 +246,12 @@ const std::array kOptionTable = {
                    draft.m_options.m_request.m_strCharacter = *pValue;
                    return true;
                }},
+    SOptionRow{"--characters", Value, "FILE",
+               "with --awards: the raid's players and their other\n"
+               "characters (bank, alts, boxes), a line each,\n"
+               "\"Main: Alt1, Alt2\"; a hand-out to one of a winner's\n"
+               "characters is his",
+               SetCharacters},
     SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_bProgress = false;

@@ -107,6 +107,8 @@ struct SAward {
     std::vector<SOtherCall> m_otherCalls;
     EAwardStatus m_status = EAwardStatus::Unnamed;
     std::string m_strLootedBy; // empty until someone takes the item
+    // The winner, where another character of his took it for him.
+    std::string m_strLootedFor;
     // False while only a line that chat can write (an emote that passes for
     // a need or greed win or a grab) says that the item was taken.
     bool m_bConfirmed = true;

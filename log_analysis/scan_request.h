@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The longest pause that the front ends offer for closing roll sets, and the
 // longest timer.
@@ -75,6 +76,16 @@ struct SLastMegabytes {
 // From the first line stamped at the time or later (see since_search.h).
 using CReadWindow = std::variant<SWholeLog, SLastMegabytes, SSinceTime>;
 
+// A player of the raid and the other characters he plays (a bank, alts,
+// boxes): a hand-out to one of them is his.
+struct SPlayerCharacters {
+    std::string m_strMain;
+    std::vector<std::string> m_others;
+
+    bool operator==(const SPlayerCharacters&) const = default;
+};
+using CRaidCharacters = std::vector<SPlayerCharacters>;
+
 struct SScanRequest {
     std::filesystem::path m_logPath;
     CReadWindow m_readWindow;
@@ -88,6 +99,8 @@ struct SScanRequest {
     // For the awards: whom the log's "You" is; empty: the character that the
     // log's file name gives (reading/log_character.h), of each log followed.
     std::string m_strCharacter;
+    // For the awards: the raid's players and their other characters.
+    CRaidCharacters m_characters;
 
     bool operator==(const SScanRequest&) const = default;
 };

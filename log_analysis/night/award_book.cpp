@@ -2,6 +2,7 @@
 
 #include "copy_winners.h"
 #include "player_name.h"
+#include "raid_characters.h"
 #include "recognition/call_lines.h"
 #include "recognition/chat_line.h"
 #include "recognition/item_name.h"
@@ -33,11 +34,11 @@ EAwardStatus OpenStatus(const SAward& award) {
 // How far a hand-out's line says that the award's item was taken: a line
 // only the game writes; a line chat can write, to the winner; one to another.
 constexpr int kGameOnlyTrust = 3;
-int Trust(const SAward& award, const SLootRecord& handOut, EHandOutLine line) {
+int Trust(EHandOutLine line, bool bToTheWinner) {
     if (line != EHandOutLine::EmoteForm) {
         return kGameOnlyTrust;
     }
-    return IsWinner(award, handOut.m_strLooter) ? 2 : 1;
+    return bToTheWinner ? 2 : 1;
 }
 
 void Forget(std::vector<std::size_t>& open, std::size_t index) {
@@ -312,9 +313,35 @@ void CAwardBook::RollOff(std::size_t index, const SRollBlock& block,
     award.m_bSettledByReroll = true;
     if (award.m_strLootedBy.empty()) {
         award.m_status = OpenStatus(award);
-    } else if (award.m_winners.size() < 2) {
-        award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
-                                                              : EAwardStatus::LootedByOther;
+    } else {
+        SetTakenStatus(award);
+    }
+}
+
+bool CAwardBook::TakenByWinner(const SAward& award, std::string_view looter) const {
+    if (IsWinner(award, looter)) {
+        return true;
+    }
+    const std::string main = MainOf(m_characters, looter);
+    return !main.empty() && std::any_of(award.m_winners.begin(), award.m_winners.end(),
+                                        [&](const std::string& winner) {
+                                            return SamePlayer(MainOf(m_characters, winner), main);
+                                        });
+}
+
+void CAwardBook::SetTakenStatus(SAward& award) const {
+    award.m_strLootedFor.clear();
+    if (award.m_winners.size() > 1) {
+        award.m_status = EAwardStatus::Tie; // the tie stands until it is rolled off
+        return;
+    }
+    if (!TakenByWinner(award, award.m_strLootedBy)) {
+        award.m_status = EAwardStatus::LootedByOther;
+        return;
+    }
+    award.m_status = EAwardStatus::Looted;
+    if (!IsWinner(award, award.m_strLootedBy)) {
+        award.m_strLootedFor = award.m_winners.front();
     }
 }
 
@@ -433,7 +460,7 @@ void CAwardBook::Offer(std::size_t nHandOut, std::vector<std::size_t>& changed) 
                 const SAward& copy = m_entries[k].m_award;
                 return copy.m_nCopies > 1 && copy.m_strSet == first.m_strSet &&
                        copy.m_nHigh == first.m_nHigh && copy.m_nLow == first.m_nLow &&
-                       IsWinner(copy, handOut.m_record.m_strLooter) && fits(k);
+                       TakenByWinner(copy, handOut.m_record.m_strLooter) && fits(k);
             });
             if (own != named->end()) {
                 taker = *own;
@@ -474,7 +501,7 @@ std::optional<std::size_t> CAwardBook::CalledOtherwise(const SHandOut& handOut) 
         }
         if (award.m_namedBy == EAwardNamedBy::Call && award.m_strLootedBy.empty() &&
             handOut.m_at.m_place > entry.m_lastRoll &&
-            IsWinner(award, handOut.m_record.m_strLooter)) {
+            TakenByWinner(award, handOut.m_record.m_strLooter)) {
             // The call named what the winner did not take: his hand-out of
             // another item soon after names the award instead.
             if (std::vector<std::size_t>* named = OpenOfItem(award.m_strItem)) {
@@ -513,13 +540,14 @@ bool CAwardBook::Fits(const SEntry& entry, const SHandOut& handOut) const {
     if (!award.m_strLootedBy.empty()) {
         // Settled by a line chat can write: a line trusted more takes it over.
         return SameItem(award.m_strItem, handOut.m_record.m_strItem) &&
-               Trust(award, handOut.m_record, handOut.m_line) > entry.m_nTrust;
+               Trust(handOut.m_line, TakenByWinner(award, handOut.m_record.m_strLooter)) >
+                   entry.m_nTrust;
     }
     if (!award.m_strItem.empty()) {
         return SameItem(award.m_strItem, handOut.m_record.m_strItem);
     }
     return handOut.m_at.m_place > entry.m_lastRoll &&
-           IsWinner(award, handOut.m_record.m_strLooter) && entry.m_nCloseStamp &&
+           TakenByWinner(award, handOut.m_record.m_strLooter) && entry.m_nCloseStamp &&
            handOut.m_at.m_nStamp &&
            *handOut.m_at.m_nStamp - *entry.m_nCloseStamp <= kHandOutNamesWithinSeconds;
 }
@@ -537,11 +565,8 @@ void CAwardBook::Settle(std::size_t index, std::size_t nHandOut,
         KeepInOrder(m_openByItem[ItemKey(award.m_strItem)], index);
     }
     award.m_strLootedBy = handOut.m_record.m_strLooter;
-    if (award.m_status != EAwardStatus::Tie) {
-        award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
-                                                              : EAwardStatus::LootedByOther;
-    }
-    entry.m_nTrust = Trust(award, handOut.m_record, handOut.m_line);
+    SetTakenStatus(award);
+    entry.m_nTrust = Trust(handOut.m_line, TakenByWinner(award, handOut.m_record.m_strLooter));
     award.m_bConfirmed = entry.m_nTrust == kGameOnlyTrust;
     if (entry.m_nTrust == kGameOnlyTrust) {
         if (std::vector<std::size_t>* named = OpenOfItem(award.m_strItem)) {
@@ -565,6 +590,7 @@ void CAwardBook::Reopen(std::size_t index) {
     award.m_strItem = entry.m_strNamedItem;
     award.m_namedBy = entry.m_namedBy;
     award.m_strLootedBy.clear();
+    award.m_strLootedFor.clear();
     award.m_status = OpenStatus(award);
     award.m_bConfirmed = true;
     entry.m_settledBy.reset();
@@ -599,10 +625,7 @@ std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) 
         if (settledBy && SameItem(entry.m_award.m_strItem, settledBy->m_record.m_strItem)) {
             SAward& award = entry.m_award;
             award.m_strLootedBy = settledBy->m_record.m_strLooter;
-            if (award.m_status != EAwardStatus::Tie) {
-                award.m_status = IsWinner(award, award.m_strLootedBy) ? EAwardStatus::Looted
-                                                                      : EAwardStatus::LootedByOther;
-            }
+            SetTakenStatus(award);
             award.m_bConfirmed = trust == kGameOnlyTrust;
             entry.m_settledBy = settledBy;
             entry.m_nTrust = trust;

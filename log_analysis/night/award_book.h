@@ -38,6 +38,9 @@ public:
     // Whom the log's "You" is from here on (the log's own character); empty
     // keeps "You".
     void SetCharacter(std::string character) { m_strCharacter = std::move(character); }
+    // The raid's players and their other characters: a hand-out to one of a
+    // winner's characters is his.
+    void SetRaidCharacters(CRaidCharacters characters) { m_characters = std::move(characters); }
 
     // A chat line whose message may call the next set, or name the winner
     // of the set that closed last (a raid, guild, say or out of character
@@ -107,6 +110,11 @@ private:
     // The award of the set closed last that a line declaring a winner names,
     // and whom it names; none.
     std::optional<std::pair<std::size_t, std::string>> Declared(std::string_view line) const;
+    // Whether looter took the item for a winner of the award: a winner, or
+    // another character of a winner's.
+    bool TakenByWinner(const SAward& award, std::string_view looter) const;
+    // The status once the award's item was taken, or is no more.
+    void SetTakenStatus(SAward& award) const;
     // Whether speaker is the log's own character.
     bool IsOwner(std::string_view speaker) const;
     // The awards of a block, one per copy; or, where it rolls off a tie, the
@@ -141,6 +149,7 @@ private:
     const bool m_bFirstRollOnly;
     const bool m_bSetPerRange;
     std::string m_strCharacter;
+    CRaidCharacters m_characters;
     std::vector<SOpenSet> m_openSets; // in the order they opened
     // The awards of the set that closed last, until the next set's first
     // roll: a line after the close may say who won them.

@@ -26,6 +26,7 @@ std::string AwardJson(const SAward& award) {
     }
     object.Add("status", AwardStatusName(award.m_status))
         .Add("looted_by", award.m_strLootedBy)
+        .Add("looted_for", award.m_strLootedFor)
         .AddBool("confirmed", award.m_bConfirmed)
         .Add("copy", award.m_nCopy)
         .Add("copies", award.m_nCopies)

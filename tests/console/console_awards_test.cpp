@@ -56,15 +56,15 @@ TEST(BrindleScanAwards, EachFormatWritesTheNightsAwards) {
         {"--current-forms --awards --json",
          R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
          R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
-         R"("runner_up":{"name":"Tashen","roll":214},"status":"not_looted","looted_by":"","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
+         R"("runner_up":{"name":"Tashen","roll":214},"status":"not_looted","looted_by":"","looted_for":"","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
          "\n"
          R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
          R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
-         R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
+         R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa","looted_for":"","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
          "\n"
          R"({"type":"award","id":2,"set":"[Fri Mar 20 21:12:05 2026]","item":"","named_by":"",)"
          R"("low":0,"high":321,"winners":["Quillan","Morwen"],"roll":290,"runner_up":null,)"
-         R"("status":"tie","looted_by":"","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
+         R"("status":"tie","looted_by":"","looted_for":"","confirmed":true,"copy":1,"copies":1,"settled_by":"","declared":"","flags":[]})"
          "\n"},
     };
     ExpectOutputs(cases, log.Path().string());
@@ -98,6 +98,32 @@ TEST(BrindleScanAwards, SaysOnceWhatClassicLinesLeaveOut) {
         EXPECT_EQ(run.m_nStatus, 0) << c.m_args;
         EXPECT_EQ(run.m_strErr, c.m_err) << c.m_args;
     }
+}
+
+TEST(BrindleScanAwards, TheCharactersListCountsAnAltsLootAsHisMains) {
+    const CTempFile list("Elyssa: Elybank\n");
+    const CTempFile log(At("21:10:00", "You tell your raid, 'Cloak of Flames 333'") +
+                        Roll("21:10:05", "Elyssa", 333, 301) +
+                        Roll("21:10:07", "Tashen", 333, 214) +
+                        At("21:11:00", "---------------------------") +
+                        At("21:11:30", "--Elybank has looted a Cloak of Flames.--"));
+    const SScanRun run = RunScan("--current-forms --awards --json --characters " +
+                                 Quoted(list.Path().string()) + " " + Quoted(log.Path().string()));
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_NE(run.m_strOut.find(R"("status":"looted","looted_by":"Elybank","looted_for":"Elyssa")"),
+              std::string::npos)
+        << run.m_strOut;
+
+    const CTempFile bad("Elyssa: Elybank\nMorwen Morwenalt\n");
+    const SUsageCase cases[] = {
+        {"--awards --characters " + Quoted(bad.Path().string()) + " a.log",
+         "--characters: " + bad.Path().string() +
+             ", line 2: write a player, a colon and his "
+             "other characters"},
+        {"--awards --characters /nonexistent-brindle-list a.log",
+         "--characters: /nonexistent-brindle-list cannot be read"},
+    };
+    ExpectUsageErrors(cases);
 }
 
 TEST(BrindleScanAwards, NotWithPane) {

@@ -1,0 +1,17 @@
+// The raid's players and their other characters, as a raid leader writes the
+// list: one player a line, "Main: Alt1, Alt2".
+#pragma once
+
+#include "scan_request.h"
+
+#include <string>
+#include <string_view>
+
+// Reads the list: blank lines and lines from "#" on are passed over; a name
+// is one word of letters. On a line that is not "NAME: NAME, NAME" (or a
+// name given twice) returns false with error naming the line: "line 3: ...".
+bool ParseRaidCharacters(std::string_view text, CRaidCharacters& characters, std::string& error);
+
+// The player whose character name is (his own name too), compared without
+// case; empty for a name the list does not hold.
+std::string MainOf(const CRaidCharacters& characters, std::string_view name);
