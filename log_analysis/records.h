@@ -73,6 +73,24 @@ enum class EAwardNamedBy { None, Call, HandOut };
 
 enum class EAwardStatus { Looted, LootedByOther, NotLooted, Tie, Unnamed };
 
+// Why a roll of an award's set does not count.
+enum class ENotCounted {
+    Late,       // rolled once its set had closed on a pause or timer
+    WrongRange, // over a range that no call of the set names
+    Repeat,     // the player's second roll, where the first alone counts
+    LowerTier,  // of a tier below the one that wins
+};
+
+struct SNotCounted {
+    std::string m_strName;
+    std::int32_t m_nRoll = 0;
+    std::int32_t m_nLow = 0;
+    std::int32_t m_nHigh = 0;
+    ENotCounted m_why = ENotCounted::WrongRange;
+
+    bool operator==(const SNotCounted&) const = default;
+};
+
 // A call for the same range by another player than the one whose call
 // named the item: "also called: Rusty Dagger by Aldryn".
 struct SOtherCall {
@@ -105,6 +123,8 @@ struct SAward {
     EAwardNamedBy m_namedBy = EAwardNamedBy::None;
     // The other players' calls of another item, in log order.
     std::vector<SOtherCall> m_otherCalls;
+    // The rolls of its set that do not count, with why.
+    std::vector<SNotCounted> m_notCounted;
     EAwardStatus m_status = EAwardStatus::Unnamed;
     std::string m_strLootedBy; // empty until someone takes the item
     // The winner, where another character of his took it for him.

@@ -52,3 +52,17 @@ std::string_view AwardFlagName(EAwardFlag flag) {
     return flag == EAwardFlag::DeclaredNotRollWinner ? "declared_not_roll_winner"
                                                      : "looter_not_declared";
 }
+
+std::string_view NotCountedName(ENotCounted why) {
+    switch (why) {
+    case ENotCounted::Late:
+        return "late";
+    case ENotCounted::Repeat:
+        return "repeat";
+    case ENotCounted::LowerTier:
+        return "lower_tier";
+    case ENotCounted::WrongRange:
+        break;
+    }
+    return "wrong_range";
+}

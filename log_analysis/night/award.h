@@ -11,6 +11,9 @@ std::string_view AwardNamedByName(EAwardNamedBy namedBy);
 // "looted", "looted_by_other", "not_looted", "tie" or "unnamed".
 std::string_view AwardStatusName(EAwardStatus status);
 
+// "late", "wrong_range", "repeat", "lower_tier".
+std::string_view NotCountedName(ENotCounted why);
+
 // What a raid leader settles by hand: the raid named another winner than the
 // roll's, or another player took the item than the one the raid named.
 enum class EAwardFlag { DeclaredNotRollWinner, LooterNotDeclared };

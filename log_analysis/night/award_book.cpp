@@ -151,13 +151,16 @@ CAwardBook::SOpenSet& CAwardBook::OpenSetOf(const SRollRecord& roll, const SLine
         return *set;
     }
     return m_openSets.emplace_back(
-        SOpenSet{roll.m_nLow, roll.m_nHigh, firstRoll, firstRoll, m_callsAfter});
+        SOpenSet{roll.m_nLow, roll.m_nHigh, firstRoll, firstRoll, m_callsAfter, std::nullopt});
 }
 
 void CAwardBook::OnRoll(const SRollRecord& roll, const SLineAt& at) {
     NoteStamp(at.m_nStamp);
     const std::size_t openBefore = m_openSets.size();
     SOpenSet& set = OpenSetOf(roll, at.m_place);
+    if (!set.m_nFirstRollStamp) {
+        set.m_nFirstRollStamp = at.m_nStamp;
+    }
     if (m_openSets.size() > openBefore) {
         m_declarable.clear(); // a new set's first roll: the last set's winner is said
     }
@@ -167,10 +170,11 @@ void CAwardBook::OnRoll(const SRollRecord& roll, const SLineAt& at) {
 }
 
 std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
-                                            std::optional<std::int64_t> closeStamp) {
+                                            std::optional<std::int64_t> closeStamp,
+                                            bool bClosedByTime) {
     // Rolls that no OnRoll told of lie at the last roll's line.
     const SOpenSet set = closed.m_rolls.empty()
-                             ? SOpenSet{0, 0, m_lastRoll, m_lastRoll, m_callsAfter}
+                             ? SOpenSet{0, 0, m_lastRoll, m_lastRoll, m_callsAfter, std::nullopt}
                              : OpenSetOf(closed.m_rolls.front(), m_lastRoll);
     std::erase_if(m_openSets,
                   [&set](const SOpenSet& s) { return s.m_firstRoll == set.m_firstRoll; });
@@ -185,9 +189,50 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
         }
     }
     std::vector<std::size_t> changedIndexes;
-    for (const SRollBlock& block : SplitByRange(counted, m_bFirstRollOnly)) {
+    const std::vector<SRollBlock> blocks = SplitByRange(counted, m_bFirstRollOnly);
+    std::vector<std::optional<SRollCall>> calls;
+    std::vector<std::vector<SOtherCall>> others(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        calls.push_back(CallFor(blocks[b].m_nHigh, set, others[b]));
+    }
+    const bool bCalled =
+        std::any_of(calls.begin(), calls.end(),
+                    [](const std::optional<SRollCall>& c) { return c.has_value(); });
+    std::vector<SNotCounted> wrongRange;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const SRollBlock& block = blocks[b];
+        const auto notCounted = [&block](ENotCounted why) {
+            std::vector<SNotCounted> rolls;
+            for (const SRankedRoll& ranked : block.m_rolls) {
+                rolls.push_back({ranked.m_roll.m_strName, ranked.m_roll.m_nResult, block.m_nLow,
+                                 block.m_nHigh, why});
+            }
+            return rolls;
+        };
+        if (!calls[b]) {
+            // Rolls over a range that no call of a called set names, or that
+            // came late for the set of their range that closed on time.
+            if (bCalled) {
+                const std::vector<SNotCounted> rolls = notCounted(ENotCounted::WrongRange);
+                wrongRange.insert(wrongRange.end(), rolls.begin(), rolls.end());
+                continue;
+            }
+            if (const std::optional<std::size_t> late = LateFor(block, set)) {
+                std::vector<SNotCounted>& list = m_entries[*late].m_award.m_notCounted;
+                const std::vector<SNotCounted> rolls = notCounted(ENotCounted::Late);
+                list.insert(list.end(), rolls.begin(), rolls.end());
+                changedIndexes.push_back(*late);
+                continue;
+            }
+        }
         const std::size_t before = m_entries.size();
-        AddAward(closed, block, closeStamp, set, changedIndexes);
+        AddAward(closed, block, calls[b], others[b], closeStamp, set, changedIndexes);
+        if (bClosedByTime && closeStamp && m_entries.size() > before) {
+            std::erase_if(m_timeCloses, [&block](const STimeClose& close) {
+                return close.m_nLow == block.m_nLow && close.m_nHigh == block.m_nHigh;
+            });
+            m_timeCloses.push_back({block.m_nLow, block.m_nHigh, before, *closeStamp});
+        }
         for (std::size_t k = before; k < m_entries.size(); ++k) {
             SAward& award = m_entries[k].m_award;
             for (const std::size_t typed : closed.m_typedIntoChat) {
@@ -196,6 +241,16 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
                     award.m_bTypedRollLeftOut ||
                     (roll.m_nLow == award.m_nLow && roll.m_nHigh == award.m_nHigh);
             }
+        }
+    }
+    if (firstNew < m_entries.size()) {
+        // The set's first award lists the rolls over a range no call names;
+        // each award, its range's repeats where a player's first roll alone
+        // counts.
+        std::vector<SNotCounted>& list = m_entries[firstNew].m_award.m_notCounted;
+        list.insert(list.end(), wrongRange.begin(), wrongRange.end());
+        if (m_bFirstRollOnly) {
+            AddRepeats(counted, firstNew);
         }
     }
     m_declarable.clear();
@@ -240,14 +295,50 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     return changed;
 }
 
+std::optional<std::size_t> CAwardBook::LateFor(const SRollBlock& block, const SOpenSet& set) const {
+    if (m_nTimeSpanSeconds <= 0 || !set.m_nFirstRollStamp) {
+        return std::nullopt;
+    }
+    for (const STimeClose& close : m_timeCloses) {
+        if (close.m_nLow == block.m_nLow && close.m_nHigh == block.m_nHigh &&
+            close.m_nAward >= m_nNightStart && *set.m_nFirstRollStamp >= close.m_nStamp &&
+            *set.m_nFirstRollStamp - close.m_nStamp <= m_nTimeSpanSeconds) {
+            return close.m_nAward;
+        }
+    }
+    return std::nullopt;
+}
+
+void CAwardBook::AddRepeats(const CRollSet& rolls, std::size_t firstAward) {
+    for (std::size_t k = 0; k < rolls.size(); ++k) {
+        const SRollRecord& roll = rolls[k];
+        const bool bRepeat =
+            std::any_of(rolls.begin(), rolls.begin() + static_cast<std::ptrdiff_t>(k),
+                        [&roll](const SRollRecord& earlier) {
+                            return earlier.m_strName == roll.m_strName &&
+                                   earlier.m_nLow == roll.m_nLow && earlier.m_nHigh == roll.m_nHigh;
+                        });
+        if (!bRepeat) {
+            continue;
+        }
+        for (std::size_t a = firstAward; a < m_entries.size(); ++a) {
+            SAward& award = m_entries[a].m_award;
+            if (award.m_nLow == roll.m_nLow && award.m_nHigh == roll.m_nHigh) {
+                award.m_notCounted.push_back({roll.m_strName, roll.m_nResult, roll.m_nLow,
+                                              roll.m_nHigh, ENotCounted::Repeat});
+                break;
+            }
+        }
+    }
+}
+
 void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
+                          const std::optional<SRollCall>& call, std::vector<SOtherCall> others,
                           std::optional<std::int64_t> closeStamp, const SOpenSet& set,
                           std::vector<std::size_t>& changed) {
     if (block.m_rolls.empty()) {
         return;
     }
-    std::vector<SOtherCall> others;
-    const std::optional<SRollCall> call = CallFor(block.m_nHigh, set, others);
     if (const std::optional<std::size_t> tie = TieRolledOff(block, call)) {
         RollOff(*tie, block, call);
         changed.push_back(*tie);

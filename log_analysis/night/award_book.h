@@ -32,8 +32,13 @@ class CAwardBook {
 public:
     // bSetPerRange: each roll range has an open set of its own (a timer), as
     // the roll-set builder keeps them.
-    explicit CAwardBook(bool bFirstRollOnly, bool bSetPerRange = false)
-        : m_bFirstRollOnly(bFirstRollOnly), m_bSetPerRange(bSetPerRange) {}
+    // nTimeSpanSeconds: the pause or timer that closes sets by time, 0 for
+    // none; a roll that comes within one more span of its set's close on
+    // time, with no call of its own, is late on that set's award.
+    explicit CAwardBook(bool bFirstRollOnly, bool bSetPerRange = false,
+                        std::int32_t nTimeSpanSeconds = 0)
+        : m_bFirstRollOnly(bFirstRollOnly), m_bSetPerRange(bSetPerRange),
+          m_nTimeSpanSeconds(nTimeSpanSeconds) {}
 
     // Whom the log's "You" is from here on (the log's own character); empty
     // keeps "You".
@@ -55,7 +60,8 @@ public:
     // Cancel) at closeStamp: one award per range, as SplitByRange splits the
     // set, named by the chat that called it.
     std::vector<SAward> OnSetClosed(const SClosedRollSet& closed,
-                                    std::optional<std::int64_t> closeStamp);
+                                    std::optional<std::int64_t> closeStamp,
+                                    bool bClosedByTime = false);
     // An item handed out: looted, given, or won on a need or greed roll. A
     // line that chat can write settles an award only until one that chat
     // cannot write does, or one to the winner does, and leaves it
@@ -95,6 +101,7 @@ private:
         SLinePlace m_firstRoll;
         SLinePlace m_lastRoll;
         std::optional<SLinePlace> m_callsAfter; // none: from the log's start
+        std::optional<std::int64_t> m_nFirstRollStamp;
     };
     // The open set that roll joins (or the closed set's rolls joined), made
     // if there is none.
@@ -117,11 +124,18 @@ private:
     void SetTakenStatus(SAward& award) const;
     // Whether speaker is the log's own character.
     bool IsOwner(std::string_view speaker) const;
-    // The awards of a block, one per copy; or, where it rolls off a tie, the
-    // tied award changed (its index to changed).
+    // The awards of a block named by call, one per copy; or, where it rolls
+    // off a tie, the tied award changed (its index to changed).
     void AddAward(const SClosedRollSet& closed, const SRollBlock& block,
+                  const std::optional<SRollCall>& call, std::vector<SOtherCall> others,
                   std::optional<std::int64_t> closeStamp, const SOpenSet& set,
                   std::vector<std::size_t>& changed);
+    // The award of the set over block's range that closed on time just
+    // before set opened, which block's rolls came late for; none.
+    std::optional<std::size_t> LateFor(const SRollBlock& block, const SOpenSet& set) const;
+    // With the first roll counting alone: each player's later rolls of a
+    // range go to its award from firstAward on, as repeats.
+    void AddRepeats(const CRollSet& rolls, std::size_t firstAward);
     // The tied award of the night that the block rolls off: the range's last
     // award, a tie, and the block rolled by tied players alone, or called as
     // a re-roll or for the tied award's item.
@@ -148,6 +162,15 @@ private:
 
     const bool m_bFirstRollOnly;
     const bool m_bSetPerRange;
+    const std::int32_t m_nTimeSpanSeconds;
+    // By range, the last award whose set closed on time, and when.
+    struct STimeClose {
+        std::int32_t m_nLow = 0;
+        std::int32_t m_nHigh = 0;
+        std::size_t m_nAward = 0;
+        std::int64_t m_nStamp = 0;
+    };
+    std::vector<STimeClose> m_timeCloses;
     std::string m_strCharacter;
     CRaidCharacters m_characters;
     std::vector<SOpenSet> m_openSets; // in the order they opened

@@ -4,11 +4,27 @@
 #include "reading/log_character.h"
 #include "reports.h"
 
+namespace {
+
+// The pause or timer that closes sets by time; 0 at /who only.
+std::int32_t TimeSpanSeconds(const CCloseRollSets& closing) {
+    if (const auto* pause = std::get_if<SCloseOnPause>(&closing)) {
+        return pause->m_nSeconds;
+    }
+    if (const auto* timer = std::get_if<SCloseOnTimer>(&closing)) {
+        return timer->m_nSeconds;
+    }
+    return 0;
+}
+
+} // namespace
+
 CNight::CNight(CScanSink& sink, const SScanRequest& request)
     : m_sink(sink), m_rollSets(sink, request.m_reports),
       m_pAwards(request.m_bAwards
                     ? new CAwardBook(request.m_reports.m_bFirstRollOnly,
-                                     CCloseRule(request.m_reports.m_closeRollSets).SetPerRange())
+                                     CCloseRule(request.m_reports.m_closeRollSets).SetPerRange(),
+                                     TimeSpanSeconds(request.m_reports.m_closeRollSets))
                     : nullptr),
       m_bCharacterOfLog(request.m_strCharacter.empty()) {
     if (m_pAwards) {
@@ -98,7 +114,8 @@ void CNight::Closed(const std::vector<SClosedRollSet>& closed,
         // A set closed by time is dated by its own last roll, so that a
         // follow, whose clock closes it before the next line comes, dates it
         // as a read of the same log does.
-        Report(m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp));
+        Report(m_pAwards->OnSetClosed(set, closeStamp ? *closeStamp : set.m_lastRollStamp,
+                                      !closeStamp.has_value()));
     }
 }
 

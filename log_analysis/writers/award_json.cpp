@@ -37,5 +37,16 @@ std::string AwardJson(const SAward& award) {
         flags.emplace_back(AwardFlagName(flag));
     }
     object.Add("flags", flags);
+    std::vector<CJsonObject> notCounted;
+    for (const SNotCounted& roll : award.m_notCounted) {
+        CJsonObject item;
+        item.Add("name", roll.m_strName)
+            .Add("roll", roll.m_nRoll)
+            .Add("low", roll.m_nLow)
+            .Add("high", roll.m_nHigh)
+            .Add("why", NotCountedName(roll.m_why));
+        notCounted.push_back(std::move(item));
+    }
+    object.Add("not_counted", notCounted);
     return object.Text() + "\n";
 }

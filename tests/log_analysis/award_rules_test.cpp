@@ -137,4 +137,57 @@ TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
               std::vector<EAwardFlag>{EAwardFlag::LooterNotDeclared});
 }
 
+TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
+    const struct {
+        const char* m_name;
+        std::string m_night;
+        SReportOptions m_reports;
+        std::vector<std::string> m_awards; // "ITEM WINNER: NOT COUNTED..."
+    } cases[] = {
+        {"a roll over a range that no call names",
+         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             Roll("10:05", "Elyssa", 333, 301) + Roll("10:06", "Nasti", 3333, 3000) + Who("11:00"),
+         {},
+         {"Cloak of Flames Elyssa: Nasti 3000 0-3333 wrong_range"}},
+        {"a roll late for its set on a timer",
+         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             Roll("10:05", "Elyssa", 333, 301) + Roll("10:40", "Tashen", 333, 200) +
+             Roll("11:15", "Nasti", 333, 330) + Who("12:00"),
+         {.m_closeRollSets = SCloseOnTimer{45}},
+         {"Cloak of Flames Elyssa: Nasti 330 0-333 late"}},
+        {"the next item, called, is no late roll",
+         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             Roll("10:05", "Elyssa", 333, 301) + At("10:50", "Vonda tells the raid,  'Boots 333'") +
+             Roll("11:00", "Nasti", 333, 330) + Who("12:00"),
+         {.m_closeRollSets = SCloseOnTimer{45}},
+         {"Cloak of Flames Elyssa:", "Boots Nasti:"}},
+        {"a player's second roll where the first alone counts",
+         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             Roll("10:05", "Elyssa", 333, 100) + Roll("10:06", "Elyssa", 333, 320) +
+             Roll("10:07", "Tashen", 333, 200) + Who("11:00"),
+         {.m_bByRange = true, .m_bFirstRollOnly = true},
+         {"Cloak of Flames Tashen: Elyssa 320 0-333 repeat"}},
+    };
+    for (const auto& c : cases) {
+        const auto scanned = ScanContent(c.m_night, [&c](CRecordingSink& sink) {
+            sink.m_request.m_reports = c.m_reports;
+            sink.m_request.m_reports.m_bCurrentForms = true;
+            sink.m_request.m_bAwards = true;
+        });
+        std::vector<std::string> awards;
+        for (const SAward& award : scanned->Awards()) {
+            std::string text = award.m_strItem + " " + award.m_winners.front() + ":";
+            for (const SNotCounted& roll : award.m_notCounted) {
+                text.append(" ").append(roll.m_strName).append(" ");
+                text.append(std::to_string(roll.m_nRoll)).append(" ");
+                text.append(std::to_string(roll.m_nLow)).append("-");
+                text.append(std::to_string(roll.m_nHigh)).append(" ");
+                text.append(NotCountedName(roll.m_why));
+            }
+            awards.push_back(text);
+        }
+        EXPECT_EQ(awards, c.m_awards) << c.m_name;
+    }
+}
+
 } // namespace
