@@ -51,6 +51,9 @@ public:
     // of the set that closed last (a raid, guild, say or out of character
     // line before the next set's first roll that names one of its rollers or
     // the taker of its item).
+    // Whether a line may say who won the set that closed last: until the
+    // next set's first roll.
+    bool AwaitsWinnersWord() const { return !m_declarable.empty(); }
     std::vector<SAward> OnAwardChat(std::string_view line, const SChatForAwards& chat,
                                     const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls

@@ -28,6 +28,7 @@ public:
     void OnSeparator(const SLineAt& at) override;
     void OnLoot(const SLootRecord& record) override;
     void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) override;
+    bool AwaitsWinnersWord() const override { return m_pAwards && m_pAwards->AwaitsWinnersWord(); }
     void OnAwardChat(std::string_view line, const SChatForAwards& chat,
                      const SLinePlace& place) override;
 

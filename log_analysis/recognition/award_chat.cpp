@@ -213,33 +213,39 @@ bool IsCongratulation(std::string_view word) {
 } // namespace
 
 bool DeclaresWinner(std::string_view message) {
-    if (message.find(kGivesTo) != std::string_view::npos ||
-        message.find(kWins) != std::string_view::npos) {
-        return true;
-    }
-    // Each congratulation begins with "g" or "c": the words of other
-    // letters are passed over at their first.
-    for (std::size_t at = 0; at < message.size();) {
-        if (!IsLetter(message[at])) {
-            ++at;
+    // One pass: a congratulation is a word that begins with "g" or "c", the
+    // others a blank and "to " or "wins "; most bytes are none of these.
+    const std::size_t size = message.size();
+    for (std::size_t at = 0; at < size; ++at) {
+        const char c = message[at];
+        if (c == ' ') {
+            const std::string_view rest = message.substr(at);
+            if (rest.starts_with(kGivesTo) || rest.starts_with(kWins)) {
+                return true;
+            }
             continue;
         }
-        std::size_t end = at;
-        while (end < message.size() && IsLetter(message[end])) {
+        if ((c | 0x20) != 'g' && (c | 0x20) != 'c') {
+            continue;
+        }
+        if (at > 0 && IsLetter(message[at - 1])) {
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < size && IsLetter(message[end])) {
             ++end;
         }
-        const char first = message[at];
-        if ((first == 'g' || first == 'G' || first == 'c' || first == 'C') &&
-            IsCongratulation(message.substr(at, end - at))) {
+        if (IsCongratulation(message.substr(at, end - at))) {
             return true;
         }
-        at = end;
+        at = end - 1;
     }
     return false;
 }
 
-SChatForAwards ChatForAwards(std::string_view message) {
-    return {HoldsDigit(message) ? NumbersIn(message) : SChatNumbers{}, DeclaresWinner(message)};
+SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord) {
+    return {HoldsDigit(message) ? NumbersIn(message) : SChatNumbers{},
+            bWinnersWord && DeclaresWinner(message)};
 }
 
 std::string_view ChatMessage(std::string_view line) {
@@ -251,7 +257,7 @@ std::string_view ChatMessage(std::string_view line) {
     return line.substr(start, line.size() - 1 - start);
 }
 
-SAwardChatLine NextAwardChatLine(const char* from, const char* end) {
+SAwardChatLine NextAwardChatLine(const char* from, const char* end, bool bWinnersWord) {
     for (const char* p = from; p < end;) {
         const char* opening = FindOpening(p, end);
         if (opening == end) {
@@ -266,7 +272,7 @@ SAwardChatLine NextAwardChatLine(const char* from, const char* end) {
         if (textEnd > messageStart && textEnd[-1] == lm::kChatQuote) {
             const std::string_view message(messageStart,
                                            static_cast<std::size_t>(textEnd - 1 - messageStart));
-            if (const SChatForAwards chat = ChatForAwards(message); chat.Matters()) {
+            if (const SChatForAwards chat = ChatForAwards(message, bWinnersWord); chat.Matters()) {
                 const char* lineStart = LineStartBefore(p, opening);
                 return {lineStart,
                         std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),

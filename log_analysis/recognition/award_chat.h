@@ -41,7 +41,9 @@ struct SChatForAwards {
 
     bool Matters() const { return m_numbers.m_nCount > 0 || m_bDeclares; }
 };
-SChatForAwards ChatForAwards(std::string_view message);
+// bWinnersWord: whether a word on who won can matter now (a set has closed
+// and the next has not begun), else it is not looked for.
+SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord);
 
 // The message of a line as chat writes it: after the line's first blank and
 // quote, up to the quote that ends the line; empty when it has none.
@@ -55,4 +57,4 @@ struct SAwardChatLine {
     std::string_view m_text;
     SChatForAwards m_chat;
 };
-SAwardChatLine NextAwardChatLine(const char* from, const char* end);
+SAwardChatLine NextAwardChatLine(const char* from, const char* end, bool bWinnersWord);

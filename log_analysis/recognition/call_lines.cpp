@@ -1,7 +1,7 @@
 #include "call_lines.h"
 
-#include "chat_line.h"
 #include "award_chat.h"
+#include "chat_line.h"
 #include "stamp_text.h"
 
 #include <utility>

@@ -62,6 +62,9 @@ public:
     // A chat line whose message may call a roll or say who won, and what it
     // holds: for the awards, read only when they are asked for. line is valid
     // for the call only.
+    // Whether a word on who won a set can matter now: a set has closed and
+    // the next has not begun. Asked before each chat line is read for it.
+    virtual bool AwaitsWinnersWord() const = 0;
     virtual void OnAwardChat(std::string_view line, const SChatForAwards& chat,
                              const SLinePlace& place) = 0;
 };

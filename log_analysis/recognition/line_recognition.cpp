@@ -161,7 +161,8 @@ void TellOfAwardChat(CLineEvents& events, std::string_view line, const SLinePlac
     if (!state.m_bHandOuts) {
         return;
     }
-    if (const SChatForAwards chat = ChatForAwards(ChatMessage(line)); chat.Matters()) {
+    if (const SChatForAwards chat = ChatForAwards(ChatMessage(line), events.AwaitsWinnersWord());
+        chat.Matters()) {
         events.OnAwardChat(line, chat, place);
     }
 }

@@ -25,8 +25,9 @@ void CRecognizer::PassPlainLines(const char* begin, const char* end, const SLine
     if (!m_bHandOuts) {
         return;
     }
-    for (SAwardChatLine chat = NextAwardChatLine(begin, end); chat.m_pStart != nullptr;
-         chat = NextAwardChatLine(chat.m_text.data() + chat.m_text.size(), end)) {
+    for (SAwardChatLine chat = NextAwardChatLine(begin, end, m_events.AwaitsWinnersWord());
+         chat.m_pStart != nullptr; chat = NextAwardChatLine(chat.m_text.data() + chat.m_text.size(),
+                                                            end, m_events.AwaitsWinnersWord())) {
         m_events.OnAwardChat(
             chat.m_text, chat.m_chat,
             {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(chat.m_pStart - begin)});

@@ -51,7 +51,7 @@ std::vector<std::string> NaiveNumberedLines(const std::string& text) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
             line.pop_back();
         }
-        if (ChatForAwards(ChatMessage(line)).Matters()) {
+        if (ChatForAwards(ChatMessage(line), true).Matters()) {
             lines.push_back(line);
         }
         at = next;
@@ -75,8 +75,9 @@ TEST(AwardChat, ABlockGivesTheLinesThatALineByLineLookGives) {
         }
         std::vector<std::string> found;
         const char* end = text.data() + text.size();
-        for (SAwardChatLine line = NextAwardChatLine(text.data(), end); line.m_pStart != nullptr;
-             line = NextAwardChatLine(line.m_text.data() + line.m_text.size(), end)) {
+        for (SAwardChatLine line = NextAwardChatLine(text.data(), end, true);
+             line.m_pStart != nullptr;
+             line = NextAwardChatLine(line.m_text.data() + line.m_text.size(), end, true)) {
             EXPECT_EQ(line.m_pStart, line.m_text.data());
             found.emplace_back(line.m_text);
         }
