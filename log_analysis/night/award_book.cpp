@@ -590,8 +590,8 @@ std::optional<std::size_t> CAwardBook::CalledOtherwise(const SHandOut& handOut) 
             }
             continue;
         }
-        if (award.m_namedBy == EAwardNamedBy::Call && award.m_strLootedBy.empty() &&
-            handOut.m_at.m_place > entry.m_lastRoll &&
+        if (award.m_namedBy == EAwardNamedBy::Call && !entry.m_bCorrected &&
+            award.m_strLootedBy.empty() && handOut.m_at.m_place > entry.m_lastRoll &&
             TakenByWinner(award, handOut.m_record.m_strLooter)) {
             // The call named what the winner did not take: his hand-out of
             // another item soon after names the award instead.
@@ -712,6 +712,7 @@ std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) 
         const std::optional<SHandOut> settledBy = entry.m_settledBy;
         const int trust = entry.m_nTrust;
         entry.m_strNamedItem = std::move(item);
+        entry.m_bCorrected = true;
         Reopen(index);
         if (settledBy && SameItem(entry.m_award.m_strItem, settledBy->m_record.m_strItem)) {
             SAward& award = entry.m_award;
@@ -724,6 +725,7 @@ std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) 
         return entry.m_award == before ? std::vector<SAward>{} : std::vector<SAward>{entry.m_award};
     }
     m_entries[index].m_strNamedItem = std::move(item);
+    m_entries[index].m_bCorrected = true;
     // One hand-out settles one award only, so a new name can move hand-outs
     // between the night's awards: check them all again, in log order.
     std::vector<SAward> before;

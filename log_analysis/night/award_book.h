@@ -88,6 +88,7 @@ private:
         std::optional<std::int64_t> m_nCloseStamp;
         std::string m_strNamedItem; // by a call or the user; empty for none
         EAwardNamedBy m_namedBy = EAwardNamedBy::None;
+        bool m_bCorrected = false; // the user named the item: no hand-out renames it
         // The hand-out that settled it, kept once its night is over; while it
         // is read, also where it lies among the night's hand-outs.
         std::optional<SHandOut> m_settledBy;

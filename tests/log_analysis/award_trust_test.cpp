@@ -224,4 +224,19 @@ TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
     }
 }
 
+TEST(AwardTrust, TheUsersNameForTheItemIsNeverRenamedByAHandOut) {
+    const auto scanned = ScanContent(At("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") +
+                                         Roll("10:05", "Elyssa", 1000, 900) +
+                                         At("11:00", "---------------------------") +
+                                         At("11:30", "--Elyssa has looted a Cloak of Flames.--"),
+                                     [](CRecordingSink& sink) {
+                                         sink.m_request.m_reports.m_bCurrentForms = true;
+                                         sink.m_request.m_bAwards = true;
+                                     });
+    scanned->CorrectItem(1, "Mithril Greaves");
+    ASSERT_EQ(scanned->Awards().size(), 1u);
+    EXPECT_EQ(scanned->Awards().front().m_strItem, "Mithril Greaves");
+    EXPECT_EQ(scanned->Awards().front().m_status, EAwardStatus::NotLooted);
+}
+
 } // namespace
