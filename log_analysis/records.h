@@ -140,6 +140,12 @@ struct SAward {
     std::string m_strDeclared;
     // A tie rolled off: the winners and roll are the re-roll's.
     bool m_bSettledByReroll = false;
+    // The night of the log it was rolled in, from 1: a gap of four hours or
+    // more between stamps begins the next.
+    std::int32_t m_nNight = 1;
+    // The winner's awards of the night so far, this one included, his other
+    // characters' too; 0 on a tie.
+    std::int32_t m_nWinsTonight = 0;
     // Copy m_nCopy of the m_nCopies that the call named ("x2", "(2)").
     std::int32_t m_nCopy = 1;
     std::int32_t m_nCopies = 1;

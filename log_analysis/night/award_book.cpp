@@ -64,6 +64,7 @@ void CAwardBook::NoteStamp(std::optional<std::int64_t> stamp) {
     if (m_lastStamp && *stamp - *m_lastStamp >= kNightGapSeconds) {
         // The awards of the nights before stay as they are.
         m_nNightStart = m_entries.size();
+        ++m_nNight;
         m_handOuts.clear();
         m_openByItem.clear();
         m_openUnnamed.clear();
@@ -361,6 +362,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
         award.m_runnerUp = copies[k].m_runnerUp;
         award.m_nCopy = static_cast<std::int32_t>(k + 1);
         award.m_nCopies = static_cast<std::int32_t>(copies.size());
+        award.m_nNight = m_nNight;
         award.m_otherCalls = others;
         if (call) {
             entry.m_strNamedItem = call->m_strItem;
@@ -368,7 +370,25 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
         }
         m_entries.push_back(std::move(entry));
         Reopen(m_entries.size() - 1);
+        m_entries.back().m_award.m_nWinsTonight = WinsTonight(m_entries.size() - 1);
     }
+}
+
+std::int32_t CAwardBook::WinsTonight(std::size_t index) const {
+    const SAward& award = m_entries[index].m_award;
+    if (award.m_winners.size() != 1) {
+        return 0;
+    }
+    std::int32_t wins = 0;
+    for (std::size_t k = m_nNightStart; k <= index; ++k) {
+        const SAward& earlier = m_entries[k].m_award;
+        if (earlier.m_winners.size() == 1 &&
+            (SamePlayer(earlier.m_winners.front(), award.m_winners.front()) ||
+             TakenByWinner(earlier, award.m_winners.front()))) {
+            ++wins;
+        }
+    }
+    return wins;
 }
 
 std::optional<std::size_t> CAwardBook::TieRolledOff(const SRollBlock& block,
@@ -402,6 +422,7 @@ void CAwardBook::RollOff(std::size_t index, const SRollBlock& block,
     award.m_nRoll = rolledOff.m_nRoll;
     award.m_runnerUp = rolledOff.m_runnerUp;
     award.m_bSettledByReroll = true;
+    award.m_nWinsTonight = WinsTonight(index);
     if (award.m_strLootedBy.empty()) {
         award.m_status = OpenStatus(award);
     } else {

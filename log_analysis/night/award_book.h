@@ -126,6 +126,9 @@ private:
     bool TakenByWinner(const SAward& award, std::string_view looter) const;
     // The status once the award's item was taken, or is no more.
     void SetTakenStatus(SAward& award) const;
+    // The winner's awards of its night up to it, his characters' too; 0 on
+    // a tie.
+    std::int32_t WinsTonight(std::size_t index) const;
     // Whether speaker is the log's own character.
     bool IsOwner(std::string_view speaker) const;
     // The awards of a block named by call, one per copy; or, where it rolls
@@ -198,6 +201,7 @@ private:
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;
     std::size_t m_nNightStart = 0; // the first award of the night read now
+    std::int32_t m_nNight = 1;     // the night read now, from 1
     // The night's hand-outs since its first roll, in log order, kept so that
     // a correction can check the awards again.
     std::vector<SHandOut> m_handOuts;

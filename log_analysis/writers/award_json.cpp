@@ -28,6 +28,8 @@ std::string AwardJson(const SAward& award) {
         .Add("looted_by", award.m_strLootedBy)
         .Add("looted_for", award.m_strLootedFor)
         .AddBool("confirmed", award.m_bConfirmed)
+        .Add("night", award.m_nNight)
+        .Add("wins_tonight", award.m_nWinsTonight)
         .Add("copy", award.m_nCopy)
         .Add("copies", award.m_nCopies)
         .Add("settled_by", award.m_bSettledByReroll ? "reroll" : "")

@@ -190,4 +190,28 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
     }
 }
 
+TEST(AwardRules, EachAwardSaysItsNightAndTheWinnersWinsSoFar) {
+    // Elyssa wins twice, her alt once, in one night; a night four hours on
+    // starts her count again.
+    const std::string night = Roll("10:05", "Elyssa", 100, 90) + Roll("10:06", "Tashen", 100, 10) +
+                              Who("11:00") + Roll("20:05", "Elyalt", 100, 80) + Who("21:00") +
+                              Roll("30:05", "Elyssa", 100, 70) + Who("31:00") +
+                              "[Sat Mar 21 02:00:05 2026] **A Magic Die is rolled by Elyssa. It "
+                              "could have been any number from 0 to 100, but this time it turned "
+                              "up a 60.\r\n" +
+                              "[Sat Mar 21 02:01:00 2026] ---------------------------\r\n";
+    const auto scanned = ScanContent(night, [](CRecordingSink& sink) {
+        sink.m_request.m_reports.m_bCurrentForms = true;
+        sink.m_request.m_bAwards = true;
+        sink.m_request.m_characters = {{"Elyssa", {"Elyalt"}}};
+    });
+    std::vector<std::string> counts;
+    for (const SAward& award : scanned->Awards()) {
+        counts.push_back(award.m_winners.front() + " night " + std::to_string(award.m_nNight) +
+                         " wins " + std::to_string(award.m_nWinsTonight));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"Elyssa night 1 wins 1", "Elyalt night 1 wins 2",
+                                                "Elyssa night 1 wins 3", "Elyssa night 2 wins 1"}));
+}
+
 } // namespace
