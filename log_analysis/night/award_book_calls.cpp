@@ -1,0 +1,152 @@
+// The award book's reading of chat: the calls that name a set's item, and
+// the raid's word on who won.
+#include "award_book.h"
+
+#include "award_book_parts.h"
+#include "recognition/call_lines.h"
+#include "recognition/chat_line.h"
+#include "recognition/item_name.h"
+#include "recognition/log_markers.h"
+#include "recognition/stamp_text.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace award_book_parts;
+
+std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatForAwards& chat,
+                                            const SLinePlace& place) {
+    m_lastPlace = place;
+    if (chat.m_numbers.m_nCount > 0) {
+        m_chatLines.push_back({place, std::string(line), chat.m_numbers});
+    }
+    if (!chat.m_bDeclares || m_declarable.empty() || place <= m_declarableAfter) {
+        return {};
+    }
+    const auto declared = Declared(line);
+    if (!declared || m_entries[declared->first].m_award.m_strDeclared == declared->second) {
+        return {};
+    }
+    m_entries[declared->first].m_award.m_strDeclared = declared->second;
+    return {m_entries[declared->first].m_award};
+}
+
+std::optional<std::pair<std::size_t, std::string>>
+CAwardBook::Declared(std::string_view line) const {
+    const std::optional<std::string_view> text = TextAfterStamp(line);
+    const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
+    if (!chat ||
+        (chat->m_channel != EChatChannel::Raid && chat->m_channel != EChatChannel::Guild &&
+         chat->m_channel != EChatChannel::Say && chat->m_channel != EChatChannel::OutOfCharacter)) {
+        return std::nullopt;
+    }
+    const std::string& message = chat->m_strMessage;
+    // The words of the message that are a winner, runner-up or taker of the
+    // set's awards, or a roller of it.
+    const auto named = [&message](std::string_view name) {
+        for (std::size_t at = message.find_first_not_of(' '); at < message.size();) {
+            std::size_t end = at;
+            while (end < message.size() && message[end] != ' ' && message[end] != ',' &&
+                   message[end] != '!' && message[end] != '.') {
+                ++end;
+            }
+            if (SamePlayer(std::string_view(message).substr(at, end - at), name)) {
+                return true;
+            }
+            at = message.find_first_not_of(" ,!.", end);
+        }
+        return false;
+    };
+    std::optional<std::pair<std::size_t, std::string>> declared;
+    for (const std::size_t k : m_declarable) {
+        const SAward& award = m_entries[k].m_award;
+        std::vector<std::string> names = award.m_winners;
+        if (award.m_runnerUp) {
+            names.push_back(award.m_runnerUp->m_strName);
+        }
+        if (!award.m_strLootedBy.empty()) {
+            names.push_back(award.m_strLootedBy);
+        }
+        for (const std::string& name : names) {
+            if (!named(name)) {
+                continue;
+            }
+            // Of several awards, the one whose item the line names.
+            const bool bItemNamed =
+                !award.m_strItem.empty() &&
+                ItemKey(message).find(ItemKey(award.m_strItem)) != std::string::npos;
+            if (!declared || bItemNamed) {
+                declared = std::pair{k, name};
+            }
+            if (bItemNamed || m_declarable.size() == 1) {
+                return declared;
+            }
+        }
+    }
+    return declared;
+}
+
+bool CAwardBook::IsOwner(std::string_view speaker) const {
+    return speaker == log_markers::kChatOwnSpeaker ||
+           (!m_strCharacter.empty() && SamePlayer(speaker, m_strCharacter));
+}
+
+std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set,
+                                             std::vector<SOtherCall>& others) const {
+    struct SCandidate {
+        SCallBy m_by;
+        bool m_bBeforeFirstRoll = false;
+    };
+    // Every call for the range after the set before, to its last roll, in
+    // log order; the chat of a roll's own line comes before the roll.
+    std::vector<SCandidate> candidates;
+    for (const SKeptChatLine& line : m_chatLines) {
+        if ((set.m_callsAfter && line.m_place <= *set.m_callsAfter) ||
+            !line.m_numbers.MayHold(nHigh)) {
+            continue;
+        }
+        if (line.m_place > set.m_lastRoll) {
+            break;
+        }
+        if (std::optional<SCallBy> call = CallInLine(line.m_strLine, nHigh)) {
+            candidates.push_back({std::move(*call), line.m_place <= set.m_firstRoll});
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    const auto handedOut = [this, &set](const SRollCall& call) {
+        return std::any_of(m_handOuts.begin(), m_handOuts.end(), [&](const SHandOut& h) {
+            return h.m_at.m_place > set.m_firstRoll &&
+                   SameItem(h.m_record.m_strItem, call.m_strItem);
+        });
+    };
+    auto caller = std::find_if(candidates.begin(), candidates.end(), [this](const SCandidate& c) {
+        return IsOwner(c.m_by.m_strSpeaker);
+    });
+    if (caller == candidates.end()) {
+        caller = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const SCandidate& c) { return handedOut(c.m_by.m_call); });
+    }
+    if (caller == candidates.end()) {
+        caller = candidates.begin();
+    }
+    const std::string speaker = caller->m_by.m_strSpeaker;
+    // The caller's own later words before the roll correct the earlier.
+    const SCandidate* named = nullptr;
+    for (const SCandidate& c : candidates) {
+        if (c.m_by.m_strSpeaker == speaker &&
+            (named == nullptr || (c.m_bBeforeFirstRoll && named->m_bBeforeFirstRoll))) {
+            named = &c;
+        }
+    }
+    for (const SCandidate& c : candidates) {
+        const SOtherCall other{c.m_by.m_call.m_strItem, c.m_by.m_strSpeaker};
+        if (c.m_by.m_strSpeaker != speaker &&
+            !SameItem(other.m_strItem, named->m_by.m_call.m_strItem) &&
+            std::find(others.begin(), others.end(), other) == others.end()) {
+            others.push_back(other);
+        }
+    }
+    return named->m_by.m_call;
+}
