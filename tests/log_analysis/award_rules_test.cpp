@@ -1,6 +1,7 @@
 // The call's own rules through the real scan: copies, a tie's re-roll, and
 // what stays as it was without them.
 #include "night/award.h"
+#include "night_lines.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "writers/award_cells.h"
@@ -11,21 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string At(const std::string& minuteSecond, const std::string& text) {
-    return "[Fri Mar 20 21:" + minuteSecond + " 2026] " + text + "\r\n";
-}
-
-std::string Roll(const std::string& minuteSecond, const std::string& name, int high, int result) {
-    return At(minuteSecond, "**A Magic Die is rolled by " + name +
-                                ". It could have been any number from 0 to " +
-                                std::to_string(high) + ", but this time it turned up a " +
-                                std::to_string(result) + ".");
-}
-
-std::string Who(const std::string& minuteSecond) {
-    return At(minuteSecond, "---------------------------");
-}
 
 // "ITEM|WINNERS ROLL|STATUS|LOOTED_BY|copy K of N|reroll" per award.
 std::vector<std::string> Awards(const std::string& night) {
@@ -45,35 +31,35 @@ std::vector<std::string> Awards(const std::string& night) {
 }
 
 TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
-    const std::string tie = At("10:00", "Morwen tells the raid,  'Mithril Greaves 321'") +
-                            Roll("10:05", "Quillan", 321, 290) + Roll("10:06", "Morwen", 321, 290) +
-                            Who("11:00");
+    const std::string tie = NightLine("10:00", "Morwen tells the raid,  'Mithril Greaves 321'") +
+                            OneLineRoll("10:05", "Quillan", 321, 290) +
+                            OneLineRoll("10:06", "Morwen", 321, 290) + NightWho("11:00");
     const struct {
         const char* m_name;
         std::string m_night;
         std::vector<std::string> m_awards;
     } cases[] = {
         {"two copies: each roller's own hand-out settles his copy",
-         At("10:00", "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
-             Roll("10:05", "Tashen", 222, 214) + Roll("10:06", "Elyssa", 222, 100) +
-             Roll("10:07", "Nasti", 222, 50) + Who("11:00") +
-             At("11:10", "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
-             At("11:20", "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
+         NightLine("10:00", "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
+             OneLineRoll("10:05", "Tashen", 222, 214) + OneLineRoll("10:06", "Elyssa", 222, 100) +
+             OneLineRoll("10:07", "Nasti", 222, 50) + NightWho("11:00") +
+             NightLine("11:10", "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
+             NightLine("11:20", "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
          {"Kavruul`s Mystic Pouch|Tashen 214|looted|Tashen|copy 1 of 2",
           "Kavruul`s Mystic Pouch|Elyssa 100|looted|Elyssa|copy 2 of 2"}},
         {"a tie not rolled off stays a tie",
-         tie + Roll("12:05", "Elyssa", 321, 10) + Who("13:00"),
+         tie + OneLineRoll("12:05", "Elyssa", 321, 10) + NightWho("13:00"),
          {"Mithril Greaves|Morwen, Quillan 290|tie||copy 1 of 1",
           "|Elyssa 10|unnamed||copy 1 of 1"}},
         {"the tied players roll again: the re-roll settles the tie",
-         tie + Roll("11:05", "Quillan", 321, 12) + Roll("11:06", "Morwen", 321, 300) +
-             Who("12:00") + At("12:10", "--Morwen has looted a Mithril Greaves.--"),
+         tie + OneLineRoll("11:05", "Quillan", 321, 12) + OneLineRoll("11:06", "Morwen", 321, 300) +
+             NightWho("12:00") + NightLine("12:10", "--Morwen has looted a Mithril Greaves.--"),
          {"Mithril Greaves|Morwen 300|looted|Morwen|copy 1 of 1|reroll"}},
         {"a re-roll called for the item, the looter before the re-roll",
-         tie + At("11:01", "--Quillan has looted a Mithril Greaves.--") +
-             At("11:02", "Morwen tells the raid,  'Mithril Greaves 321'") +
-             Roll("11:05", "Quillan", 321, 12) + Roll("11:06", "Morwen", 321, 300) +
-             Roll("11:07", "Elyssa", 321, 200) + Who("12:00"),
+         tie + NightLine("11:01", "--Quillan has looted a Mithril Greaves.--") +
+             NightLine("11:02", "Morwen tells the raid,  'Mithril Greaves 321'") +
+             OneLineRoll("11:05", "Quillan", 321, 12) + OneLineRoll("11:06", "Morwen", 321, 300) +
+             OneLineRoll("11:07", "Elyssa", 321, 200) + NightWho("12:00"),
          {"Mithril Greaves|Morwen 300|looted_by_other|Quillan|copy 1 of 1|reroll"}},
     };
     for (const auto& c : cases) {
@@ -82,10 +68,10 @@ TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
 }
 
 TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
-    const std::string set = At("10:00", "Vonda tells the raid,  'Ember Ring 250'") +
-                            Roll("10:05", "Elyssa", 250, 190) + Roll("10:06", "Yuukii", 250, 77) +
-                            Who("11:00");
-    const std::string nextSet = Roll("12:05", "Tashen", 100, 5) + Who("13:00");
+    const std::string set = NightLine("10:00", "Vonda tells the raid,  'Ember Ring 250'") +
+                            OneLineRoll("10:05", "Elyssa", 250, 190) +
+                            OneLineRoll("10:06", "Yuukii", 250, 77) + NightWho("11:00");
+    const std::string nextSet = OneLineRoll("12:05", "Tashen", 100, 5) + NightWho("13:00");
     const struct {
         const char* m_line;
         std::string m_declared; // and the flags
@@ -104,7 +90,7 @@ TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
     };
     for (const auto& form : forms) {
         const auto scanned =
-            ScanContent(set + At("11:30", form.m_line) + nextSet, [](CRecordingSink& sink) {
+            ScanContent(set + NightLine("11:30", form.m_line) + nextSet, [](CRecordingSink& sink) {
                 sink.m_request.m_reports.m_bCurrentForms = true;
                 sink.m_request.m_bAwards = true;
             });
@@ -119,20 +105,21 @@ TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
     }
     // After the next set's first roll, the raid's word is no longer on this
     // set; a looter other than the named winner is flagged too.
-    const auto late =
-        ScanContent(set + Roll("11:05", "Tashen", 100, 5) +
-                        At("11:06", "Vonda tells the raid,  'grats Yuukii'") + Who("12:00"),
+    const auto late = ScanContent(set + OneLineRoll("11:05", "Tashen", 100, 5) +
+                                      NightLine("11:06", "Vonda tells the raid,  'grats Yuukii'") +
+                                      NightWho("12:00"),
+                                  [](CRecordingSink& sink) {
+                                      sink.m_request.m_reports.m_bCurrentForms = true;
+                                      sink.m_request.m_bAwards = true;
+                                  });
+    EXPECT_TRUE(late->Awards().front().m_strDeclared.empty());
+    const auto looted =
+        ScanContent(set + NightLine("11:30", "Vonda tells the raid,  'grats Elyssa'") +
+                        NightLine("11:40", "--Yuukii has looted an Ember Ring.--"),
                     [](CRecordingSink& sink) {
                         sink.m_request.m_reports.m_bCurrentForms = true;
                         sink.m_request.m_bAwards = true;
                     });
-    EXPECT_TRUE(late->Awards().front().m_strDeclared.empty());
-    const auto looted = ScanContent(set + At("11:30", "Vonda tells the raid,  'grats Elyssa'") +
-                                        At("11:40", "--Yuukii has looted an Ember Ring.--"),
-                                    [](CRecordingSink& sink) {
-                                        sink.m_request.m_reports.m_bCurrentForms = true;
-                                        sink.m_request.m_bAwards = true;
-                                    });
     EXPECT_EQ(AwardFlags(looted->Awards().front()),
               std::vector<EAwardFlag>{EAwardFlag::LooterNotDeclared});
 }
@@ -145,26 +132,28 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
         std::vector<std::string> m_awards; // "ITEM WINNER: NOT COUNTED..."
     } cases[] = {
         {"a roll over a range that no call names",
-         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
-             Roll("10:05", "Elyssa", 333, 301) + Roll("10:06", "Nasti", 3333, 3000) + Who("11:00"),
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 301) + OneLineRoll("10:06", "Nasti", 3333, 3000) +
+             NightWho("11:00"),
          {},
          {"Cloak of Flames Elyssa: Nasti 3000 0-3333 wrong_range"}},
         {"a roll late for its set on a timer",
-         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
-             Roll("10:05", "Elyssa", 333, 301) + Roll("10:40", "Tashen", 333, 200) +
-             Roll("11:15", "Nasti", 333, 330) + Who("12:00"),
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 301) + OneLineRoll("10:40", "Tashen", 333, 200) +
+             OneLineRoll("11:15", "Nasti", 333, 330) + NightWho("12:00"),
          {.m_closeRollSets = SCloseOnTimer{45}},
          {"Cloak of Flames Elyssa: Nasti 330 0-333 late"}},
         {"the next item, called, is no late roll",
-         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
-             Roll("10:05", "Elyssa", 333, 301) + At("10:50", "Vonda tells the raid,  'Boots 333'") +
-             Roll("11:00", "Nasti", 333, 330) + Who("12:00"),
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 301) +
+             NightLine("10:50", "Vonda tells the raid,  'Boots 333'") +
+             OneLineRoll("11:00", "Nasti", 333, 330) + NightWho("12:00"),
          {.m_closeRollSets = SCloseOnTimer{45}},
          {"Cloak of Flames Elyssa:", "Boots Nasti:"}},
         {"a player's second roll where the first alone counts",
-         At("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
-             Roll("10:05", "Elyssa", 333, 100) + Roll("10:06", "Elyssa", 333, 320) +
-             Roll("10:07", "Tashen", 333, 200) + Who("11:00"),
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 100) + OneLineRoll("10:06", "Elyssa", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 200) + NightWho("11:00"),
          {.m_bByRange = true, .m_bFirstRollOnly = true},
          {"Cloak of Flames Tashen: Elyssa 320 0-333 repeat"}},
     };
@@ -193,9 +182,10 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
 TEST(AwardRules, EachAwardSaysItsNightAndTheWinnersWinsSoFar) {
     // Elyssa wins twice, her alt once, in one night; a night four hours on
     // starts her count again.
-    const std::string night = Roll("10:05", "Elyssa", 100, 90) + Roll("10:06", "Tashen", 100, 10) +
-                              Who("11:00") + Roll("20:05", "Elyalt", 100, 80) + Who("21:00") +
-                              Roll("30:05", "Elyssa", 100, 70) + Who("31:00") +
+    const std::string night = OneLineRoll("10:05", "Elyssa", 100, 90) +
+                              OneLineRoll("10:06", "Tashen", 100, 10) + NightWho("11:00") +
+                              OneLineRoll("20:05", "Elyalt", 100, 80) + NightWho("21:00") +
+                              OneLineRoll("30:05", "Elyssa", 100, 70) + NightWho("31:00") +
                               "[Sat Mar 21 02:00:05 2026] **A Magic Die is rolled by Elyssa. It "
                               "could have been any number from 0 to 100, but this time it turned "
                               "up a 60.\r\n" +

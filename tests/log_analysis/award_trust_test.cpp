@@ -1,6 +1,7 @@
 // Awards a raid leader can trust: the log's own "You" is its character, and
 // a hand-out that chat can write (an emote passing for a need win or a grab)
 // never outweighs one that only the game writes.
+#include "night_lines.h"
 #include "recording_sink.h"
 #include "scan_fixture.h"
 #include "temp_folder.h"
@@ -13,22 +14,11 @@
 
 namespace {
 
-// "[Fri Mar 20 21:MM:SS 2026] TEXT"
-std::string At(const std::string& minuteSecond, const std::string& text) {
-    return "[Fri Mar 20 21:" + minuteSecond + " 2026] " + text + "\r\n";
-}
-
-std::string Roll(const std::string& minuteSecond, const std::string& name, int high, int result) {
-    return At(minuteSecond, "**A Magic Die is rolled by " + name + ".") +
-           At(minuteSecond, "**It could have been any number from 0 to " + std::to_string(high) +
-                                ", but this time it turned up a " + std::to_string(result) + ".");
-}
-
 // Elyssa wins the cloak over Aldryn; what follows is the case's.
 std::string CloakNight(const std::string& after) {
-    return At("10:00", "Morwen tells the raid,  'Cloak of Flames 333'") +
-           Roll("10:05", "Elyssa", 333, 301) + Roll("10:06", "Aldryn", 333, 214) +
-           At("11:00", "---------------------------") + after;
+    return NightLine("10:00", "Morwen tells the raid,  'Cloak of Flames 333'") +
+           TwoLineRoll("10:05", "Elyssa", 333, 301) + TwoLineRoll("10:06", "Aldryn", 333, 214) +
+           NightLine("11:00", "---------------------------") + after;
 }
 
 // "STATUS|LOOTED_BY|confirmed or unconfirmed"
@@ -46,35 +36,39 @@ std::vector<std::string> Outcomes(const CRecordingSink& night) {
 }
 
 TEST(AwardTrust, AHandOutChatCanWriteNeverOutweighsTheGamesOwn) {
-    const std::string elyssaLoots = At("12:10", "--Elyssa has looted a Cloak of Flames.--");
+    const std::string elyssaLoots = NightLine("12:10", "--Elyssa has looted a Cloak of Flames.--");
     const struct {
         const char* m_name;
         std::string m_after;
         std::string m_outcome;
     } cases[] = {
         {"an emote passing for a need win, then the real loot line",
-         At("12:00", "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999.") +
+         NightLine("12:00",
+                   "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999.") +
              elyssaLoots,
          "looted|Elyssa|confirmed"},
         {"an emote passing for a grab, then the real loot line",
-         At("12:00", "Aldryn grabbed a Cloak of Flames from a frozen chest .") + elyssaLoots,
+         NightLine("12:00", "Aldryn grabbed a Cloak of Flames from a frozen chest .") + elyssaLoots,
          "looted|Elyssa|confirmed"},
         {"the emote alone: taken, says only a line chat can write",
-         At("12:00", "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
+         NightLine("12:00",
+                   "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
          "looted_by_other|Aldryn|unconfirmed"},
         {"the emote to another, then one to the winner",
-         At("12:00", "Aldryn grabbed a Cloak of Flames from a frozen chest .") +
-             At("12:05",
-                "Elyssa won the greed roll on 1 item(s): Cloak of Flames with a roll of 9."),
+         NightLine("12:00", "Aldryn grabbed a Cloak of Flames from a frozen chest .") +
+             NightLine("12:05",
+                       "Elyssa won the greed roll on 1 item(s): Cloak of Flames with a roll of 9."),
          "looted|Elyssa|unconfirmed"},
         {"a real need win and the game's loot line that echoes it",
-         At("12:00", "Elyssa won the need roll on 1 item(s): Cloak of Flames with a roll of 77.") +
-             At("12:00", "--Elyssa has looted a Cloak of Flames.--"),
+         NightLine("12:00",
+                   "Elyssa won the need roll on 1 item(s): Cloak of Flames with a roll of 77.") +
+             NightLine("12:00", "--Elyssa has looted a Cloak of Flames.--"),
          "looted|Elyssa|confirmed"},
         {"a real hand-out, then an emote that cannot take it over",
          elyssaLoots +
-             At("12:20",
-                "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
+             NightLine(
+                 "12:20",
+                 "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
          "looted|Elyssa|confirmed"},
     };
     for (const auto& c : cases) {
@@ -90,11 +84,11 @@ TEST(AwardTrust, AHandOutChatCanWriteNeverOutweighsTheGamesOwn) {
 }
 
 TEST(AwardTrust, TheLogsOwnYouIsItsCharacter) {
-    const std::string night = At("10:00", "Morwen tells the raid,  'Cloak of the Black Wind 333'") +
-                              Roll("10:05", "Torvahk", 333, 301) +
-                              Roll("10:06", "Aldryn", 333, 214) +
-                              At("11:00", "---------------------------") +
-                              At("12:00", "--You have looted a Cloak of the Black Wind.--");
+    const std::string night =
+        NightLine("10:00", "Morwen tells the raid,  'Cloak of the Black Wind 333'") +
+        TwoLineRoll("10:05", "Torvahk", 333, 301) + TwoLineRoll("10:06", "Aldryn", 333, 214) +
+        NightLine("11:00", "---------------------------") +
+        NightLine("12:00", "--You have looted a Cloak of the Black Wind.--");
     const CTempFolder folder;
     const struct {
         const char* m_name;
@@ -125,11 +119,11 @@ TEST(AwardTrust, EveryRangeKeepsItsCallOnATimer) {
     // Two items called at once close apart, each on its own 45 s timer; the
     // next item is called after both.
     const std::string night =
-        At("10:00", "Morwen tells the raid,  'Cloak of Flames 333, Mithril Greaves 321'") +
-        Roll("10:05", "Elyssa", 333, 301) + Roll("10:06", "Tashen", 321, 100) +
-        Roll("10:20", "Aldryn", 333, 214) + Roll("10:40", "Quillan", 321, 200) +
-        At("12:00", "Morwen tells the raid,  'Boots of Flight 333'") +
-        Roll("12:05", "Vonda", 333, 50) + At("14:00", "---------------------------");
+        NightLine("10:00", "Morwen tells the raid,  'Cloak of Flames 333, Mithril Greaves 321'") +
+        TwoLineRoll("10:05", "Elyssa", 333, 301) + TwoLineRoll("10:06", "Tashen", 321, 100) +
+        TwoLineRoll("10:20", "Aldryn", 333, 214) + TwoLineRoll("10:40", "Quillan", 321, 200) +
+        NightLine("12:00", "Morwen tells the raid,  'Boots of Flight 333'") +
+        TwoLineRoll("12:05", "Vonda", 333, 50) + NightLine("14:00", "---------------------------");
     const auto scanned = ScanContent(night, [](CRecordingSink& sink) {
         sink.m_request.m_reports.m_bCurrentForms = true;
         sink.m_request.m_reports.m_closeRollSets = SCloseOnTimer{45};
@@ -147,10 +141,12 @@ TEST(AwardTrust, EveryRangeKeepsItsCallOnATimer) {
 
 TEST(AwardTrust, ARollTypedIntoChatStandsInThePaneNeverInTheAward) {
     const std::string night =
-        Roll("10:05", "Elyssa", 500, 301) + At("10:06", "**A Magic Die is rolled by Morwen.") +
-        At("10:06", "Morwen says out of character, '**It could have been any number from 0 to "
-                    "500, but this time it turned up a 500.'") +
-        At("11:00", "---------------------------");
+        TwoLineRoll("10:05", "Elyssa", 500, 301) +
+        NightLine("10:06", "**A Magic Die is rolled by Morwen.") +
+        NightLine("10:06",
+                  "Morwen says out of character, '**It could have been any number from 0 to "
+                  "500, but this time it turned up a 500.'") +
+        NightLine("11:00", "---------------------------");
     const struct {
         const char* m_name;
         bool m_bCurrentForms;
@@ -176,12 +172,13 @@ TEST(AwardTrust, ARollTypedIntoChatStandsInThePaneNeverInTheAward) {
 }
 
 TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
-    const std::string rolls = Roll("10:05", "Elyssa", 1000, 900) +
-                              Roll("10:06", "Aldryn", 1000, 500) +
-                              At("11:00", "---------------------------");
+    const std::string rolls = TwoLineRoll("10:05", "Elyssa", 1000, 900) +
+                              TwoLineRoll("10:06", "Aldryn", 1000, 500) +
+                              NightLine("11:00", "---------------------------");
     const std::string ownCall =
-        At("10:00", "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'");
-    const std::string raidersCall = At("10:01", "Aldryn tells the raid,  'Rusty Dagger 1000'");
+        NightLine("10:00", "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'");
+    const std::string raidersCall =
+        NightLine("10:01", "Aldryn tells the raid,  'Rusty Dagger 1000'");
     const struct {
         const char* m_name;
         std::string m_night;
@@ -189,20 +186,20 @@ TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
     } cases[] = {
         {"a raider's later call is kept beside the loot master's",
          ownCall + raidersCall + rolls +
-             At("11:30", "--Aldryn has looted a Draconic Lava Chain Feet Ornament.--"),
+             NightLine("11:30", "--Aldryn has looted a Draconic Lava Chain Feet Ornament.--"),
          "Draconic Lava Chain Feet Ornament|call|looted_by_other|Aldryn|Rusty Dagger by Aldryn"},
         {"the log's own character's call wins over an earlier one", raidersCall + ownCall + rolls,
          "Draconic Lava Chain Feet Ornament|call|not_looted||"
          "Rusty Dagger by Aldryn"},
         {"else the call whose item was handed out",
-         At("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") + raidersCall +
-             Roll("10:05", "Elyssa", 1000, 900) +
-             At("10:10", "--Elyssa has looted a Rusty Dagger.--") +
-             At("11:00", "---------------------------"),
+         NightLine("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") + raidersCall +
+             TwoLineRoll("10:05", "Elyssa", 1000, 900) +
+             NightLine("10:10", "--Elyssa has looted a Rusty Dagger.--") +
+             NightLine("11:00", "---------------------------"),
          "Rusty Dagger|call|looted|Elyssa|Cloak of Flames by Morwen"},
         {"a call of what the winner did not take: his own hand-out soon after names it",
-         At("10:00", "Morwen tells the raid,  'Cloak of Flame 1000'") + rolls +
-             At("11:30", "--Elyssa has looted a Cloak of Flames.--"),
+         NightLine("10:00", "Morwen tells the raid,  'Cloak of Flame 1000'") + rolls +
+             NightLine("11:30", "--Elyssa has looted a Cloak of Flames.--"),
          "Cloak of Flames|hand_out|looted|Elyssa|"},
     };
     for (const auto& c : cases) {
@@ -225,14 +222,15 @@ TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
 }
 
 TEST(AwardTrust, TheUsersNameForTheItemIsNeverRenamedByAHandOut) {
-    const auto scanned = ScanContent(At("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") +
-                                         Roll("10:05", "Elyssa", 1000, 900) +
-                                         At("11:00", "---------------------------") +
-                                         At("11:30", "--Elyssa has looted a Cloak of Flames.--"),
-                                     [](CRecordingSink& sink) {
-                                         sink.m_request.m_reports.m_bCurrentForms = true;
-                                         sink.m_request.m_bAwards = true;
-                                     });
+    const auto scanned =
+        ScanContent(NightLine("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") +
+                        TwoLineRoll("10:05", "Elyssa", 1000, 900) +
+                        NightLine("11:00", "---------------------------") +
+                        NightLine("11:30", "--Elyssa has looted a Cloak of Flames.--"),
+                    [](CRecordingSink& sink) {
+                        sink.m_request.m_reports.m_bCurrentForms = true;
+                        sink.m_request.m_bAwards = true;
+                    });
     scanned->CorrectItem(1, "Mithril Greaves");
     ASSERT_EQ(scanned->Awards().size(), 1u);
     EXPECT_EQ(scanned->Awards().front().m_strItem, "Mithril Greaves");
