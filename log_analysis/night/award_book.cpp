@@ -11,6 +11,20 @@
 
 using namespace award_book_parts;
 
+namespace {
+
+// A block's rolls, each not counted for why.
+std::vector<SNotCounted> NotCounted(const SRollBlock& block, ENotCounted why) {
+    std::vector<SNotCounted> rolls;
+    for (const SRankedRoll& ranked : block.m_rolls) {
+        rolls.push_back(
+            {ranked.m_roll.m_strName, ranked.m_roll.m_nResult, block.m_nLow, block.m_nHigh, why});
+    }
+    return rolls;
+}
+
+} // namespace
+
 void SAwardBookDeleter::operator()(CAwardBook* pBook) const noexcept {
     delete pBook;
 }
@@ -85,17 +99,45 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
     const bool bCalled =
         std::any_of(calls.begin(), calls.end(),
                     [](const std::optional<SRollCall>& c) { return c.has_value(); });
+    // One item called in tiers is one award: the first tier the call names
+    // that was rolled wins; the others' rolls belong to it, not counted.
+    std::vector<std::size_t> tierWinner(blocks.size());
+    std::vector<std::vector<std::string>> tiers(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        tierWinner[b] = b;
+        if (!calls[b] || calls[b]->m_strTier.empty()) {
+            continue;
+        }
+        std::vector<std::pair<std::int32_t, std::string>> named;
+        for (std::size_t o = 0; o < blocks.size(); ++o) {
+            if (calls[o] && !calls[o]->m_strTier.empty() &&
+                SameItem(calls[o]->m_strItem, calls[b]->m_strItem)) {
+                named.emplace_back(calls[o]->m_nTierOrder, calls[o]->m_strTier);
+                if (calls[o]->m_nTierOrder < calls[tierWinner[b]]->m_nTierOrder) {
+                    tierWinner[b] = o;
+                }
+            }
+        }
+        std::sort(named.begin(), named.end());
+        for (const auto& [order, tier] : named) {
+            tiers[b].push_back(tier);
+        }
+    }
+    std::vector<std::pair<std::size_t, SNotCounted>> lowerTiers; // by the winning block
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (tierWinner[b] != b) {
+            for (const SNotCounted& roll : NotCounted(blocks[b], ENotCounted::LowerTier)) {
+                lowerTiers.emplace_back(tierWinner[b], roll);
+            }
+        }
+    }
     std::vector<SNotCounted> wrongRange;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const SRollBlock& block = blocks[b];
-        const auto notCounted = [&block](ENotCounted why) {
-            std::vector<SNotCounted> rolls;
-            for (const SRankedRoll& ranked : block.m_rolls) {
-                rolls.push_back({ranked.m_roll.m_strName, ranked.m_roll.m_nResult, block.m_nLow,
-                                 block.m_nHigh, why});
-            }
-            return rolls;
-        };
+        const auto notCounted = [&block](ENotCounted why) { return NotCounted(block, why); };
+        if (tierWinner[b] != b) {
+            continue;
+        }
         if (!calls[b]) {
             // Rolls over a range that no call of a called set names, or that
             // came late for the set of their range that closed on time.
@@ -122,6 +164,15 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
         }
         for (std::size_t k = before; k < m_entries.size(); ++k) {
             SAward& award = m_entries[k].m_award;
+            if (!tiers[b].empty()) {
+                award.m_strTier = calls[b]->m_strTier;
+                award.m_tiers = tiers[b];
+            }
+            for (const auto& [winner, roll] : lowerTiers) {
+                if (winner == b) {
+                    award.m_notCounted.push_back(roll);
+                }
+            }
             for (const std::size_t typed : closed.m_typedIntoChat) {
                 const SRollRecord& roll = closed.m_rolls[typed];
                 award.m_bTypedRollLeftOut =

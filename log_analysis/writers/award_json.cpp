@@ -33,6 +33,8 @@ std::string AwardJson(const SAward& award) {
         .Add("copy", award.m_nCopy)
         .Add("copies", award.m_nCopies)
         .Add("settled_by", award.m_bSettledByReroll ? "reroll" : "")
+        .Add("tier", award.m_strTier)
+        .Add("tiers", award.m_tiers)
         .Add("declared", award.m_strDeclared);
     std::vector<std::string> flags;
     for (const EAwardFlag flag : AwardFlags(award)) {
