@@ -11,6 +11,7 @@
 
 #include "log_analysis.h"
 #include "recognition/award_chat.h"
+#include "recognition/call_lines.h"
 #include "recognition/line_events.h"
 #include "recognition/roll_call.h"
 #include "roll_set_builder.h"
@@ -194,6 +195,8 @@ private:
         SLinePlace m_place;
         std::string m_strLine;
         SChatNumbers m_numbers;
+        // Its calls, read the first time a set's range may be among them.
+        mutable std::optional<SLineCalls> m_calls;
     };
     // The chat with numbers that an open set, or one to open, may be called
     // by.

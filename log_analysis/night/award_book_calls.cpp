@@ -18,7 +18,7 @@ std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatFo
                                             const SLinePlace& place) {
     m_lastPlace = place;
     if (chat.m_numbers.m_nCount > 0) {
-        m_chatLines.push_back({place, std::string(line), chat.m_numbers});
+        m_chatLines.push_back({place, std::string(line), chat.m_numbers, std::nullopt});
     }
     if (!chat.m_bDeclares || m_declarable.empty() || place <= m_declarableAfter) {
         return {};
@@ -93,6 +93,10 @@ bool CAwardBook::IsOwner(std::string_view speaker) const {
 
 std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set,
                                              std::vector<SOtherCall>& others) const {
+    struct SCallBy {
+        SRollCall m_call;
+        std::string m_strSpeaker;
+    };
     struct SCandidate {
         SCallBy m_by;
         bool m_bBeforeFirstRoll = false;
@@ -108,8 +112,14 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
         if (line.m_place > set.m_lastRoll) {
             break;
         }
-        if (std::optional<SCallBy> call = CallInLine(line.m_strLine, nHigh)) {
-            candidates.push_back({std::move(*call), line.m_place <= set.m_firstRoll});
+        if (!line.m_calls) {
+            line.m_calls = CallsInLine(line.m_strLine);
+        }
+        const auto call = std::find_if(line.m_calls->m_calls.begin(), line.m_calls->m_calls.end(),
+                                       [nHigh](const SRollCall& c) { return c.m_nHigh == nHigh; });
+        if (call != line.m_calls->m_calls.end()) {
+            candidates.push_back(
+                {SCallBy{*call, line.m_calls->m_strSpeaker}, line.m_place <= set.m_firstRoll});
         }
     }
     if (candidates.empty()) {

@@ -6,15 +6,14 @@
 #include "roll_call.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A call and who said it: one word, "You" for the log's own character.
-struct SCallBy {
-    SRollCall m_call;
+// The calls of a line and who said them: one word, "You" for the log's own
+// character; none for a line that is no call to the raid (a tell, no chat).
+struct SLineCalls {
     std::string m_strSpeaker;
+    std::vector<SRollCall> m_calls;
 };
-
-// The first call of line's message for a range up to nHigh; none.
-std::optional<SCallBy> CallInLine(std::string_view line, std::int32_t nHigh);
+SLineCalls CallsInLine(std::string_view line);
