@@ -12,9 +12,9 @@ using namespace call_text;
 namespace {
 
 // Longer first where one begins another.
-constexpr std::array<std::string_view, 6> kLowestWins = {
-    "lowest roll wins", "lowest roll win", "low roll wins", "low roll win", "lowest wins",
-    "lowest win"};
+constexpr std::array<std::string_view, 6> kLowestWins = {"lowest roll wins", "lowest roll win",
+                                                         "low roll wins",    "low roll win",
+                                                         "lowest wins",      "lowest win"};
 constexpr std::array<std::string_view, 2> kRerollWords = {"reroll", "re-roll"};
 constexpr std::string_view kTie = "tie";
 constexpr std::string_view kTop = "top";

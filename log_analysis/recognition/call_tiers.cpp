@@ -12,11 +12,11 @@ using namespace call_text;
 namespace {
 
 constexpr std::array<std::string_view, 23> kTierWords = {
-    "main",      "mains",      "mainspec", "ms",     "alt",     "alts",    "box",   "boxes",
-    "offspec",   "os",         "pick",     "picks",  "upgrade", "upgrades", "need", "greed",
-    "bank",      "app",        "apps",     "applicant", "applicants", "member", "members"};
+    "main",    "mains", "mainspec", "ms",        "alt",        "alts",     "box",    "boxes",
+    "offspec", "os",    "pick",     "picks",     "upgrade",    "upgrades", "need",   "greed",
+    "bank",    "app",   "apps",     "applicant", "applicants", "member",   "members"};
 // Words a tier's label may hold beside its tier words: "alts only /ran 500".
-constexpr std::array<std::string_view, 6> kLabelFillers = {"roll", "ran",  "rand",
+constexpr std::array<std::string_view, 6> kLabelFillers = {"roll",   "ran", "rand",
                                                            "random", "for", "only"};
 constexpr std::size_t kMostTierWords = 2;
 

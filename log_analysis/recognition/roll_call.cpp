@@ -47,17 +47,21 @@ std::string_view Between(std::string_view text, std::size_t start, std::size_t e
 }
 
 // Each bound takes the item text beside it: the text after it when the part
-// begins with a bound (or with only call words before it), else the text
-// before it; unless every text after a bound is a tier and the text before
-// the first is not, when the first takes the text before it and each its
-// label after it.
+// begins with a bound (or with only call words before it, but for a tier
+// with no item after the bound), else the text before it; unless every text after a bound is a tier
+// and the text before the first is not, when the first takes the text before it and each its label
+// after it.
 std::vector<SCallSpan> CallSpans(std::string_view text, const std::vector<SCallNumber>& numbers) {
     const auto nextStart = [&](std::size_t k) {
         return k + 1 < numbers.size() ? numbers[k + 1].m_nStart : text.size();
     };
     std::vector<SCallSpan> spans;
-    const bool bNumberFirst = Bare(text.substr(0, numbers.front().m_nStart)).empty();
-    bool bLabelsAfter = !bNumberFirst && !TierIn(Between(text, 0, numbers.front().m_nStart));
+    // "greed 222": a tier before the bound, nothing after it, labels it.
+    const std::string_view before = Between(text, 0, numbers.front().m_nStart);
+    const bool bNumberFirst =
+        Bare(before).empty() &&
+        !(TierIn(before) && Bare(Between(text, numbers.front().m_nEnd, nextStart(0))).empty());
+    bool bLabelsAfter = !bNumberFirst && !TierIn(before);
     for (std::size_t k = 0; k < numbers.size() && bLabelsAfter; ++k) {
         bLabelsAfter = TierIn(Between(text, numbers[k].m_nEnd, nextStart(k))).has_value();
     }
@@ -107,6 +111,17 @@ SCallRules PartRules(const std::vector<SRulePhrase>& phrases, const std::vector<
     return rules;
 }
 
+// The tier that an item's own words label it with: a remark ("Cloak -
+// mains", "Cloak (mains)") or the call words after its name ("Cloak need").
+std::optional<std::string> OwnLabel(const SItemText& item, std::string_view itemText) {
+    if (std::optional<std::string> remark = TierIn(item.m_remark)) {
+        return remark;
+    }
+    const std::size_t nameEnd =
+        static_cast<std::size_t>(item.m_text.data() - itemText.data()) + item.m_text.size();
+    return TierIn(itemText.substr(nameEnd));
+}
+
 std::optional<SPartCall> CallAt(std::string_view text, const SCallSpan& span,
                                 const SCallRules& rules) {
     SPartCall call;
@@ -119,7 +134,7 @@ std::optional<SPartCall> CallAt(std::string_view text, const SCallSpan& span,
         if (const std::optional<SItemText> item = ItemIn(itemText)) {
             call.m_call.m_strItem = std::string(item->m_text);
             call.m_call.m_nCount = item->m_nCount;
-            call.m_label = label ? label : TierIn(item->m_remark);
+            call.m_label = label ? label : OwnLabel(*item, itemText);
         } else if (!call.m_tier && !rules.m_bReroll) {
             return std::nullopt;
         }
