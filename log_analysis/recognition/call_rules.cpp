@@ -60,13 +60,13 @@ std::optional<SCount> CopiesAt(std::string_view text, std::size_t at) {
         return std::nullopt;
     }
     if (IsTimes(text[at])) {
-        const std::optional<SCount> count = CountAt(text, at + 1);
+        const std::optional<SCount> count = CountAt(text, SkipBlanks(text, at + 1));
         return count && EndsWord(text, count->m_nEnd) ? count : std::nullopt;
     }
     if (std::optional<SCount> count = CountAt(text, at)) {
-        if (count->m_nEnd < text.size() && IsTimes(text[count->m_nEnd]) &&
-            EndsWord(text, count->m_nEnd + 1)) {
-            ++count->m_nEnd;
+        const std::size_t times = SkipBlanks(text, count->m_nEnd);
+        if (times < text.size() && IsTimes(text[times]) && EndsWord(text, times + 1)) {
+            count->m_nEnd = times + 1;
             return count;
         }
         return std::nullopt;

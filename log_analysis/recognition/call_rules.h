@@ -30,7 +30,8 @@ struct SRulePhrase {
 // The rules' words of part, each a whole word of any case, which it blanks
 // out so that they are read neither as item text nor as a bound ("top 2"
 // gives no bound 2):
-// - copies "xN", "Nx", "top N", "top N win", "top N wins", N from 1 to 99;
+// - copies "xN", "Nx" (a blank between or not), "top N", "top N win",
+//   "top N wins", N from 1 to 99;
 // - "lowest wins", "low roll wins", "lowest roll wins" ("win" as well);
 // - "reroll", "re-roll", and "tie" unless after "of" or "the" ("Cloak of the
 //   Tie"); the words after "tie" up to a number or another rule are the

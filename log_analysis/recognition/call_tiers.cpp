@@ -1,5 +1,6 @@
 #include "call_tiers.h"
 
+#include "call_item.h"
 #include "call_text.h"
 
 #include <array>
@@ -41,7 +42,12 @@ std::size_t TiersEnd(const std::vector<SPartCall>& calls, std::size_t first) {
 
 void JoinTiers(std::span<SPartCall> tiers) {
     SPartCall& named = tiers.front();
-    named.m_call.m_strTier = named.m_label.value_or(std::string());
+    if (named.m_label) {
+        named.m_call.m_strTier = *named.m_label;
+    } else if (named.m_nameWithTier) {
+        named.m_call.m_strItem = named.m_nameWithTier->m_strName;
+        named.m_call.m_strTier = named.m_nameWithTier->m_strTier;
+    }
     std::int32_t count = 0;
     bool bLowestWins = false;
     for (const SPartCall& tier : tiers) {
@@ -85,6 +91,23 @@ std::optional<std::string> TierIn(std::string_view text) {
         return std::nullopt;
     }
     return tier;
+}
+
+std::optional<SNameWithTier> TierAtEnd(std::string_view name) {
+    std::size_t wordsStart = name.size();
+    for (std::size_t words = 1; words <= kMostTierWords; ++words) {
+        const std::size_t blank = name.find_last_of(" \t", wordsStart - 1);
+        if (blank == std::string_view::npos || blank == 0) {
+            return std::nullopt;
+        }
+        wordsStart = blank;
+        const std::string_view rest = Bare(name.substr(0, wordsStart));
+        std::optional<std::string> tier = TierIn(name.substr(wordsStart));
+        if (tier && !rest.empty() && !EndsWithNameJoin(rest)) {
+            return SNameWithTier{std::string(rest), std::move(*tier)};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<SRollCall> WithTiers(std::vector<SPartCall> calls) {

@@ -18,6 +18,14 @@
 // between.
 std::optional<std::string> TierIn(std::string_view text);
 
+// An item's name that ends with a tier's words: "Cloak of Flames" and
+// "mains" out of "Cloak of Flames mains" (never after "of" or "the").
+struct SNameWithTier {
+    std::string m_strName;
+    std::string m_strTier;
+};
+std::optional<SNameWithTier> TierAtEnd(std::string_view name);
+
 // A call as its part reads it, before the message's tiers are known.
 struct SPartCall {
     SRollCall m_call;
@@ -27,12 +35,15 @@ struct SPartCall {
     std::optional<std::string> m_tier;
     // The tier its own label names, beside its item: "Cloak - mains".
     std::optional<std::string> m_label;
+    // Its item's name and a tier at its end, for an item without a label.
+    std::optional<SNameWithTier> m_nameWithTier;
 };
 
 // The message's calls with their tiers: a call whose text is a tier takes
 // the item of the last call before it that names one (a re-roll without item
 // names none), and its tier. Such an item then has tiers: the call that names
-// it takes its own label as its tier (empty without one), and m_nTierOrder
+// it takes its own label as its tier (else the tier words its name ends
+// with, left out of the name; else empty), and m_nTierOrder
 // counts the item's tiers from 0 in the message's order. The item's tiers
 // share one count and lowest-wins (the first count stated, and lowest wins
 // when any says so), for they are one award. An item with one tier has

@@ -135,6 +135,7 @@ std::optional<SPartCall> CallAt(std::string_view text, const SCallSpan& span,
             call.m_call.m_strItem = std::string(item->m_text);
             call.m_call.m_nCount = item->m_nCount;
             call.m_label = label ? label : OwnLabel(*item, itemText);
+            call.m_nameWithTier = TierAtEnd(item->m_text);
         } else if (!call.m_tier && !rules.m_bReroll) {
             return std::nullopt;
         }
@@ -145,23 +146,41 @@ std::optional<SPartCall> CallAt(std::string_view text, const SCallSpan& span,
     return call;
 }
 
-void AddPartCalls(const SCallPart& part, const std::vector<SRulePhrase>& phrases,
-                  std::vector<SPartCall>& calls) {
+// The calls of a message, part by part.
+class CPartCalls {
+public:
+    void Add(const SCallPart& part, const std::vector<SRulePhrase>& phrases);
+    std::vector<SPartCall> Take() { return std::move(m_calls); }
+
+private:
+    std::vector<SPartCall> m_calls;
+    // Rules alone that open the message ("top 2 win, Cloak 333"), for the
+    // first call.
+    SCallRules m_leading;
+};
+
+void CPartCalls::Add(const SCallPart& part, const std::vector<SRulePhrase>& phrases) {
     const std::vector<SCallNumber> numbers = CallNumbers(part);
     if (numbers.empty()) {
         // ", top 2 win": rules alone are the call's before.
-        if (!phrases.empty() && !calls.empty() && Bare(part.m_text).empty()) {
-            RulesWithin(phrases, 0, part.m_text.size()).ApplyTo(calls.back().m_call);
+        if (!phrases.empty() && Bare(part.m_text).empty()) {
+            const SCallRules rules = RulesWithin(phrases, 0, part.m_text.size());
+            if (m_calls.empty()) {
+                m_leading.Add(rules);
+            } else {
+                rules.ApplyTo(m_calls.back().m_call);
+            }
         }
         return;
     }
     const std::vector<SCallSpan> spans = CallSpans(part.m_text, numbers);
     const SCallRules partRules = PartRules(phrases, spans);
     for (const SCallSpan& span : spans) {
-        SCallRules rules = partRules;
+        SCallRules rules = m_calls.empty() ? m_leading : SCallRules{};
+        rules.Add(partRules);
         rules.Add(RulesWithin(phrases, span.Start(), span.End()));
         if (std::optional<SPartCall> call = CallAt(part.m_text, span, rules)) {
-            calls.push_back(std::move(*call));
+            m_calls.push_back(std::move(*call));
         }
     }
 }
@@ -173,16 +192,16 @@ std::vector<SRollCall> RollCalls(std::string_view message) {
         return {};
     }
     const std::vector<std::uint8_t> enclosed = EnclosedBytes(message);
-    std::vector<SPartCall> calls;
+    CPartCalls calls;
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t found = message.find_first_of(kPartEnds, start);
         const std::size_t end = found == std::string_view::npos ? message.size() : found;
         std::string text(message.substr(start, end - start));
         const std::vector<SRulePhrase> phrases = TakeRulePhrases(text);
-        AddPartCalls({text, std::span<const std::uint8_t>(enclosed).subspan(start, end - start)},
-                     phrases, calls);
+        calls.Add({text, std::span<const std::uint8_t>(enclosed).subspan(start, end - start)},
+                  phrases);
         start = end + 1;
     }
-    return WithTiers(std::move(calls));
+    return WithTiers(calls.Take());
 }
