@@ -47,16 +47,16 @@ std::string_view Between(std::string_view text, std::size_t start, std::size_t e
 }
 
 // Each bound takes the item text beside it: the text after it when the part
-// begins with a bound (or with only call words before it, but for a tier
-// with no item after the bound), else the text before it; unless every text after a bound is a tier
-// and the text before the first is not, when the first takes the text before it and each its label
-// after it.
+// begins with a bound or with only call words ("roll 333 Cloak"), else the
+// text before it ("Cloak 333", "greed 222"). When each bound has a tier's
+// label after it and the text before the first is no tier, the first takes
+// the text before it and each bound its label ("Sword 1000 main 500 alt").
 std::vector<SCallSpan> CallSpans(std::string_view text, const std::vector<SCallNumber>& numbers) {
     const auto nextStart = [&](std::size_t k) {
         return k + 1 < numbers.size() ? numbers[k + 1].m_nStart : text.size();
     };
     std::vector<SCallSpan> spans;
-    // "greed 222": a tier before the bound, nothing after it, labels it.
+    // A tier before the bound with nothing after it labels it: "greed 222".
     const std::string_view before = Between(text, 0, numbers.front().m_nStart);
     const bool bNumberFirst =
         Bare(before).empty() &&

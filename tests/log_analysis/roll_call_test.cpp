@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Failures name the call's fields.
@@ -176,45 +178,45 @@ TEST(RollCall, ASentenceWithAPronounIsChatter) {
     });
 }
 
+SRollCall Copies(std::string strItem, std::int32_t nHigh, std::int32_t nCount) {
+    return {.m_strItem = std::move(strItem), .m_nHigh = nHigh, .m_nCount = nCount};
+}
+
+SRollCall Reroll(std::string strItem, std::int32_t nHigh) {
+    return {.m_strItem = std::move(strItem), .m_nHigh = nHigh, .m_bReroll = true};
+}
+
+SRollCall Tier(std::string strItem, std::int32_t nHigh, std::string strTier,
+               std::int32_t nTierOrder) {
+    return {.m_strItem = std::move(strItem),
+            .m_nHigh = nHigh,
+            .m_strTier = std::move(strTier),
+            .m_nTierOrder = nTierOrder};
+}
+
 // Copies: each form gives the count, and its words are neither item nor bound.
 TEST(RollCall, EveryCopiesFormCountsTheCopies) {
     ExpectCalls({
-        {"Kavruul`s Mystic Pouch (2) 222",
-         {{.m_strItem = "Kavruul`s Mystic Pouch", .m_nHigh = 222, .m_nCount = 2}}},
-        {"Cloak of Flames x2 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Cloak of Flames X3 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 3}}},
-        {"2x Cloak of Flames 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Cloak of Flames x11 roll 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 11}}},
-        {"Cloak of Flames (x2) 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Cloak of Flames x 2 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"2 x Cloak of Flames 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Top 2 Cloak of Flames 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"roll 333 for Cloak of Flames top 2 win",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Cloak of Flames 333 TOP 3 WINS",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 3}}},
+        {"Kavruul`s Mystic Pouch (2) 222", {Copies("Kavruul`s Mystic Pouch", 222, 2)}},
+        {"Cloak of Flames x2 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames X3 333", {Copies("Cloak of Flames", 333, 3)}},
+        {"2x Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames x11 roll 333", {Copies("Cloak of Flames", 333, 11)}},
+        {"Cloak of Flames (x2) 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames x 2 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"2 x Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Top 2 Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"roll 333 for Cloak of Flames top 2 win", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames 333 TOP 3 WINS", {Copies("Cloak of Flames", 333, 3)}},
         // A part of rules alone is the call's before it.
-        {"Cloak of Flames x2 roll 333, top 2 win",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"Cloak of Flames 333, top 2 wins",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
-        {"top 2 win, Cloak of Flames 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2}}},
+        {"Cloak of Flames x2 roll 333, top 2 win", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames 333, top 2 wins", {Copies("Cloak of Flames", 333, 2)}},
+        {"top 2 win, Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
         // A count belongs to the call whose words hold it.
         {"Cloak of Flames x2 333 Mithril Greaves 321",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_nCount = 2},
-          {"Mithril Greaves", 321}}},
+         {Copies("Cloak of Flames", 333, 2), {"Mithril Greaves", 321}}},
         {"Cloak of Flames 333, Mithril Greaves x3 321",
-         {{"Cloak of Flames", 333},
-          {.m_strItem = "Mithril Greaves", .m_nHigh = 321, .m_nCount = 3}}},
+         {{"Cloak of Flames", 333}, Copies("Mithril Greaves", 321, 3)}},
         // Not a count: out of range, or inside a word.
         {"Cloak of Flames x0 333", {{"Cloak of Flames x0", 333}}},
         {"Cloak of Flames x100 333", {{"Cloak of Flames x100", 333}}},
@@ -251,20 +253,15 @@ TEST(RollCall, EveryLowestWinsFormTurnsTheRanking) {
 
 TEST(RollCall, EveryRerollFormMarksARollOff) {
     ExpectCalls({
-        {"tie Quillan Morwen, reroll 321", {{.m_strItem = "", .m_nHigh = 321, .m_bReroll = true}}},
-        {"tie Quillan Morwen reroll 321", {{.m_strItem = "", .m_nHigh = 321, .m_bReroll = true}}},
-        {"Tie between Quillan and Morwen 321",
-         {{.m_strItem = "", .m_nHigh = 321, .m_bReroll = true}}},
-        {"re-roll 321", {{.m_strItem = "", .m_nHigh = 321, .m_bReroll = true}}},
-        {"REROLL 321 for Cloak of Flames",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 321, .m_bReroll = true}}},
-        {"tie Quillan Morwen reroll 321 Cloak of Flames",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 321, .m_bReroll = true}}},
-        {"Cloak of Flames tie, reroll 333", {{.m_strItem = "", .m_nHigh = 333, .m_bReroll = true}}},
-        {"Cloak of Flames tie 333",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_bReroll = true}}},
-        {"Cloak of Flames 333, reroll",
-         {{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_bReroll = true}}},
+        {"tie Quillan Morwen, reroll 321", {Reroll("", 321)}},
+        {"tie Quillan Morwen reroll 321", {Reroll("", 321)}},
+        {"Tie between Quillan and Morwen 321", {Reroll("", 321)}},
+        {"re-roll 321", {Reroll("", 321)}},
+        {"REROLL 321 for Cloak of Flames", {Reroll("Cloak of Flames", 321)}},
+        {"tie Quillan Morwen reroll 321 Cloak of Flames", {Reroll("Cloak of Flames", 321)}},
+        {"Cloak of Flames tie, reroll 333", {Reroll("", 333)}},
+        {"Cloak of Flames tie 333", {Reroll("Cloak of Flames", 333)}},
+        {"Cloak of Flames 333, reroll", {Reroll("Cloak of Flames", 333)}},
         // A word holding the letters, or a name's "Tie", is none.
         {"Cloak of the Tie 333", {{"Cloak of the Tie", 333}}},
         {"Tiedown Sash 333", {{"Tiedown Sash", 333}}},
@@ -272,14 +269,6 @@ TEST(RollCall, EveryRerollFormMarksARollOff) {
         // Without a re-roll's words, a bound without an item calls nothing.
         {"Quillan Morwen, 321", {}},
     });
-}
-
-SRollCall Tier(std::string strItem, std::int32_t nHigh, std::string strTier,
-               std::int32_t nTierOrder) {
-    return {.m_strItem = std::move(strItem),
-            .m_nHigh = nHigh,
-            .m_strTier = std::move(strTier),
-            .m_nTierOrder = nTierOrder};
 }
 
 // One item called with several ranges: each range is a tier, in the call's order.
@@ -344,7 +333,7 @@ TEST(RollCall, AnItemsTiersShareItsRules) {
 // A label with one range is a remark, and words beside tier words are an item.
 TEST(RollCall, ALabelIsATierOnlyBesideAnotherTier) {
     ExpectCalls({
-        {"Cloak of Flames - mains /ran 1000", {{"Cloak of Flames", 1000}}},
+        {"Cloak of Flames - alts /ran 500", {{"Cloak of Flames", 500}}},
         {"Helmet of Shadow 311 pick", {{"Helmet of Shadow", 311}}},
         {"Cloak of Flames 333 need", {{"Cloak of Flames", 333}}},
         {"alts /ran 500", {{"alts", 500}}},
