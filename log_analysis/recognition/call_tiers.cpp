@@ -12,6 +12,8 @@ using namespace call_text;
 
 namespace {
 
+// The kinds of player a raid calls a range for, compared without case; a
+// list rather than any short word, so that a second item is never a tier.
 constexpr std::array<std::string_view, 23> kTierWords = {
     "main",    "mains", "mainspec", "ms",        "alt",        "alts",     "box",    "boxes",
     "offspec", "os",    "pick",     "picks",     "upgrade",    "upgrades", "need",   "greed",

@@ -33,11 +33,13 @@ struct SRollCall {
 // First a part's rules (call_rules.h) are taken out of it: copies ("x2",
 // "2x", "top 2", "top 2 wins"), "lowest wins", a re-roll ("reroll",
 // "re-roll", "tie" and the tied names after it). A part with no other words
-// and no bound ("..., top 2 win") adds its rules to the call before it.
+// and no bound ("..., top 2 win") adds its rules to the call before it, or
+// to the first call when none is before it ("top 2 win, Cloak 333").
 //
 // Then its bounds (call_number.h) each take the item text beside them: the
 // text after the bound when the part begins with a bound (or with only call
-// words before it), else the text before it; but when the text after each
+// words before it, unless they are a tier and no item follows: "greed 222"),
+// else the text before it; but when the text after each
 // bound is a tier's label and the text before the first is not, the first
 // takes the text before it and each bound the label after it ("Sword 1000
 // main 500 alt", "Helmet of Shadow 311 pick"). The item text (call_item.h)
