@@ -19,6 +19,9 @@ constexpr std::array<std::string_view, 2> kRerollWords = {"reroll", "re-roll"};
 constexpr std::string_view kTie = "tie";
 constexpr std::string_view kTop = "top";
 constexpr std::array<std::string_view, 2> kWinWords = {"wins", "win"};
+// The first letters of "x2", "top", "lowest", "low", "reroll", "re-roll",
+// "tie"; "2x" begins with a digit.
+constexpr std::string_view kRuleInitials = "xXtTlLrR";
 constexpr std::int32_t kMostCopies = 99;
 constexpr std::size_t kMostCopyDigits = 2;
 
@@ -148,19 +151,30 @@ void SCallRules::ApplyTo(SRollCall& call) const {
     call.m_bReroll = call.m_bReroll || m_bReroll;
 }
 
-std::vector<SRulePhrase> TakeRulePhrases(std::string& part) {
+std::vector<SRulePhrase> RulePhrases(std::string_view part) {
     std::vector<SRulePhrase> phrases;
     std::size_t at = 0;
     while (at < part.size()) {
-        const std::optional<SRulePhrase> phrase = RuleAt(part, at);
+        // Every rule begins a word with one of these bytes.
+        const bool bMayBegin =
+            (at == 0 || !IsWordByte(part[at - 1])) &&
+            (IsDigit(part[at]) || kRuleInitials.find(part[at]) != std::string_view::npos);
+        const std::optional<SRulePhrase> phrase = bMayBegin ? RuleAt(part, at) : std::nullopt;
         if (!phrase) {
             ++at;
             continue;
         }
-        part.replace(phrase->m_nStart, phrase->m_nEnd - phrase->m_nStart,
-                     phrase->m_nEnd - phrase->m_nStart, ' ');
         phrases.push_back(*phrase);
         at = phrase->m_nEnd;
     }
     return phrases;
+}
+
+std::string WithoutPhrases(std::string_view part, const std::vector<SRulePhrase>& phrases) {
+    std::string text(part);
+    for (const SRulePhrase& phrase : phrases) {
+        text.replace(phrase.m_nStart, phrase.m_nEnd - phrase.m_nStart,
+                     phrase.m_nEnd - phrase.m_nStart, ' ');
+    }
+    return text;
 }

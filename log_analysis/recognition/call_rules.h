@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SCallRules {
@@ -27,13 +28,15 @@ struct SRulePhrase {
     SCallRules m_rules;
 };
 
-// The rules' words of part, each a whole word of any case, which it blanks
-// out so that they are read neither as item text nor as a bound ("top 2"
-// gives no bound 2):
+// The rules' words in part, in order, each a whole word of any case:
 // - copies "xN", "Nx" (a blank between or not), "top N", "top N win",
 //   "top N wins", N from 1 to 99;
 // - "lowest wins", "low roll wins", "lowest roll wins" ("win" as well);
 // - "reroll", "re-roll", and "tie" unless after "of" or "the" ("Cloak of the
 //   Tie"); the words after "tie" up to a number or another rule are the
-//   tied players' names, blanked with it.
-std::vector<SRulePhrase> TakeRulePhrases(std::string& part);
+//   tied players' names, taken with it.
+std::vector<SRulePhrase> RulePhrases(std::string_view part);
+
+// part with its rules' words blanked out, so that they are read neither as
+// item text nor as a bound ("top 2" gives no bound 2).
+std::string WithoutPhrases(std::string_view part, const std::vector<SRulePhrase>& phrases);

@@ -2,43 +2,6 @@
 
 namespace call_text {
 
-namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool IsWordByte(char c) {
-    return IsDigit(c) || IsLetter(c);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool EqualsFolded(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (Lower(text[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsFoldedOneOf(std::string_view word, std::span<const std::string_view> lowerWords) {
     for (const std::string_view candidate : lowerWords) {
         if (EqualsFolded(word, candidate)) {
@@ -46,16 +9,6 @@ bool IsFoldedOneOf(std::string_view word, std::span<const std::string_view> lowe
         }
     }
     return false;
-}
-
-std::size_t WordEndAt(std::string_view text, std::size_t at, std::string_view lower) {
-    const std::size_t end = at + lower.size();
-    if (end > text.size() || (at > 0 && IsWordByte(text[at - 1])) ||
-        (end < text.size() && IsWordByte(text[end])) ||
-        !EqualsFolded(text.substr(at, lower.size()), lower)) {
-        return 0;
-    }
-    return end;
 }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {

@@ -8,19 +8,55 @@
 
 namespace call_text {
 
-bool IsDigit(char c);
-bool IsLetter(char c);
+// Inline: the grammar asks these of nearly every byte of a call.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
 // Letters and digits belong to words; the rest is punctuation or blank.
-bool IsWordByte(char c);
-bool IsBlank(char c);
+inline bool IsWordByte(char c) {
+    return IsDigit(c) || IsLetter(c);
+}
+
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+inline char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Whether text equals lower (written in lower case) whatever text's case.
-bool EqualsFolded(std::string_view text, std::string_view lower);
+inline bool EqualsFolded(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (Lower(text[i]) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsFoldedOneOf(std::string_view word, std::span<const std::string_view> lowerWords);
 
 // The end of lower (written in lower case) as a whole word at text[at...],
 // any case, or 0 when it does not stand there.
-std::size_t WordEndAt(std::string_view text, std::size_t at, std::string_view lower);
+inline std::size_t WordEndAt(std::string_view text, std::size_t at, std::string_view lower) {
+    const std::size_t end = at + lower.size();
+    if (end > text.size() || (at > 0 && IsWordByte(text[at - 1])) ||
+        (end < text.size() && IsWordByte(text[end])) ||
+        !EqualsFolded(text.substr(at, lower.size()), lower)) {
+        return 0;
+    }
+    return end;
+}
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at);
 

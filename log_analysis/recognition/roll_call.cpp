@@ -197,9 +197,13 @@ std::vector<SRollCall> RollCalls(std::string_view message) {
     while (start <= message.size()) {
         const std::size_t found = message.find_first_of(kPartEnds, start);
         const std::size_t end = found == std::string_view::npos ? message.size() : found;
-        std::string text(message.substr(start, end - start));
-        const std::vector<SRulePhrase> phrases = TakeRulePhrases(text);
-        calls.Add({text, std::span<const std::uint8_t>(enclosed).subspan(start, end - start)},
+        const std::string_view part = message.substr(start, end - start);
+        const std::vector<SRulePhrase> phrases = RulePhrases(part);
+        // Most parts state no rule and are read as they are.
+        const std::string withoutRules =
+            phrases.empty() ? std::string() : WithoutPhrases(part, phrases);
+        calls.Add({phrases.empty() ? part : std::string_view(withoutRules),
+                   std::span<const std::uint8_t>(enclosed).subspan(start, end - start)},
                   phrases);
         start = end + 1;
     }
