@@ -1,6 +1,8 @@
 // The items a chat message calls a roll for, each with the upper bound of the
-// range to roll over: "Cloak of Flames 333", "roll 333 for Cloak of Flames",
-// "/ran 0-333 Cloak of Flames", "Cloak of Flames 333, Mithril Greaves 321".
+// range to roll over and the call's rules: "Cloak of Flames 333", "roll 333
+// for Cloak of Flames", "/ran 0-333 Cloak of Flames", "Cloak of Flames 333,
+// Mithril Greaves 321", "Cloak of Flames x2 roll 333, top 2 win",
+// "Cloak of Flames - mains /ran 1000, alts /ran 500".
 #pragma once
 
 #include <cstdint>
@@ -28,27 +30,26 @@ struct SRollCall {
 // award or bidding talk and calls nothing. Otherwise the parts of the message
 // split at ",", ";" and "|" are read one by one.
 //
-// In a part, a number is a range's bound when it stands on its own (no letter
-// or digit touches it) or ends a range "LOW-HIGH", and none of these says it
-// is something else:
-// - it is inside parentheses or brackets that open after other text, or
-//   before a closing one whose opening the message does not hold ("... 100 )");
-//   faces such as ":)" are no brackets;
-// - a "%" follows it, a "/" touches it, or "." or ":" joins it to more
-//   digits (a share, "100/200", a decimal, a time);
-// - a "+" or "-" touches it in front with no range's low before ("+10",
-//   "-333"), or a stat written in capitals (STR, AC, HP, MANA, ...) stands
-//   right before or after it ("AC 45", "10 STR").
+// First a part's rules (call_rules.h) are taken out of it: copies ("x2",
+// "2x", "top 2", "top 2 wins"), "lowest wins", a re-roll ("reroll",
+// "re-roll", "tie" and the tied names after it). A part with no other words
+// and no bound ("..., top 2 win") adds its rules to the call before it, or
+// to the first call when none is before it ("top 2 win, Cloak 333").
 //
-// Each bound takes the item text beside it: the text after it when the part
-// begins with a bound (or with only call words before it), else the text
-// before it. An item is that text
-// - up to a bracket group after its first words, where "(N)" is the count;
-// - up to a " - " after its first words (a remark: "Cloak - mains /ran 1000");
-// - without the call words roll, ran, /ran, rand, random, /random, do a, for,
-//   need, greed, "if you want/need (a|an|it)" at its ends (one left in after
-//   "of" or "the": "Rod of Greed"), punctuation and blanks;
-// and a text holding a personal pronoun (I, we, you, it, ...) is a sentence
-// of chatter, no item: "I think we were randoming 100." A bound without item
-// text calls nothing. In message order.
+// Then its bounds (call_number.h) each take the item text beside them: the
+// text after the bound when the part begins with a bound (or with only call
+// words before it, unless they are a tier and no item follows: "greed 222"),
+// else the text before it; but when the text after each
+// bound is a tier's label and the text before the first is not, the first
+// takes the text before it and each bound the label after it ("Sword 1000
+// main 500 alt", "Helmet of Shadow 311 pick"). The item text (call_item.h)
+// leaves out call words and remarks; a text that is a sentence about someone
+// ("I think we were randoming 100.") names no item.
+//
+// A bound whose text is only a tier (call_tiers.h: "alts /ran 500", "322
+// upgrade") calls a tier of the item called before it. A rule applies to the
+// call whose words hold it, or to every call of its part when it stands
+// outside them. A bound without item text calls nothing, unless it is a
+// re-roll ("tie Quillan Morwen, reroll 321"): a call with an empty item.
+// In message order.
 std::vector<SRollCall> RollCalls(std::string_view message);

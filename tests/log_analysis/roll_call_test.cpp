@@ -4,8 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Failures name the call's fields.
+static void PrintTo(const SRollCall& call, std::ostream* out) {
+    *out << '{' << '"' << call.m_strItem << "\" " << call.m_nHigh << " x" << call.m_nCount
+         << (call.m_bLowestWins ? " lowest" : "") << (call.m_bReroll ? " reroll" : "") << " tier \""
+         << call.m_strTier << "\" " << call.m_nTierOrder << '}';
+}
 
 namespace {
 
@@ -165,6 +175,172 @@ TEST(RollCall, ASentenceWithAPronounIsChatter) {
         {"Tell them 333 for Cloak of Flames", {}},
         {"Cloak of Flames 333 if you want it", {{"Cloak of Flames", 333}}},
         {"Cloak of Flames 333. Thank you", {{"Cloak of Flames", 333}}},
+    });
+}
+
+SRollCall Copies(std::string strItem, std::int32_t nHigh, std::int32_t nCount) {
+    return {.m_strItem = std::move(strItem), .m_nHigh = nHigh, .m_nCount = nCount};
+}
+
+SRollCall Reroll(std::string strItem, std::int32_t nHigh) {
+    return {.m_strItem = std::move(strItem), .m_nHigh = nHigh, .m_bReroll = true};
+}
+
+SRollCall Tier(std::string strItem, std::int32_t nHigh, std::string strTier,
+               std::int32_t nTierOrder) {
+    return {.m_strItem = std::move(strItem),
+            .m_nHigh = nHigh,
+            .m_strTier = std::move(strTier),
+            .m_nTierOrder = nTierOrder};
+}
+
+// Copies: each form gives the count, and its words are neither item nor bound.
+TEST(RollCall, EveryCopiesFormCountsTheCopies) {
+    ExpectCalls({
+        {"Kavruul`s Mystic Pouch (2) 222", {Copies("Kavruul`s Mystic Pouch", 222, 2)}},
+        {"Cloak of Flames x2 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames X3 333", {Copies("Cloak of Flames", 333, 3)}},
+        {"2x Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames x11 roll 333", {Copies("Cloak of Flames", 333, 11)}},
+        {"Cloak of Flames (x2) 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames x 2 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"2 x Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"Top 2 Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        {"roll 333 for Cloak of Flames top 2 win", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames 333 TOP 3 WINS", {Copies("Cloak of Flames", 333, 3)}},
+        // A part of rules alone is the call's before it.
+        {"Cloak of Flames x2 roll 333, top 2 win", {Copies("Cloak of Flames", 333, 2)}},
+        {"Cloak of Flames 333, top 2 wins", {Copies("Cloak of Flames", 333, 2)}},
+        {"top 2 win, Cloak of Flames 333", {Copies("Cloak of Flames", 333, 2)}},
+        // A count belongs to the call whose words hold it.
+        {"Cloak of Flames x2 333 Mithril Greaves 321",
+         {Copies("Cloak of Flames", 333, 2), {"Mithril Greaves", 321}}},
+        {"Cloak of Flames 333, Mithril Greaves x3 321",
+         {{"Cloak of Flames", 333}, Copies("Mithril Greaves", 321, 3)}},
+        // Not a count: out of range, or inside a word.
+        {"Cloak of Flames x0 333", {{"Cloak of Flames x0", 333}}},
+        {"Cloak of Flames x100 333", {{"Cloak of Flames x100", 333}}},
+        {"Xaxx's Cloak 333", {{"Xaxx's Cloak", 333}}},
+        {"Stop 2 Cloak 333", {{"Stop", 2}, {"Cloak", 333}}},
+    });
+}
+
+// "top 2" is no bound: a message with only copies calls nothing.
+TEST(RollCall, CopiesWordsAloneCallNothing) {
+    ExpectCalls({
+        {"top 2 win", {}},
+        {"Cloak of Flames top 2", {}},
+        {"Cloak of Flames x2", {}},
+        {"top 2, lowest wins, reroll", {}},
+    });
+}
+
+TEST(RollCall, EveryLowestWinsFormTurnsTheRanking) {
+    const SRollCall lowest{.m_strItem = "Cloak of Flames", .m_nHigh = 333, .m_bLowestWins = true};
+    ExpectCalls({
+        {"Cloak of Flames 333 lowest wins", {lowest}},
+        {"Cloak of Flames 333 Low Roll Wins", {lowest}},
+        {"LOWEST ROLL WINS roll 333 for Cloak of Flames", {lowest}},
+        {"Cloak of Flames 333, lowest wins", {lowest}},
+        {"Cloak of Flames 333 - lowest roll win", {lowest}},
+        {"Cloak of Flames 333, lowest wins, Mithril Greaves 321",
+         {lowest, {"Mithril Greaves", 321}}},
+        // Highest wins unless the call says otherwise.
+        {"Cloak of Flames 333, lowest bidder gets spanked", {{"Cloak of Flames", 333}}},
+        {"Lowest Wins Cloak 333", {{.m_strItem = "Cloak", .m_nHigh = 333, .m_bLowestWins = true}}},
+    });
+}
+
+TEST(RollCall, EveryRerollFormMarksARollOff) {
+    ExpectCalls({
+        {"tie Quillan Morwen, reroll 321", {Reroll("", 321)}},
+        {"tie Quillan Morwen reroll 321", {Reroll("", 321)}},
+        {"Tie between Quillan and Morwen 321", {Reroll("", 321)}},
+        {"re-roll 321", {Reroll("", 321)}},
+        {"REROLL 321 for Cloak of Flames", {Reroll("Cloak of Flames", 321)}},
+        {"tie Quillan Morwen reroll 321 Cloak of Flames", {Reroll("Cloak of Flames", 321)}},
+        {"Cloak of Flames tie, reroll 333", {Reroll("", 333)}},
+        {"Cloak of Flames tie 333", {Reroll("Cloak of Flames", 333)}},
+        {"Cloak of Flames 333, reroll", {Reroll("Cloak of Flames", 333)}},
+        // A word holding the letters, or a name's "Tie", is none.
+        {"Cloak of the Tie 333", {{"Cloak of the Tie", 333}}},
+        {"Tiedown Sash 333", {{"Tiedown Sash", 333}}},
+        {"Rerolled Cloak 333", {{"Rerolled Cloak", 333}}},
+        // Without a re-roll's words, a bound without an item calls nothing.
+        {"Quillan Morwen, 321", {}},
+    });
+}
+
+// One item called with several ranges: each range is a tier, in the call's order.
+TEST(RollCall, EveryTierFormCallsTheOneItem) {
+    ExpectCalls({
+        {"Cloak of Flames - mains /ran 1000, alts /ran 500",
+         {Tier("Cloak of Flames", 1000, "mains", 0), Tier("Cloak of Flames", 500, "alts", 1)}},
+        {"Helmet of Shadow 311 pick, 322 upgrade, 333 alt",
+         {Tier("Helmet of Shadow", 311, "pick", 0), Tier("Helmet of Shadow", 322, "upgrade", 1),
+          Tier("Helmet of Shadow", 333, "alt", 2)}},
+        {"Sword 1000 main 500 alt", {Tier("Sword", 1000, "main", 0), Tier("Sword", 500, "alt", 1)}},
+        {"Cloak 100 need 50 greed", {Tier("Cloak", 100, "need", 0), Tier("Cloak", 50, "greed", 1)}},
+        {"Cloak need 100 greed 50", {Tier("Cloak", 100, "need", 0), Tier("Cloak", 50, "greed", 1)}},
+        {"Cloak of Flames need 333, greed 222",
+         {Tier("Cloak of Flames", 333, "need", 0), Tier("Cloak of Flames", 222, "greed", 1)}},
+        {"Cloak of Flames 1000 Mains; 500 Alts; 250 Boxes",
+         {Tier("Cloak of Flames", 1000, "Mains", 0), Tier("Cloak of Flames", 500, "Alts", 1),
+          Tier("Cloak of Flames", 250, "Boxes", 2)}},
+        {"Cloak of Flames (mains) 1000, (alts) 500",
+         {Tier("Cloak of Flames", 1000, "mains", 0), Tier("Cloak of Flames", 500, "alts", 1)}},
+        {"Cloak of Flames - mains only /ran 1000, main box /ran 500",
+         {Tier("Cloak of Flames", 1000, "mains", 0), Tier("Cloak of Flames", 500, "main box", 1)}},
+        {"Cloak of Flames mains 1000 alts 500",
+         {Tier("Cloak of Flames", 1000, "mains", 0), Tier("Cloak of Flames", 500, "alts", 1)}},
+        {"Ember Ring 100 MS 50 OS",
+         {Tier("Ember Ring", 100, "MS", 0), Tier("Ember Ring", 50, "OS", 1)}},
+        {"Cloak of Flames /ran 1000 main, /ran 500 alt",
+         {Tier("Cloak of Flames", 1000, "main", 0), Tier("Cloak of Flames", 500, "alt", 1)}},
+        // The item's first range without a label is its first tier, unnamed.
+        {"Helmet of Shadow 311, 322 upgrade",
+         {Tier("Helmet of Shadow", 311, "", 0), Tier("Helmet of Shadow", 322, "upgrade", 1)}},
+        // A label before its bound, as the item's text is.
+        {"Sword 1000 main 500", {Tier("Sword", 1000, "", 0), Tier("Sword", 500, "main", 1)}},
+        // A tier's word in the name after "of" or "the" is the name's.
+        {"Ring of the Main 1000, alts 500",
+         {Tier("Ring of the Main", 1000, "", 0), Tier("Ring of the Main", 500, "alts", 1)}},
+        // A new item ends the tiers of the one before.
+        {"Sword 1000 main 500 alt, Mithril Greaves 321",
+         {Tier("Sword", 1000, "main", 0), Tier("Sword", 500, "alt", 1), {"Mithril Greaves", 321}}},
+        {"Mithril Greaves 321, Cloak of Flames - mains /ran 1000, alts /ran 500",
+         {{"Mithril Greaves", 321},
+          Tier("Cloak of Flames", 1000, "mains", 0),
+          Tier("Cloak of Flames", 500, "alts", 1)}},
+    });
+}
+
+// An item's tiers are one award: they share its copies and lowest wins.
+TEST(RollCall, AnItemsTiersShareItsRules) {
+    SRollCall mains = Tier("Cloak of Flames", 1000, "mains", 0);
+    SRollCall alts = Tier("Cloak of Flames", 500, "alts", 1);
+    mains.m_nCount = alts.m_nCount = 2;
+    SRollCall lowMains = Tier("Cloak of Flames", 1000, "mains", 0);
+    SRollCall lowAlts = Tier("Cloak of Flames", 500, "alts", 1);
+    lowMains.m_bLowestWins = lowAlts.m_bLowestWins = true;
+    ExpectCalls({
+        {"Cloak of Flames x2 - mains /ran 1000, alts /ran 500", {mains, alts}},
+        {"Cloak of Flames - mains /ran 1000, alts /ran 500, top 2 win", {mains, alts}},
+        {"Cloak of Flames - mains /ran 1000, alts /ran 500, lowest wins", {lowMains, lowAlts}},
+    });
+}
+
+// A label with one range is a remark, and words beside tier words are an item.
+TEST(RollCall, ALabelIsATierOnlyBesideAnotherTier) {
+    ExpectCalls({
+        {"Cloak of Flames - alts /ran 500", {{"Cloak of Flames", 500}}},
+        {"Helmet of Shadow 311 pick", {{"Helmet of Shadow", 311}}},
+        {"Cloak of Flames 333 need", {{"Cloak of Flames", 333}}},
+        {"alts /ran 500", {{"alts", 500}}},
+        {"Cloak of Flames 1000, Main Gauche 500",
+         {{"Cloak of Flames", 1000}, {"Main Gauche", 500}}},
+        {"Cloak of Flames 1000, Box of Abu-Kar 500",
+         {{"Cloak of Flames", 1000}, {"Box of Abu-Kar", 500}}},
     });
 }
 
