@@ -124,8 +124,8 @@ struct SAward {
     // The other players' calls of another item, in log order.
     std::vector<SOtherCall> m_otherCalls;
     // One item called in tiers ("mains /ran 1000, alts /ran 500"): the
-    // winning tier's words, and every tier's in the call's order; empty
-    // without tiers.
+    // winning tier's words, and those of every tier rolled, in the call's
+    // order; empty without tiers.
     std::string m_strTier;
     std::vector<std::string> m_tiers;
     // The rolls of its set that do not count, with why.

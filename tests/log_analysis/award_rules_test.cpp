@@ -67,6 +67,65 @@ TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
     }
 }
 
+TEST(AwardRules, TiersLowestWinsAndCopiesAsRaidsCallThem) {
+    const struct {
+        const char* m_name;
+        std::string m_night;
+        // "ITEM WINNER ROLL LOW-HIGH tier TIER of TIERS / NOT COUNTED" per award
+        std::vector<std::string> m_awards;
+    } cases[] = {
+        {"mains first, alts after: one cloak, the mains tier wins",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames - mains /ran 1000, alts /ran "
+                            "500'") +
+             OneLineRoll("10:05", "Tashen", 500, 480) + OneLineRoll("10:06", "Morwen", 1000, 120) +
+             NightWho("11:00"),
+         {"Cloak of Flames Morwen 120 0-1000 tier mains of mains,alts / Tashen 480 lower_tier"}},
+        {"pick, upgrade, alt: the first tier rolled wins",
+         NightLine("10:00", "Vonda tells the raid,  'Helmet of Shadow 311 pick, 322 upgrade, 333 "
+                            "alt'") +
+             OneLineRoll("10:05", "Tashen", 333, 300) + OneLineRoll("10:06", "Morwen", 322, 20) +
+             NightWho("11:00"),
+         {"Helmet of Shadow Morwen 20 0-322 tier upgrade of upgrade,alt / Tashen 300 "
+          "lower_tier"}},
+        {"lowest wins",
+         NightLine("10:00", "Vonda tells the raid,  'Shield of the Immaculate 777 lowest wins'") +
+             OneLineRoll("10:05", "Tashen", 777, 500) + OneLineRoll("10:06", "Elyssa", 777, 10) +
+             NightWho("11:00"),
+         {"Shield of the Immaculate Elyssa 10 0-777 /"}},
+        {"two copies, top 2 win",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames x2 roll 333, top 2 win'") +
+             OneLineRoll("10:05", "Tashen", 333, 300) + OneLineRoll("10:06", "Elyssa", 333, 100) +
+             OneLineRoll("10:07", "Nasti", 333, 50) + NightWho("11:00"),
+         {"Cloak of Flames Tashen 300 0-333 /", "Cloak of Flames Elyssa 100 0-333 /"}},
+    };
+    for (const auto& c : cases) {
+        const auto scanned = ScanContent(c.m_night, [](CRecordingSink& sink) {
+            sink.m_request.m_reports.m_bCurrentForms = true;
+            sink.m_request.m_bAwards = true;
+        });
+        std::vector<std::string> awards;
+        for (const SAward& award : scanned->Awards()) {
+            std::string text = award.m_strItem + " " + award.m_winners.front() + " " +
+                               std::to_string(award.m_nRoll) + " " + std::to_string(award.m_nLow) +
+                               "-" + std::to_string(award.m_nHigh);
+            if (!award.m_strTier.empty()) {
+                text.append(" tier ").append(award.m_strTier).append(" of");
+                for (std::size_t k = 0; k < award.m_tiers.size(); ++k) {
+                    text.append(k == 0 ? " " : ",").append(award.m_tiers[k]);
+                }
+            }
+            text.append(" /");
+            for (const SNotCounted& roll : award.m_notCounted) {
+                text.append(" ").append(roll.m_strName).append(" ");
+                text.append(std::to_string(roll.m_nRoll)).append(" ");
+                text.append(NotCountedName(roll.m_why));
+            }
+            awards.push_back(text);
+        }
+        EXPECT_EQ(awards, c.m_awards) << c.m_name;
+    }
+}
+
 TEST(AwardRules, TheRaidsWordOnTheWinnerIsKeptAndFlagged) {
     const std::string set = NightLine("10:00", "Vonda tells the raid,  'Ember Ring 250'") +
                             OneLineRoll("10:05", "Elyssa", 250, 190) +
