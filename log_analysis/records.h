@@ -143,6 +143,8 @@ struct SAward {
     // Whom the raid named the winner after the set closed ("grats Morwen");
     // empty when none did.
     std::string m_strDeclared;
+    // The call said the lowest roll wins.
+    bool m_bLowestWins = false;
     // A tie rolled off: the winners and roll are the re-roll's.
     bool m_bSettledByReroll = false;
     // The night of the log it was rolled in, from 1: a gap of four hours or

@@ -263,6 +263,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
         award.m_nCopy = static_cast<std::int32_t>(k + 1);
         award.m_nCopies = static_cast<std::int32_t>(copies.size());
         award.m_nNight = m_nNight;
+        award.m_bLowestWins = call && call->m_bLowestWins;
         award.m_otherCalls = others;
         if (call) {
             entry.m_strNamedItem = call->m_strItem;

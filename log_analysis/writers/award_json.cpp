@@ -30,6 +30,7 @@ std::string AwardJson(const SAward& award) {
         .AddBool("confirmed", award.m_bConfirmed)
         .Add("night", award.m_nNight)
         .Add("wins_tonight", award.m_nWinsTonight)
+        .AddBool("lowest_wins", award.m_bLowestWins)
         .Add("copy", award.m_nCopy)
         .Add("copies", award.m_nCopies)
         .Add("settled_by", award.m_bSettledByReroll ? "reroll" : "")

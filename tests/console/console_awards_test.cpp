@@ -57,17 +57,17 @@ TEST(BrindleScanAwards, EachFormatWritesTheNightsAwards) {
          R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
          R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
          R"("runner_up":{"name":"Tashen","roll":214},"status":"not_looted","looted_by":"","looted_for":"",)"
-         R"("confirmed":true,"night":1,"wins_tonight":1,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
+         R"("confirmed":true,"night":1,"wins_tonight":1,"lowest_wins":false,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
          "\n"
          R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
          R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
          R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa","looted_for":"",)"
-         R"("confirmed":true,"night":1,"wins_tonight":1,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
+         R"("confirmed":true,"night":1,"wins_tonight":1,"lowest_wins":false,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
          "\n"
          R"({"type":"award","id":2,"set":"[Fri Mar 20 21:12:05 2026]","item":"","named_by":"",)"
          R"("low":0,"high":321,"winners":["Quillan","Morwen"],"roll":290,"runner_up":null,)"
          R"("status":"tie","looted_by":"","looted_for":"",)"
-         R"("confirmed":true,"night":1,"wins_tonight":0,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
+         R"("confirmed":true,"night":1,"wins_tonight":0,"lowest_wins":false,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
          "\n"},
     };
     ExpectOutputs(cases, log.Path().string());

@@ -279,9 +279,9 @@ bool Rolled(const SRangeRolls& range, std::string_view name, std::int32_t result
 void CheckWinners(const SAward& award, const SRangeRolls& range) {
     std::int32_t top = range.m_rolls.front().m_nResult;
     for (const SRollRecord& roll : range.m_rolls) {
-        top = std::max(top, roll.m_nResult);
+        top = award.m_bLowestWins ? std::min(top, roll.m_nResult) : std::max(top, roll.m_nResult);
     }
-    Require(award.m_nRoll == top, "an award's roll is not its range's highest", award.m_strSet);
+    Require(award.m_nRoll == top, "an award's roll is not its range's best", award.m_strSet);
     const auto isWinner = [&award](std::string_view name) {
         return std::any_of(award.m_winners.begin(), award.m_winners.end(),
                            [name](const std::string& w) { return SameNameIgnoringCase(w, name); });
@@ -296,7 +296,8 @@ void CheckWinners(const SAward& award, const SRangeRolls& range) {
     }
     if (award.m_runnerUp) {
         const SRunnerUp& runnerUp = *award.m_runnerUp;
-        Require(runnerUp.m_nRoll < top && Rolled(range, runnerUp.m_strName, runnerUp.m_nRoll) &&
+        Require((award.m_bLowestWins ? runnerUp.m_nRoll > top : runnerUp.m_nRoll < top) &&
+                    Rolled(range, runnerUp.m_strName, runnerUp.m_nRoll) &&
                     !isWinner(runnerUp.m_strName),
                 "an award's runner-up is no lower roller of its range", runnerUp.m_strName);
     }
@@ -352,8 +353,9 @@ void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain) {
                 award.m_strSet);
         range->m_bAwarded = true;
         // A roll typed into chat stands in the pane, not in the award, which
-        // then counts rolls the pane may rank otherwise.
-        if (!award.m_bTypedRollLeftOut) {
+        // then counts rolls the pane may rank otherwise; copies and a tie's
+        // re-roll give winners of their own.
+        if (!award.m_bTypedRollLeftOut && award.m_nCopies == 1 && !award.m_bSettledByReroll) {
             CheckWinners(award, *range);
         }
     }

@@ -57,14 +57,14 @@ TEST(AwardWriters, JsonRecordsAreShapedExactly) {
         AwardJson(Looted()),
         R"({"type":"award","id":1,"set":"[Fri Mar 20 21:10:05 2026]","item":"Cloak of Flames",)"
         R"("named_by":"call","low":0,"high":333,"winners":["Elyssa"],"roll":301,)"
-        R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa","looted_for":"","confirmed":true,"night":1,"wins_tonight":0,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
+        R"("runner_up":{"name":"Tashen","roll":214},"status":"looted","looted_by":"Elyssa","looted_for":"","confirmed":true,"night":1,"wins_tonight":0,"lowest_wins":false,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
         "\n");
     EXPECT_EQ(
         AwardJson(Unnamed()),
         R"({"type":"award","id":3,"set":"[Fri Mar 20 21:20:00 2026]","item":"",)"
         R"("named_by":"","low":1,"high":100,"winners":["Z)"
         "\xC3\xAB"
-        R"(lda"],"roll":88,"runner_up":null,"status":"unnamed","looted_by":"","looted_for":"","confirmed":true,"night":1,"wins_tonight":0,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
+        R"(lda"],"roll":88,"runner_up":null,"status":"unnamed","looted_by":"","looted_for":"","confirmed":true,"night":1,"wins_tonight":0,"lowest_wins":false,"copy":1,"copies":1,"settled_by":"","tier":"","tiers":[],"declared":"","flags":[],"not_counted":[]})"
         "\n");
 }
 
