@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <system_error>
 
-class CByteReader;
+class CByteSource;
 
 class CLineSource {
 public:
@@ -38,7 +38,7 @@ public:
     // the file, so reading goes on at offset + bytesRead. Fails on a read
     // error, or when a line no longer fits in memory: that line is dropped.
     // nFile: which of the scan's files the reader reads (SLinePlace).
-    std::error_code ReadAvailable(CByteReader& reader, std::uint32_t nFile, std::uint64_t offset,
+    std::error_code ReadAvailable(CByteSource& reader, std::uint32_t nFile, std::uint64_t offset,
                                   std::uint64_t& bytesRead);
 
     // The file is over: its unfinished last line, if any, counts as a line,

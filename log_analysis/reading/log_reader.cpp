@@ -1,21 +1,79 @@
 #include "log_reader.h"
 
+#include "archive_window.h"
 #include "read_window.h"
 
 std::error_code CLogReader::Open(const SScanRequest& request) {
     m_logPath = request.m_logPath;
     auto file = std::make_unique<CLogFile>();
-    SReadSpan span;
-    if (std::error_code error = OpenReadWindow(*file, m_logPath, request.m_readWindow, span)) {
+    if (std::error_code error = file->Open(m_logPath)) {
         return error;
     }
+    const EArchiveKind kind = ArchiveKindOf(*file);
+    SReadSpan span;
+    if (kind == EArchiveKind::kNone) {
+        if (std::error_code error = FindReadSpan(*file, request.m_readWindow, span)) {
+            return error;
+        }
+    }
     Attach(std::move(file));
-    m_nPosition = span.m_nOffset;
-    m_source.StartProgress(span.m_nSize);
+    if (kind != EArchiveKind::kNone) {
+        if (std::error_code error = OpenArchive(kind, request.m_readWindow)) {
+            return error;
+        }
+    } else {
+        m_nPosition = span.m_nOffset;
+        m_source.StartProgress(span.m_nSize);
+    }
     return m_pFile->Identity(m_identity);
 }
 
+std::error_code CLogReader::OpenArchive(EArchiveKind kind, const CReadWindow& window) {
+    auto archive = std::make_unique<CArchiveLog>();
+    SArchiveStart start;
+    if (std::error_code error = archive->Open(*m_pFile, kind)) {
+        return error;
+    }
+    if (std::error_code error = FindArchiveStart(*archive, window, start)) {
+        return error;
+    }
+    m_pArchive = std::move(archive);
+    m_nEntry = start.m_nEntry;
+    m_nPosition = start.m_nOffset;
+    m_source.StartProgress(start.m_nSize);
+    return {};
+}
+
+std::error_code CLogReader::ReadArchive() {
+    while (m_nEntry < m_pArchive->EntryCount() && !m_source.Cancelled()) {
+        if (!m_pEntryBytes) {
+            if (std::error_code error = m_pArchive->OpenEntry(m_nEntry, m_pEntryBytes)) {
+                return error;
+            }
+        }
+        std::uint64_t bytesRead = 0;
+        const std::error_code error =
+            m_source.ReadAvailable(*m_pEntryBytes, m_nFile, m_nPosition, bytesRead);
+        m_nPosition += bytesRead;
+        if (error || m_source.Cancelled()) {
+            return error;
+        }
+        // This log of the archive is over (at its end or at a Ctrl-Z); the
+        // next one is the next file of the scan.
+        m_pEntryBytes.reset();
+        if (++m_nEntry < m_pArchive->EntryCount()) {
+            m_source.EndOfFile();
+            ++m_nFile;
+            m_nPosition = 0;
+        }
+    }
+    return {};
+}
+
 std::error_code CLogReader::ReadNew() {
+    if (m_pArchive) {
+        return ReadArchive();
+    }
     if (std::error_code error = StartOverIfCut()) {
         return error;
     }
@@ -26,6 +84,9 @@ std::error_code CLogReader::ReadNew() {
 }
 
 std::error_code CLogReader::ReadToEnd() {
+    if (m_pArchive) {
+        return ReadArchive();
+    }
     std::uint64_t bytesRead = 0;
     const std::error_code error =
         m_source.ReadAvailable(*m_pBytes, m_nFile, m_nPosition, bytesRead);
@@ -92,6 +153,9 @@ std::error_code CLogReader::Replace(std::unique_ptr<CLogFile> file, const SFileI
 }
 
 void CLogReader::Attach(std::unique_ptr<CLogFile> file) {
+    m_pEntryBytes.reset();
+    m_pArchive.reset();
+    m_nEntry = 0;
     m_pBytes.reset();
     m_pFile = std::move(file);
     m_pBytes = std::make_unique<CByteReader>(*m_pFile, m_readAhead);
