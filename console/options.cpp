@@ -428,6 +428,8 @@ std::string UsageText() {
                        "\n"
                        "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
                        "/random roll set ranked highest first, and every \"looted\" message.\n"
+                       "A LOGFILE that is a gzip file, or a zip of one or more logs, is read as\n"
+                       "the logs inside, in the zip's order, whatever its name.\n"
                        "\n"
                        "options:\n";
     const std::string indent(kHelpColumn, ' ');
