@@ -1,47 +1,23 @@
 #include "log_reader.h"
 
-#include "archive_window.h"
-#include "read_window.h"
+#include "opened_log.h"
 
 std::error_code CLogReader::Open(const SScanRequest& request) {
     m_logPath = request.m_logPath;
-    auto file = std::make_unique<CLogFile>();
-    if (std::error_code error = file->Open(m_logPath)) {
+    SOpenedLog opened;
+    if (std::error_code error = OpenLogAt(m_logPath, request.m_readWindow, opened)) {
         return error;
     }
-    const EArchiveKind kind = ArchiveKindOf(*file);
-    SReadSpan span;
-    if (kind == EArchiveKind::kNone) {
-        if (std::error_code error = FindReadSpan(*file, request.m_readWindow, span)) {
-            return error;
-        }
-    }
-    Attach(std::move(file));
-    if (kind != EArchiveKind::kNone) {
-        if (std::error_code error = OpenArchive(kind, request.m_readWindow)) {
-            return error;
-        }
+    m_source.StartProgress(opened.WindowSize());
+    Attach(std::move(opened.m_pFile));
+    if (opened.m_pArchive) {
+        m_pArchive = std::move(opened.m_pArchive);
+        m_nEntry = opened.m_archiveStart.m_nEntry;
+        m_nPosition = opened.m_archiveStart.m_nOffset;
     } else {
-        m_nPosition = span.m_nOffset;
-        m_source.StartProgress(span.m_nSize);
+        m_nPosition = opened.m_span.m_nOffset;
     }
     return m_pFile->Identity(m_identity);
-}
-
-std::error_code CLogReader::OpenArchive(EArchiveKind kind, const CReadWindow& window) {
-    auto archive = std::make_unique<CArchiveLog>();
-    SArchiveStart start;
-    if (std::error_code error = archive->Open(*m_pFile, kind)) {
-        return error;
-    }
-    if (std::error_code error = FindArchiveStart(*archive, window, start)) {
-        return error;
-    }
-    m_pArchive = std::move(archive);
-    m_nEntry = start.m_nEntry;
-    m_nPosition = start.m_nOffset;
-    m_source.StartProgress(start.m_nSize);
-    return {};
 }
 
 std::error_code CLogReader::ReadArchive() {

@@ -41,7 +41,6 @@ public:
 
 private:
     std::error_code ReadToEnd();
-    std::error_code OpenArchive(EArchiveKind kind, const CReadWindow& window);
     // Reads the archive's logs from where reading stands to the last one's end.
     std::error_code ReadArchive();
     std::error_code StartOverIfCut();
