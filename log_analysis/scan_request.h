@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The longest pause that the front ends offer for closing roll sets, and the
 // longest timer.
@@ -77,6 +78,10 @@ using CReadWindow = std::variant<SWholeLog, SLastMegabytes, SSinceTime>;
 
 struct SScanRequest {
     std::filesystem::path m_logPath;
+    // Logs read with m_logPath as one night, merged by time stamp
+    // (reading/night_merge.h), each at the read window; with m_bFollow, the
+    // newest of them all is followed after.
+    std::vector<std::filesystem::path> m_moreLogs;
     CReadWindow m_readWindow;
     bool m_bFollow = false; // after the end, go on with what the game appends
     // With m_bFollow: move to another log of the folder once it is being

@@ -41,6 +41,10 @@ public:
     std::error_code ReadAvailable(CByteSource& reader, std::uint32_t nFile, std::uint64_t offset,
                                   std::uint64_t& bytesRead);
 
+    // A line of length bytes went by without being handed on: it counts
+    // towards the progress figure all the same.
+    void PassOverLine(std::uint64_t length) { m_progress.CountPassedOver(length); }
+
     // The file is over: its unfinished last line, if any, counts as a line,
     // and the next bytes read begin a new file.
     void EndOfFile();

@@ -20,6 +20,23 @@ std::error_code CLogReader::Open(const SScanRequest& request) {
     return m_pFile->Identity(m_identity);
 }
 
+std::error_code CLogReader::OpenAtEnd(const std::filesystem::path& logPath,
+                                      std::uint32_t nFilesRead) {
+    m_logPath = logPath;
+    auto file = std::make_unique<CLogFile>();
+    std::uint64_t length = 0;
+    if (std::error_code error = file->Open(m_logPath)) {
+        return error;
+    }
+    if (std::error_code error = file->Length(length)) {
+        return error;
+    }
+    Attach(std::move(file));
+    m_nFile = nFilesRead;
+    m_nPosition = length;
+    return m_pFile->Identity(m_identity);
+}
+
 std::error_code CLogReader::ReadArchive() {
     while (m_nEntry < m_pArchive->EntryCount() && !m_source.Cancelled()) {
         if (!m_pEntryBytes) {

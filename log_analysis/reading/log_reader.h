@@ -27,6 +27,10 @@ public:
     // progress figure counts towards.
     std::error_code Open(const SScanRequest& request);
 
+    // Goes on with the log at logPath from its end, as a file of the scan
+    // after nFilesRead others: a follow after a merged night.
+    std::error_code OpenAtEnd(const std::filesystem::path& logPath, std::uint32_t nFilesRead);
+
     // Reads what is new to the end of the log as it is now, handing its
     // complete lines on. Returns early once cancelled.
     std::error_code ReadNew();
