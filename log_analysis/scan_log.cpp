@@ -96,6 +96,9 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
         error = merge->Open(NightLogs(request), request.m_readWindow);
     }
     if (error) {
+        if (merge) {
+            sink.OnReadErrorLog(merge->ErrorLog());
+        }
         sink.OnReadError(error);
         return night.TakeAwardBook();
     }
@@ -106,9 +109,17 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
         newer.emplace(request.m_logPath);
     }
     error = merge ? merge->Read() : log.ReadNew();
-    if (merge && request.m_bFollow && !error && !source.Cancelled()) {
+    if (merge && error) {
+        sink.OnReadErrorLog(merge->ErrorLog());
+    } else if (merge && request.m_bFollow && !source.Cancelled()) {
         // The merged night is read: from here on, the newest of its logs grows.
-        error = log.OpenAtEnd(NewestLog(NightLogs(request)), 1);
+        const std::filesystem::path newest = NewestLog(NightLogs(request));
+        error = log.OpenAtEnd(newest, 1);
+        if (error) {
+            sink.OnReadErrorLog(newest);
+        } else {
+            sink.OnLogSwitched(newest);
+        }
     }
     if (request.m_bFollow && !error && !source.Cancelled()) {
         source.StopProgress();

@@ -26,10 +26,12 @@ private:
 
 std::error_code CNightMerge::Open(const std::vector<std::filesystem::path>& logs,
                                   const CReadWindow& window) {
+    m_paths = logs;
     m_logs = std::vector<SLog>(logs.size());
     std::uint64_t windows = 0;
     for (std::size_t i = 0; i < logs.size(); ++i) {
         if (std::error_code error = m_logs[i].m_lines.Open(logs[i], window)) {
+            m_nErrorLog = i;
             return error;
         }
         m_logs[i].m_strCharacter = CharacterOfLog(logs[i]);
@@ -101,6 +103,7 @@ std::error_code CNightMerge::Advance(std::size_t log) {
     }
     if (std::error_code error = from.m_lines.Next(from.m_bHasLine, from.m_line)) {
         from.m_bHasLine = false;
+        m_nErrorLog = log;
         return error;
     }
     if (from.m_bHasLine) {
@@ -133,6 +136,7 @@ std::error_code CNightMerge::Flush() {
     if (m_run.empty()) {
         return {};
     }
+    m_nErrorLog = m_nRunLog;
     CRunBytes bytes(m_run, m_nServed);
     std::uint64_t bytesRead = 0;
     const std::error_code error = m_source.ReadAvailable(bytes, 0, m_nServed, bytesRead);

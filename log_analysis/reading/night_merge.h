@@ -30,6 +30,9 @@ public:
     // Reads the logs to their ends, or until cancelled.
     std::error_code Read();
 
+    // The log that the last error came from.
+    const std::filesystem::path& ErrorLog() const { return m_paths[m_nErrorLog]; }
+
 private:
     struct SLog {
         CLogLines m_lines;
@@ -48,7 +51,9 @@ private:
 
     CLineSource& m_source;
     const CLineKey& m_key;
+    std::vector<std::filesystem::path> m_paths;
     std::vector<SLog> m_logs;
+    std::size_t m_nErrorLog = 0;
     // The run of bytes of one log that goes to the line source next.
     std::size_t m_nRunLog = 0;
     std::string_view m_run;
