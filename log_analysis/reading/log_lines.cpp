@@ -1,6 +1,7 @@
 #include "log_lines.h"
 
 #include "byte_reader.h"
+#include "time_stamp.h"
 
 #include <cstring>
 
@@ -52,6 +53,36 @@ bool CLogLines::WillRefill() {
     return m_pLineFeed == nullptr;
 }
 
+bool CLogLines::LinesAtHand(std::string_view& lines, std::optional<std::int64_t>& lastStamp) {
+    if (m_bCarryHanded || m_bFileOver) {
+        return false;
+    }
+    if (!m_bBlockEndSought) {
+        m_bBlockEndSought = true;
+        const std::size_t lastLineFeed = m_block.rfind('\n');
+        m_pBlockLinesEnd = nullptr;
+        if (lastLineFeed != std::string_view::npos) {
+            m_pBlockLinesEnd = m_block.data() + lastLineFeed + 1;
+            const std::size_t before =
+                lastLineFeed == 0 ? std::string_view::npos : m_block.rfind('\n', lastLineFeed - 1);
+            const std::size_t lastStart = before == std::string_view::npos ? 0 : before + 1;
+            m_blockLastStamp = LineStampSeconds(m_block.substr(lastStart));
+        }
+    }
+    if (m_pBlockLinesEnd == nullptr || m_pBlockLinesEnd <= m_block.data()) {
+        return false;
+    }
+    lines = std::string_view(m_block.data(),
+                             static_cast<std::size_t>(m_pBlockLinesEnd - m_block.data()));
+    lastStamp = m_blockLastStamp;
+    return true;
+}
+
+void CLogLines::TakeAtHand(std::size_t size) {
+    m_block.remove_prefix(size);
+    m_bLineFeedSought = false;
+}
+
 void CLogLines::SeekLineFeed() {
     if (!m_bLineFeedSought) {
         m_pLineFeed = static_cast<const char*>(std::memchr(m_block.data(), '\n', m_block.size()));
@@ -69,12 +100,14 @@ std::error_code CLogLines::Refill() {
     m_bFileEnds = bytes.empty() || ctrlZ != std::string_view::npos;
     m_block = bytes.substr(0, ctrlZ);
     m_bLineFeedSought = false;
+    m_bBlockEndSought = false;
     return {};
 }
 
 std::error_code CLogLines::NextFile() {
     m_block = {};
     m_bLineFeedSought = false;
+    m_bBlockEndSought = false;
     m_bFileEnds = false;
     m_pBytes.reset();
     if (!m_opened.m_pArchive || ++m_nEntry >= m_opened.m_pArchive->EntryCount()) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,6 +34,14 @@ public:
     // is valid.
     bool WillRefill();
 
+    // The whole lines in the bytes at hand right after the line handed out
+    // last, which they run on from, and the stamp of the last of them (or of
+    // none); false when there are none (or that line was put together from
+    // blocks).
+    bool LinesAtHand(std::string_view& lines, std::optional<std::int64_t>& lastStamp);
+    // The first size bytes of those lines are taken as they stand.
+    void TakeAtHand(std::size_t size);
+
 private:
     // The next bytes of the log into m_block; empty at the end of a file.
     std::error_code Refill();
@@ -47,7 +56,12 @@ private:
     std::string_view m_block;          // the block's bytes not yet handed out
     const char* m_pLineFeed = nullptr; // the first LF in m_block, once looked for
     bool m_bLineFeedSought = false;
-    bool m_bFileEnds = false;    // m_block ends at the file's Ctrl-Z
+    bool m_bFileEnds = false; // m_block ends at the file's Ctrl-Z
+    // Where the last whole line of the block at hand ends, and its stamp, once
+    // looked for: the same for every line of the block.
+    const char* m_pBlockLinesEnd = nullptr;
+    std::optional<std::int64_t> m_blockLastStamp;
+    bool m_bBlockEndSought = false;
     std::string m_carry;         // a line that runs over from one block into the next
     bool m_bCarryHanded = false; // the last line handed out is m_carry
     bool m_bFileOver = false;    // that line was its file's last

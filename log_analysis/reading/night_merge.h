@@ -5,7 +5,10 @@
 // stamp before it in its log. The merged lines reach the line source as the
 // runs of bytes they are in their logs, so that its rules, its handler and
 // the progress figure (over all the logs' read windows) work as for one log;
-// their places follow the merged order.
+// their places follow the merged order. Where one log's lines come before
+// every other log's next line, they go on as the runs they are, a block at a
+// time, as long as the last line of the block does (logs whose clock goes
+// forward, as the game's does).
 #pragma once
 
 #include "line_key.h"
@@ -16,7 +19,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 class CNightMerge {
@@ -38,12 +40,27 @@ private:
         CLogLines m_lines;
         std::string m_strCharacter;
         bool m_bHasLine = false;
-        SLogLine m_line;             // the log's next line, when it has one
-        std::int64_t m_nSeconds = 0; // its stamp, or the one before it
+        SLogLine m_line;                  // the log's next line, when it has one
+        std::int64_t m_nSeconds = 0;      // its stamp, or the one before it
+        std::int64_t m_nGivenSeconds = 0; // of the last line it gave
+        std::string m_strStampText;       // the stamp of m_nSeconds as its line wrote it
+    };
+    // A key given in the second being merged, and by how many lines of each log.
+    struct SGivenKey {
+        std::string m_strKey;
+        std::vector<std::uint32_t> m_counts;
     };
 
+    // The log whose line comes next: the first by stamp, of one second the
+    // first log's; none once all have ended.
+    std::size_t NextLog() const;
     // Moves log on to its next line.
     std::error_code Advance(std::size_t log);
+    // Whether another log gave or may yet give a line of nSeconds.
+    bool SecondShared(std::size_t log, std::int64_t nSeconds) const;
+    // The log's line goes on, with the whole lines after it that come before
+    // every other log's next line.
+    std::error_code Give(std::size_t log);
     // Whether the line of log at nSeconds was already given by another log.
     bool GivenBefore(std::size_t log, std::int64_t nSeconds);
     // Hands the run of bytes gathered so far to the line source.
@@ -58,8 +75,10 @@ private:
     std::size_t m_nRunLog = 0;
     std::string_view m_run;
     std::uint64_t m_nServed = 0; // bytes handed on so far: the merged lines' places
-    // The keys of the second being merged: how many lines of each log had each.
+    // The keys given in the second being merged, where another log shares it:
+    // the first m_nKeys of m_keys (kept, with their memory, for the next).
     std::int64_t m_nKeySecond = 0;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> m_keys;
+    std::vector<SGivenKey> m_keys;
+    std::size_t m_nKeys = 0;
     std::string m_strKey;
 };
