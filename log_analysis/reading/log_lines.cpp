@@ -85,7 +85,11 @@ void CLogLines::TakeAtHand(std::size_t size) {
 
 void CLogLines::SeekLineFeed() {
     if (!m_bLineFeedSought) {
-        m_pLineFeed = static_cast<const char*>(std::memchr(m_block.data(), '\n', m_block.size()));
+        // memchr must not see the null of an empty view.
+        m_pLineFeed =
+            m_block.empty()
+                ? nullptr
+                : static_cast<const char*>(std::memchr(m_block.data(), '\n', m_block.size()));
         m_bLineFeedSought = true;
     }
 }
