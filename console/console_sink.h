@@ -45,12 +45,15 @@ public:
     void OnAward(const SAward& award) override;
     // One line on stderr names the log followed from now on.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
+    // Of several logs, the one the read error names.
+    void OnReadErrorLog(const std::filesystem::path& logPath) override { m_logPath = logPath; }
     void WaitForLogChange() override;
 
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
     const std::error_code& ReadError() const { return m_readError; }
-    // The log read last: the request's, or the one the follow moved to.
+    // The log read last: the request's, the one the follow moved to, or of
+    // several logs, the one a read error came from.
     const std::filesystem::path& LogPath() const { return m_logPath; }
 
 private:

@@ -409,11 +409,12 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
     } else if (draft.m_lastMegabytes) {
         request.m_readWindow = *draft.m_lastMegabytes;
     }
-    if (logPaths.size() != 1) {
-        error = logPaths.empty() ? "no log file given" : "give only one log file";
+    if (logPaths.empty()) {
+        error = "no log file given";
         return false;
     }
     request.m_logPath = logPaths.front();
+    request.m_moreLogs.assign(logPaths.begin() + 1, logPaths.end());
     return true;
 }
 
@@ -453,11 +454,14 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
 }
 
 std::string UsageText() {
-    std::string text = "usage: brindle-scan [options] LOGFILE\n"
+    std::string text = "usage: brindle-scan [options] LOGFILE...\n"
                        "       brindle-scan --follow [options] DIR\n"
                        "\n"
                        "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
                        "/random roll set ranked highest first, and every \"looted\" message.\n"
+                       "A LOGFILE that is a gzip file, or a zip of one or more logs, is read as\n"
+                       "the logs inside, in the zip's order, whatever its name. Several\n"
+                       "LOGFILEs are read as one night, merged by time stamp, each line once.\n"
                        "\n"
                        "options:\n";
     const std::string indent(kHelpColumn, ' ');

@@ -38,7 +38,8 @@ public:
     // A follow has read its read window: from here on the log only grows.
     virtual void OnCaughtUp() {}
     // Following the newest log, reading moved to logPath, from its end; the
-    // roll set open until then has been reported.
+    // roll set open until then has been reported. Following a night read
+    // from several logs, the follow goes on with logPath, the newest of them.
     virtual void OnLogSwitched(const std::filesystem::path& /*logPath*/) {}
     // A roll set has closed: its ranked blocks, as data.
     virtual void OnRollSet(const SRollSetReport& report) = 0;
@@ -65,6 +66,9 @@ public:
     // The log cannot be opened or read; the reading ends and what was read so
     // far has been reported.
     virtual void OnReadError(const std::error_code& error) = 0;
+    // Reading several logs as one night: the read error that follows is of
+    // the log at logPath.
+    virtual void OnReadErrorLog(const std::filesystem::path& /*logPath*/) {}
     // A follow between two looks at the log: returns when the log may have
     // changed, and after a short while in any case.
     virtual void WaitForLogChange();
@@ -81,7 +85,8 @@ struct SAwardBookDeleter {
 };
 using CAwardBookPtr = std::unique_ptr<CAwardBook, SAwardBookDeleter>;
 
-// Runs one scan of request.m_logPath on the calling thread: opens the log at
+// Runs one scan of request.m_logPath (with request.m_moreLogs, of the night
+// they make together) on the calling thread: opens the log at
 // its read window, reports every roll set and loot message to sink, and, with
 // request.m_bFollow, goes on with what the game appends (and with
 // request.m_bFollowNewest, with another log once the game writes that). Ends

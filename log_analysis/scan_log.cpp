@@ -6,11 +6,14 @@
 #include "reading/line_source.h"
 #include "reading/log_reader.h"
 #include "reading/newer_log_watch.h"
+#include "reading/night_merge.h"
+#include "recognition/own_line_key.h"
 #include "recognition/recognizer.h"
 
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 void CScanSink::WaitForLogChange() {
     // Without a way to be told of changes, look again this often.
@@ -38,6 +41,30 @@ std::error_code FollowNewerLog(CNewerLogWatch& watch, CLogReader& log, CNight& n
     return {};
 }
 
+// The logs of a night given as several: the request's log, then the others.
+std::vector<std::filesystem::path> NightLogs(const SScanRequest& request) {
+    std::vector<std::filesystem::path> logs{request.m_logPath};
+    logs.insert(logs.end(), request.m_moreLogs.begin(), request.m_moreLogs.end());
+    return logs;
+}
+
+// The log written last, which a follow of the night goes on with; of logs
+// written at the same moment, the one given last.
+std::filesystem::path NewestLog(const std::vector<std::filesystem::path>& logs) {
+    std::filesystem::path newest = logs.front();
+    std::filesystem::file_time_type newestTime = std::filesystem::file_time_type::min();
+    for (const std::filesystem::path& path : logs) {
+        std::error_code error;
+        const std::filesystem::file_time_type written =
+            std::filesystem::last_write_time(path, error);
+        if (!error && written >= newestTime) {
+            newest = path;
+            newestTime = written;
+        }
+    }
+    return newest;
+}
+
 // The parts of one scan, each handing on to the next: the reader's lines go
 // to recognition, whose events make the night.
 class CScan {
@@ -59,7 +86,19 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
     CLogReader& log = scan.m_log;
     CLineSource& source = scan.m_source;
     CNight& night = scan.m_night;
-    if (std::error_code error = log.Open(request)) {
+    std::optional<CNightMerge> merge;
+    const COwnLineKey key;
+    std::error_code error;
+    if (request.m_moreLogs.empty()) {
+        error = log.Open(request);
+    } else {
+        merge.emplace(source, key);
+        error = merge->Open(NightLogs(request), request.m_readWindow);
+    }
+    if (error) {
+        if (merge) {
+            sink.OnReadErrorLog(merge->ErrorLog());
+        }
         sink.OnReadError(error);
         return night.TakeAwardBook();
     }
@@ -69,7 +108,19 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
     if (request.m_bFollow && request.m_bFollowNewest) {
         newer.emplace(request.m_logPath);
     }
-    std::error_code error = log.ReadNew();
+    error = merge ? merge->Read() : log.ReadNew();
+    if (merge && error) {
+        sink.OnReadErrorLog(merge->ErrorLog());
+    } else if (merge && request.m_bFollow && !source.Cancelled()) {
+        // The merged night is read: from here on, the newest of its logs grows.
+        const std::filesystem::path newest = NewestLog(NightLogs(request));
+        error = log.OpenAtEnd(newest, 1);
+        if (error) {
+            sink.OnReadErrorLog(newest);
+        } else {
+            sink.OnLogSwitched(newest);
+        }
+    }
     if (request.m_bFollow && !error && !source.Cancelled()) {
         source.StopProgress();
         sink.OnCaughtUp();

@@ -88,6 +88,10 @@ using CRaidCharacters = std::vector<SPlayerCharacters>;
 
 struct SScanRequest {
     std::filesystem::path m_logPath;
+    // Logs read with m_logPath as one night, merged by time stamp
+    // (reading/night_merge.h), each at the read window; with m_bFollow, the
+    // newest of them all is followed after.
+    std::vector<std::filesystem::path> m_moreLogs;
     CReadWindow m_readWindow;
     bool m_bFollow = false; // after the end, go on with what the game appends
     // With m_bFollow: move to another log of the folder once it is being

@@ -30,14 +30,14 @@ declare -A brindle_tool_package=(
 # release files (scripts/package, scripts/release); all runs every test
 # (scripts/test) and takes the screenshots (scripts/screenshot).
 brindle_native_tools=(g++ cmake ctest cpack ninja python3 gzip)
-brindle_native_libraries=(googletest libbenchmark-dev)
+brindle_native_libraries=(googletest libbenchmark-dev zlib1g-dev)
 brindle_release_tools=(
   x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix i686-w64-mingw32-gcc-posix
   i686-w64-mingw32-g++-posix x86_64-w64-mingw32-windres i686-w64-mingw32-windres
   x86_64-w64-mingw32-strip x86_64-w64-mingw32-nm x86_64-w64-mingw32-objdump
   i686-w64-mingw32-nm i686-w64-mingw32-objdump strip nm objdump
   zip unzip file dpkg-deb dpkg-shlibdeps groff zcat)
-brindle_release_libraries=()
+brindle_release_libraries=(libz-mingw-w64-dev)
 brindle_all_tools=(clang++ /usr/lib/wine/wine64 /usr/lib/wine/wineserver64 xvfb-run xauth
   xwininfo import)
 brindle_all_libraries=(libclang-rt-14-dev wine)

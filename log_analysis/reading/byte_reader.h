@@ -7,6 +7,8 @@
 // StopReadingAhead, and with the reader.
 #pragma once
 
+#include "byte_source.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,7 +20,7 @@ class CReadAhead;
 // When to read ahead: as the reader sees fit, or always or never (for tests).
 enum class EReadAhead { kWhenItPays, kAlways, kNever };
 
-class CByteReader {
+class CByteReader final : public CByteSource {
 public:
     explicit CByteReader(const CLogFile& file, EReadAhead readAhead = EReadAhead::kWhenItPays);
     ~CByteReader();
@@ -27,10 +29,10 @@ public:
 
     // The bytes of the file from offset on, a block of them at most; empty at
     // the end of the file as it is now. They stay valid until the next call.
-    std::error_code BytesAt(std::uint64_t offset, std::string_view& bytes);
+    std::error_code BytesAt(std::uint64_t offset, std::string_view& bytes) override;
 
     // The caller reads no more for a while (a follow between two looks).
-    void StopReadingAhead();
+    void StopReadingAhead() override;
 
 private:
     // Whether a thread should read on from offset, after a full block.

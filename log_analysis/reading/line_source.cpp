@@ -1,12 +1,12 @@
 #include "line_source.h"
 
-#include "byte_reader.h"
+#include "byte_source.h"
 #include "next_line.h"
 
 CLineSource::CLineSource(CScanSink& sink, CLineHandler& handler, const CCancelFlag& bCancel)
     : m_handler(handler), m_bCancel(bCancel), m_progress(sink) {}
 
-std::error_code CLineSource::ReadAvailable(CByteReader& reader, std::uint32_t nFile,
+std::error_code CLineSource::ReadAvailable(CByteSource& reader, std::uint32_t nFile,
                                            std::uint64_t offset, std::uint64_t& bytesRead) {
     bytesRead = 0;
     while (!Cancelled()) {

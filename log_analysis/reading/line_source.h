@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <system_error>
 
-class CByteReader;
+class CByteSource;
 
 class CLineSource {
 public:
@@ -38,8 +38,12 @@ public:
     // the file, so reading goes on at offset + bytesRead. Fails on a read
     // error, or when a line no longer fits in memory: that line is dropped.
     // nFile: which of the scan's files the reader reads (SLinePlace).
-    std::error_code ReadAvailable(CByteReader& reader, std::uint32_t nFile, std::uint64_t offset,
+    std::error_code ReadAvailable(CByteSource& reader, std::uint32_t nFile, std::uint64_t offset,
                                   std::uint64_t& bytesRead);
+
+    // A line of length bytes went by without being handed on: it counts
+    // towards the progress figure all the same.
+    void PassOverLine(std::uint64_t length) { m_progress.CountPassedOver(length); }
 
     // The file is over: its unfinished last line, if any, counts as a line,
     // and the next bytes read begin a new file.

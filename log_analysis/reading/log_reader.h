@@ -3,9 +3,12 @@
 // has appended since. A log cut shorter than what was read, or a path that now
 // names another file (the game started a new log), is read anew from its
 // start; the parse state carries on across it. Following the newest log, it
-// moves to another log from where that log stood (MoveTo).
+// moves to another log from where that log stood (MoveTo). An archive
+// (archive_log.h) is read the same way, each log inside it one file of the
+// scan after another; it never grows, so a follow only waits after it.
 #pragma once
 
+#include "archive_log.h"
 #include "byte_reader.h"
 #include "line_source.h"
 #include "log_file.h"
@@ -24,6 +27,10 @@ public:
     // progress figure counts towards.
     std::error_code Open(const SScanRequest& request);
 
+    // Goes on with the log at logPath from its end, as a file of the scan
+    // after nFilesRead others: a follow after a merged night.
+    std::error_code OpenAtEnd(const std::filesystem::path& logPath, std::uint32_t nFilesRead);
+
     // Reads what is new to the end of the log as it is now, handing its
     // complete lines on. Returns early once cancelled.
     std::error_code ReadNew();
@@ -38,6 +45,8 @@ public:
 
 private:
     std::error_code ReadToEnd();
+    // Reads the archive's logs from where reading stands to the last one's end.
+    std::error_code ReadArchive();
     std::error_code StartOverIfCut();
     // Reads the rest of the old log and moves to the new one.
     std::error_code SwitchIfReplaced();
@@ -55,4 +64,8 @@ private:
     std::uint32_t m_nFile = 0;             // which of the scan's files m_pFile is (SLinePlace)
     SFileIdentity m_identity;
     std::uint64_t m_nPosition = 0; // where the next read starts: the one truth of it
+    // When m_pFile is an archive: its logs, the one read now and its bytes.
+    std::unique_ptr<CArchiveLog> m_pArchive;
+    std::size_t m_nEntry = 0;
+    std::unique_ptr<CArchiveEntryBytes> m_pEntryBytes; // reads m_pFile; goes before it
 };

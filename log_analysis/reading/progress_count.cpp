@@ -40,6 +40,19 @@ void CProgressCount::CountLine(std::uint64_t length) {
     }
 }
 
+void CProgressCount::CountPassedOver(std::uint64_t length) {
+    if (!m_bOn) {
+        return;
+    }
+    m_nConsumed += length + 2;
+    m_nConsumedAtRunEnd = m_nConsumed;
+    const std::int32_t percent = Percent(m_nConsumed);
+    if (percent > m_nLastPercent) {
+        m_nLastPercent = percent;
+        m_sink.OnProgress(percent);
+    }
+}
+
 std::int32_t CProgressCount::Percent(std::uint64_t consumed) const {
     if (m_nWindow == 0) {
         return 0;

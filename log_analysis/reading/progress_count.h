@@ -29,6 +29,9 @@ public:
     bool CountsEachLine(const char* begin, const char* end);
     // One line of length bytes, without its line end, of the run begun.
     void CountLine(std::uint64_t length);
+    // Outside a run: a line of length bytes that is read but not handed on
+    // (a line that another log of a merged night already gave).
+    void CountPassedOver(std::uint64_t length);
 
     // Truncated percentage of the window that consumed bytes make, saturated
     // at INT32_MAX; a read window of 0 never makes progress.

@@ -24,11 +24,7 @@ SReadSpan ReadSpan(std::uint64_t fileLength, const CReadWindow& window, std::uin
     return {tail, fileLength - tail};
 }
 
-std::error_code OpenReadWindow(CLogFile& file, const std::filesystem::path& path,
-                               const CReadWindow& window, SReadSpan& span) {
-    if (std::error_code error = file.Open(path)) {
-        return error;
-    }
+std::error_code FindReadSpan(const CLogFile& file, const CReadWindow& window, SReadSpan& span) {
     std::uint64_t length = 0;
     if (std::error_code error = file.Length(length)) {
         return error;

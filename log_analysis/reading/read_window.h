@@ -22,7 +22,5 @@ CReadWindow ReadWindowOfInputs(std::int32_t readAll, std::uint32_t readSize);
 // where a window from a time starts (see since_search.h).
 SReadSpan ReadSpan(std::uint64_t fileLength, const CReadWindow& window, std::uint64_t sinceStart);
 
-// Opens the log at path and finds the span that window covers in it: a tail,
-// or from the window's time to the end.
-std::error_code OpenReadWindow(CLogFile& file, const std::filesystem::path& path,
-                               const CReadWindow& window, SReadSpan& span);
+// Finds the span that window covers in the open log file.
+std::error_code FindReadSpan(const CLogFile& file, const CReadWindow& window, SReadSpan& span);

@@ -56,7 +56,6 @@ TEST(BrindleScan, LastReadsOnlyTheTail) {
 TEST(BrindleScan, UsageErrorsExitTwoWithTheReasonAndAPointerToHelp) {
     const SUsageCase cases[] = {
         {"", "no log file given"},
-        {"a.log b.log", "give only one log file"},
         {"--pane", "--pane needs 'random' or 'looted'"},
         {"--pane both a.log", "--pane needs 'random' or 'looted'"},
         {"--last a.log", "--last needs a whole number"},

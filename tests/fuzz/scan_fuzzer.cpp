@@ -2,6 +2,7 @@
 // through the real scan worker on its own thread with a recording owner,
 // without the awards and with them. The invariants of scan_invariants.h must
 // hold for every input.
+#include "archive_oracle.h"
 #include "fuzz_case.h"
 #include "recording_sink.h"
 #include "scan_invariants.h"
@@ -118,7 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // awards, which must leave the panes' scan as it was.
     SScanRun plain;
     RunScan(plain, fuzzCase, log, false);
-    CheckScan(plain.m_sink, fuzzCase, ReadRegion(fuzzCase), plain.m_outcome);
+    if (!IsArchiveInput(fuzzCase)) {
+        CheckScan(plain.m_sink, fuzzCase, ReadRegion(fuzzCase), plain.m_outcome);
+    } else if (const auto inflated = InflatedGzip(std::string(fuzzCase.m_content) +
+                                                  std::string(fuzzCase.m_nRunAfter, '\0'))) {
+        const SFuzzCase read = InflatedCase(fuzzCase, *inflated);
+        CheckScan(plain.m_sink, read, ReadRegion(read), plain.m_outcome);
+    } else {
+        CheckUncheckedArchiveScan(plain.m_sink);
+    }
     SScanRun awarded;
     RunScan(awarded, fuzzCase, log, true);
     CheckAwards(awarded.m_sink, plain.m_sink);

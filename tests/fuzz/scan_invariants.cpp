@@ -320,6 +320,19 @@ void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::strin
     }
 }
 
+void CheckUncheckedArchiveScan(const CRecordingSink& sink) {
+    const Calls& calls = sink.m_calls;
+    Require(Count(calls, "error") <= 1, "more than one read error");
+    Require(!calls.empty() && (calls.front() == "clear" || calls == Calls{"error"}),
+            "neither the panes cleared first nor the open refused");
+    Require(Count(calls, "clear") <= 1, "the panes were cleared again");
+    const std::vector<std::int32_t>& positions = sink.m_progress;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        Require(positions[i] > 0 && (i == 0 || positions[i] > positions[i - 1]),
+                "progress positions do not grow strictly");
+    }
+}
+
 void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain) {
     Require(plain.m_nAwardReports == 0 && !plain.m_pAwardBook, "awards made unasked");
     Require(awarded.m_calls == plain.m_calls, "the awards changed what the scan reported");

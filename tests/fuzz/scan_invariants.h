@@ -19,6 +19,11 @@ struct SScanOutcome {
 void CheckScan(const CRecordingSink& sink, const SFuzzCase& fuzzCase, std::string_view region,
                const SScanOutcome& outcome);
 
+// An archive that the fuzz target does not read itself (a zip, damage): the
+// scan opens it or says why not, reports at most one read error, clears the
+// panes at most once and first, and its progress grows strictly.
+void CheckUncheckedArchiveScan(const CRecordingSink& sink);
+
 // The same input scanned with the request's awards: the same calls as the
 // plain scan, award ids 1 to n without a gap, one award per range of each
 // closed set in the order the sets closed, its winners the top rollers of

@@ -52,7 +52,8 @@ void CRecordingSink::Append(EPane pane, const std::string& strLine) {
     }
 }
 
-void CRecordingSink::OnReadError(const std::error_code&) {
+void CRecordingSink::OnReadError(const std::error_code& error) {
+    m_readError = error;
     m_calls.push_back("error");
 }
 

@@ -28,6 +28,7 @@ public:
     std::string m_strRollPane; // the panes' text, each line with CR LF
     std::string m_strLootPane;
     std::vector<std::int32_t> m_progress; // positions sent during the scan
+    std::error_code m_readError;          // the last read error reported
     std::vector<SRollSetReport> m_rollSets;
     std::vector<SLootRecord> m_loot;
     // With m_request.m_bAwards: each award's last report, by id, and the

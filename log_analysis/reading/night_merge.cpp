@@ -1,0 +1,197 @@
+#include "night_merge.h"
+
+#include "log_character.h"
+#include "time_stamp.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+// One run of merged bytes for the line source, at the offset it was given.
+class CRunBytes final : public CByteSource {
+public:
+    CRunBytes(std::string_view run, std::uint64_t offset) : m_run(run), m_nOffset(offset) {}
+
+    std::error_code BytesAt(std::uint64_t offset, std::string_view& bytes) override {
+        bytes = offset == m_nOffset ? m_run : std::string_view{};
+        return {};
+    }
+
+private:
+    std::string_view m_run;
+    std::uint64_t m_nOffset;
+};
+
+} // namespace
+
+std::error_code CNightMerge::Open(const std::vector<std::filesystem::path>& logs,
+                                  const CReadWindow& window) {
+    m_paths = logs;
+    m_logs = std::vector<SLog>(logs.size());
+    std::uint64_t windows = 0;
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        if (std::error_code error = m_logs[i].m_lines.Open(logs[i], window)) {
+            m_nErrorLog = i;
+            return error;
+        }
+        m_logs[i].m_strCharacter = CharacterOfLog(logs[i]);
+        m_logs[i].m_nSeconds = std::numeric_limits<std::int64_t>::min();
+        m_logs[i].m_nGivenSeconds = std::numeric_limits<std::int64_t>::min();
+        windows += m_logs[i].m_lines.WindowSize();
+    }
+    m_source.StartProgress(windows);
+    return {};
+}
+
+std::error_code CNightMerge::Read() {
+    for (std::size_t i = 0; i < m_logs.size(); ++i) {
+        if (std::error_code error = Advance(i)) {
+            return error;
+        }
+    }
+    for (std::size_t next = NextLog(); next < m_logs.size() && !m_source.Cancelled();
+         next = NextLog()) {
+        SLog& log = m_logs[next];
+        if (SecondShared(next, log.m_nSeconds) && GivenBefore(next, log.m_nSeconds)) {
+            if (std::error_code error = Flush()) {
+                return error;
+            }
+            m_source.PassOverLine(log.m_line.m_text.size());
+        } else if (std::error_code error = Give(next)) {
+            return error;
+        }
+        if (std::error_code error = Advance(next)) {
+            return error;
+        }
+    }
+    return Flush();
+}
+
+std::size_t CNightMerge::NextLog() const {
+    std::size_t next = m_logs.size();
+    for (std::size_t i = 0; i < m_logs.size(); ++i) {
+        if (m_logs[i].m_bHasLine &&
+            (next == m_logs.size() || m_logs[i].m_nSeconds < m_logs[next].m_nSeconds)) {
+            next = i;
+        }
+    }
+    return next;
+}
+
+bool CNightMerge::SecondShared(std::size_t log, std::int64_t nSeconds) const {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        if (other != log && (m_logs[other].m_nGivenSeconds == nSeconds ||
+                             (m_logs[other].m_bHasLine && m_logs[other].m_nSeconds == nSeconds))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::error_code CNightMerge::Give(std::size_t log) {
+    SLog& from = m_logs[log];
+    const SLogLine& line = from.m_line;
+    if (!m_run.empty() && (m_nRunLog != log || m_run.data() + m_run.size() != line.m_raw.data())) {
+        if (std::error_code error = Flush()) {
+            return error;
+        }
+    }
+    m_nRunLog = log;
+    m_run = m_run.empty() ? line.m_raw
+                          : std::string_view(m_run.data(), m_run.size() + line.m_raw.size());
+    from.m_nGivenSeconds = from.m_nSeconds;
+    // A last line without LF ends its file: it counts as a line now, before
+    // any other log's bytes could run on from it.
+    if (line.m_raw.empty() || line.m_raw.back() != '\n') {
+        if (std::error_code error = Flush()) {
+            return error;
+        }
+        m_source.EndOfFile();
+        return {};
+    }
+    std::string_view lines;
+    std::optional<std::int64_t> last;
+    if (!from.m_lines.LinesAtHand(lines, last) || !last) {
+        return {};
+    }
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        if (other != log && m_logs[other].m_bHasLine && m_logs[other].m_nSeconds <= *last) {
+            return {};
+        }
+    }
+    m_run = std::string_view(m_run.data(), m_run.size() + lines.size());
+    from.m_lines.TakeAtHand(lines.size());
+    from.m_nSeconds = *last;
+    from.m_nGivenSeconds = *last;
+    return {};
+}
+
+std::error_code CNightMerge::Advance(std::size_t log) {
+    SLog& from = m_logs[log];
+    // The run may lie in the bytes that the log's next read replaces.
+    if (!m_run.empty() && m_nRunLog == log && from.m_lines.WillRefill()) {
+        if (std::error_code error = Flush()) {
+            return error;
+        }
+    }
+    if (std::error_code error = from.m_lines.Next(from.m_bHasLine, from.m_line)) {
+        from.m_bHasLine = false;
+        m_nErrorLog = log;
+        return error;
+    }
+    if (!from.m_bHasLine) {
+        return {};
+    }
+    // Lines of one second follow one another: the same stamp's bytes need no
+    // reading again.
+    const std::string_view stampText = from.m_line.m_text.substr(0, kTimeStampLength);
+    if (stampText != from.m_strStampText) {
+        if (const auto seconds = LineStampSeconds(from.m_line.m_text)) {
+            from.m_nSeconds = *seconds;
+            from.m_strStampText.assign(stampText);
+        }
+    }
+    return {};
+}
+
+bool CNightMerge::GivenBefore(std::size_t log, std::int64_t nSeconds) {
+    if (nSeconds != m_nKeySecond) {
+        m_nKeys = 0;
+        m_nKeySecond = nSeconds;
+    }
+    m_key.KeyOf(m_logs[log].m_line.m_text, m_logs[log].m_strCharacter, m_strKey);
+    SGivenKey* given = nullptr;
+    for (std::size_t k = 0; k < m_nKeys && given == nullptr; ++k) {
+        given = m_keys[k].m_strKey == m_strKey ? &m_keys[k] : nullptr;
+    }
+    if (given == nullptr) {
+        if (m_nKeys == m_keys.size()) {
+            m_keys.emplace_back();
+        }
+        given = &m_keys[m_nKeys++];
+        given->m_strKey = m_strKey;
+        given->m_counts.assign(m_logs.size(), 0);
+    }
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        if (other != log && given->m_counts[other] > 0) {
+            --given->m_counts[other];
+            return true;
+        }
+    }
+    ++given->m_counts[log];
+    return false;
+}
+
+std::error_code CNightMerge::Flush() {
+    if (m_run.empty()) {
+        return {};
+    }
+    m_nErrorLog = m_nRunLog;
+    CRunBytes bytes(m_run, m_nServed);
+    std::uint64_t bytesRead = 0;
+    const std::error_code error = m_source.ReadAvailable(bytes, 0, m_nServed, bytesRead);
+    m_nServed += m_run.size();
+    m_run = {};
+    return error;
+}

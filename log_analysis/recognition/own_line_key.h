@@ -1,0 +1,11 @@
+// The key of a line for the merge of several logs (reading/line_key.h): the
+// line as it stands, but for the log's own loot line, "--You have looted
+// ...", which another character's log writes "--Name has looted ...".
+#pragma once
+
+#include "reading/line_key.h"
+
+class COwnLineKey final : public CLineKey {
+public:
+    void KeyOf(std::string_view line, std::string_view character, std::string& key) const override;
+};

@@ -1,0 +1,137 @@
+// Several logs read as one night through the real scan: each table row's logs
+// must read as the one log that holds the night, merged by time stamp, each
+// line once.
+#include "archive_maker.h"
+#include "evening_log.h"
+#include "recording_sink.h"
+#include "scan_fixture.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::size_t kCut = kEvening.find("[Mon Feb 16 21:30:00");
+const std::string kFirstPart = kEvening.substr(0, kCut);
+const std::string kSecondPart = kEvening.substr(kCut);
+
+std::string Line(const std::string& time, const std::string& text) {
+    return "[Mon Feb 16 " + time + " 2009] " + text + "\r\n";
+}
+
+std::string Roll(const std::string& time, const std::string& roller, int value) {
+    return Line(time, "**A Magic Die is rolled by " + roller + ".") +
+           Line(time,
+                "**It could have been any number from 1 to 100, but this time it turned up a " +
+                    std::to_string(value) + ".");
+}
+
+// Zudada's log and Riviro's of one raid: each saw a roll the other did not,
+// both saw Kallix's, and Zudada's loot is "You" in his own log.
+const std::string kZudadasLog = Line("22:00:00", "Zudada tells the raid, 'roll for Cap'") +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:07", "Zudada", 77) +
+                                Line("22:00:30", "--You have looted a Cap.--") +
+                                Line("22:00:40", "---------------------------");
+const std::string kRivirosLog = Line("22:00:00", "Zudada tells the raid, 'roll for Cap'") +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 12) +
+                                Line("22:00:30", "--Zudada has looted a Cap.--") +
+                                Line("22:00:40", "---------------------------");
+const std::string kRaidNight = Line("22:00:00", "Zudada tells the raid, 'roll for Cap'") +
+                               Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 12) +
+                               Roll("22:00:07", "Zudada", 77) +
+                               Line("22:00:30", "--You have looted a Cap.--") +
+                               Line("22:00:40", "---------------------------");
+
+struct SLogFile {
+    std::string m_strName;
+    std::string m_strContent;
+};
+
+struct SNightCase {
+    const char* m_szName;
+    std::vector<SLogFile> m_logs;
+    std::string m_strNight; // the one log that the logs make
+    bool m_bSameProgress;   // each line read once: the figure runs as for the night
+};
+
+TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
+    const std::vector<SNightCase> cases = {
+        {"a night split at a rotation",
+         {{"eqlog_Zudada_test.txt", kFirstPart}, {"eqlog_Zudada_test_1.txt", kSecondPart}},
+         kEvening,
+         true},
+        {"the parts given the other way round",
+         {{"eqlog_Zudada_test.txt", kSecondPart}, {"eqlog_Zudada_test_1.txt", kFirstPart}},
+         kEvening,
+         true},
+        {"a part that ends without its line end",
+         {{"eqlog_Zudada_test.txt", kFirstPart.substr(0, kFirstPart.size() - 2)},
+          {"eqlog_Zudada_test_1.txt", kSecondPart}},
+         kEvening,
+         false}, // the window is two bytes shorter
+        {"a part archived and the live part",
+         {{"eqlog_Zudada_test_1.txt.gz", GzipOf({kFirstPart})},
+          {"eqlog_Zudada_test.txt", kSecondPart}},
+         kEvening,
+         true},
+        {"a log given twice",
+         {{"eqlog_Zudada_test.txt", kEvening}, {"eqlog_Zudada_copy.txt", kEvening}},
+         kEvening,
+         false},
+        {"two characters' logs of one raid",
+         {{"eqlog_Zudada_test.txt", kZudadasLog}, {"eqlog_Riviro_test.txt", kRivirosLog}},
+         kRaidNight,
+         false},
+        {"lines of one second in the logs' order",
+         {{"a.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:00", "--B has looted a Cap.--")},
+          {"b.txt", Line("20:59:59", "--D has looted a Gem.--") +
+                        Line("21:00:00", "--C has looted a Hat.--")}},
+         Line("20:59:59", "--D has looted a Gem.--") +
+             Line("21:00:00", "--A has looted a Ring.--") +
+             Line("21:00:00", "--B has looted a Cap.--") +
+             Line("21:00:00", "--C has looted a Hat.--"),
+         false},
+    };
+    for (const SNightCase& c : cases) {
+        SCOPED_TRACE(c.m_szName);
+        const CTempFolder folder;
+        CRecordingSink sink;
+        for (const SLogFile& log : c.m_logs) {
+            const std::filesystem::path path = folder.File(log.m_strName, 1h, log.m_strContent);
+            if (sink.m_request.m_logPath.empty()) {
+                sink.m_request.m_logPath = path;
+            } else {
+                sink.m_request.m_moreLogs.push_back(path);
+            }
+        }
+        sink.Scan();
+        const auto night = ScanContent(c.m_strNight);
+        ASSERT_FALSE(night->m_strLootPane.empty());
+        EXPECT_EQ(sink.m_strRollPane, night->m_strRollPane);
+        EXPECT_EQ(sink.m_strLootPane, night->m_strLootPane);
+        if (c.m_bSameProgress) {
+            EXPECT_EQ(sink.m_calls, night->m_calls);
+        }
+        ASSERT_FALSE(sink.m_progress.empty());
+        EXPECT_EQ(sink.m_progress.back(), 100);
+    }
+}
+
+TEST(NightMerge, ALogThatCannotBeOpenedIsAReadErrorBeforeAnyPane) {
+    const CTempFolder folder;
+    CRecordingSink sink;
+    sink.m_request.m_logPath = folder.File("eqlog_Zudada_test.txt", 1h, kEvening);
+    sink.m_request.m_moreLogs = {folder.Path() / "eqlog_Gone_test.txt"};
+    sink.Scan();
+    EXPECT_EQ(sink.m_calls, std::vector<std::string>{"error"});
+    EXPECT_EQ(sink.m_readError, std::errc::no_such_file_or_directory);
+}
+
+} // namespace

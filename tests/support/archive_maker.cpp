@@ -1,0 +1,95 @@
+#include "archive_maker.h"
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int kGzipWindowBits = 15 + 16;
+constexpr int kRawWindowBits = -15;
+
+std::string Deflated(std::string_view text, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+void Put16(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xff);
+    out += static_cast<char>((value >> 8) & 0xff);
+}
+
+void Put32(std::string& out, std::uint32_t value) {
+    Put16(out, value & 0xffff);
+    Put16(out, value >> 16);
+}
+
+std::uint32_t CrcOf(std::string_view text) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+}
+
+// The fields that the local header and the directory entry share.
+void PutCommon(std::string& out, const SZipMember& member, std::uint32_t compressedSize) {
+    Put16(out, 20); // version needed
+    Put16(out, 0);  // flags
+    Put16(out, member.m_bStored ? 0 : 8);
+    Put32(out, 0); // time and date
+    Put32(out, member.m_claimedCrc.value_or(CrcOf(member.m_strText)));
+    Put32(out, compressedSize);
+    Put32(out, member.m_claimedSize.value_or(static_cast<std::uint32_t>(member.m_strText.size())));
+    Put16(out, static_cast<std::uint32_t>(member.m_strName.size()));
+    Put16(out, 0); // extra length
+}
+
+} // namespace
+
+std::string GzipOf(const std::vector<std::string_view>& members) {
+    std::string out;
+    for (const std::string_view member : members) {
+        out += Deflated(member, kGzipWindowBits);
+    }
+    return out;
+}
+
+std::string ZipOf(const std::vector<SZipMember>& members) {
+    std::string out;
+    std::string directory;
+    for (const SZipMember& member : members) {
+        const std::string data =
+            member.m_bStored ? member.m_strText : Deflated(member.m_strText, kRawWindowBits);
+        const auto localAt = static_cast<std::uint32_t>(out.size());
+        Put32(out, 0x04034b50);
+        PutCommon(out, member, static_cast<std::uint32_t>(data.size()));
+        out += member.m_strName;
+        out += data;
+
+        Put32(directory, 0x02014b50);
+        Put16(directory, 20); // version made by
+        PutCommon(directory, member, static_cast<std::uint32_t>(data.size()));
+        Put16(directory, 0); // comment length
+        Put16(directory, 0); // disk
+        Put16(directory, 0); // internal attributes
+        Put32(directory, 0); // external attributes
+        Put32(directory, localAt);
+        directory += member.m_strName;
+    }
+    const auto directoryAt = static_cast<std::uint32_t>(out.size());
+    out += directory;
+    Put32(out, 0x06054b50);
+    Put16(out, 0); // this disk
+    Put16(out, 0); // the directory's disk
+    Put16(out, static_cast<std::uint32_t>(members.size()));
+    Put16(out, static_cast<std::uint32_t>(members.size()));
+    Put32(out, static_cast<std::uint32_t>(directory.size()));
+    Put32(out, directoryAt);
+    Put16(out, 0); // comment length
+    return out;
+}
