@@ -30,6 +30,20 @@ std::vector<std::string> Awards(const std::string& night) {
     return awards;
 }
 
+// " NAME ROLL [LOW-HIGH] WHY" for each roll that does not count.
+std::string NotCountedText(const SAward& award, bool bWithRange) {
+    std::string text;
+    for (const SNotCounted& roll : award.m_notCounted) {
+        text.append(" ").append(roll.m_strName).append(" ").append(std::to_string(roll.m_nRoll));
+        if (bWithRange) {
+            text.append(" ").append(std::to_string(roll.m_nLow)).append("-");
+            text.append(std::to_string(roll.m_nHigh));
+        }
+        text.append(" ").append(NotCountedName(roll.m_why));
+    }
+    return text;
+}
+
 TEST(AwardRules, EachRuleOfTheCallGivesTheRaidsAwards) {
     const std::string tie = NightLine("10:00", "Morwen tells the raid,  'Mithril Greaves 321'") +
                             OneLineRoll("10:05", "Quillan", 321, 290) +
@@ -115,12 +129,7 @@ TEST(AwardRules, TiersLowestWinsAndCopiesAsRaidsCallThem) {
                 }
             }
             text.append(" /");
-            for (const SNotCounted& roll : award.m_notCounted) {
-                text.append(" ").append(roll.m_strName).append(" ");
-                text.append(std::to_string(roll.m_nRoll)).append(" ");
-                text.append(NotCountedName(roll.m_why));
-            }
-            awards.push_back(text);
+            awards.push_back(text + NotCountedText(award, false));
         }
         EXPECT_EQ(awards, c.m_awards) << c.m_name;
     }
@@ -225,14 +234,7 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
         std::vector<std::string> awards;
         for (const SAward& award : scanned->Awards()) {
             std::string text = award.m_strItem + " " + award.m_winners.front() + ":";
-            for (const SNotCounted& roll : award.m_notCounted) {
-                text.append(" ").append(roll.m_strName).append(" ");
-                text.append(std::to_string(roll.m_nRoll)).append(" ");
-                text.append(std::to_string(roll.m_nLow)).append("-");
-                text.append(std::to_string(roll.m_nHigh)).append(" ");
-                text.append(NotCountedName(roll.m_why));
-            }
-            awards.push_back(text);
+            awards.push_back(text + NotCountedText(award, true));
         }
         EXPECT_EQ(awards, c.m_awards) << c.m_name;
     }
