@@ -47,10 +47,12 @@ TEST(BrindleScanAwards, EachFormatWritesTheNightsAwards) {
          "          tie\n"},
         {"--current-forms --awards --csv",
          "\xEF\xBB\xBFid,set,item,named_by,low,high,winners,roll,runner_up,runner_up_roll,status,"
-         "looted_by\r\n"
+         "looted_by,looted_for,confirmed,night,wins_tonight,copy,copies,lowest_wins,settled_by,"
+         "tier,declared,flags,not_counted\r\n"
          "1,[Fri Mar 20 21:10:05 2026],Cloak of Flames,call,0,333,Elyssa,301,Tashen,214,looted,"
-         "Elyssa\r\n"
-         "2,[Fri Mar 20 21:12:05 2026],,,0,321,\"Quillan, Morwen\",290,,,tie,\r\n"},
+         "Elyssa,,true,1,1,1,1,false,,,,,\r\n"
+         "2,[Fri Mar 20 21:12:05 2026],,,0,321,\"Quillan, Morwen\",290,,,tie,,,true,1,0,1,1,false,"
+         ",,,,\r\n"},
         // Made as its set closes (not looted yet), then again once the item
         // is handed out.
         {"--current-forms --awards --json",

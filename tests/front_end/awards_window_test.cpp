@@ -443,9 +443,10 @@ TEST_F(AwardsWindowTest, SaveAsWritesTheAwardsAsCsv) {
     EXPECT_EQ(strFile.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(strFile.substr(3, strFile.find("\r\n") - 3),
               "id,set,item,named_by,low,high,winners,roll,runner_up,runner_up_roll,status,"
-              "looted_by");
+              "looted_by,looted_for,confirmed,night,wins_tonight,copy,copies,lowest_wins,"
+              "settled_by,tier,declared,flags,not_counted");
     EXPECT_NE(strFile.find("\r\n2,[Fri Mar 20 21:01:40 2026],Mithril Greaves,call,0,321,\"Quillan, "
-                           "Morwen\",290,,,tie,\r\n"),
+                           "Morwen\",290,,,tie,,,true,1,0,1,1,false,,,,,\r\n"),
               std::string::npos)
         << strFile;
     std::size_t nRows = 0;

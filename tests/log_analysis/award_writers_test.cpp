@@ -94,13 +94,17 @@ TEST(AwardWriters, TabCopyHasAHeaderRow) {
 
 TEST(AwardWriters, CsvQuotesAndMapsTheNamesBytes) {
     EXPECT_EQ(AwardCsvHead(), "\xEF\xBB\xBFid,set,item,named_by,low,high,winners,roll,runner_up,"
-                              "runner_up_roll,status,looted_by\r\n");
-    EXPECT_EQ(AwardCsvRow(Looted()), "1,[Fri Mar 20 21:10:05 2026],Cloak of Flames,call,0,333,"
-                                     "Elyssa,301,Tashen,214,looted,Elyssa\r\n");
+                              "runner_up_roll,status,looted_by,looted_for,confirmed,night,"
+                              "wins_tonight,copy,copies,lowest_wins,settled_by,tier,declared,flags,"
+                              "not_counted\r\n");
+    EXPECT_EQ(AwardCsvRow(Looted()),
+              "1,[Fri Mar 20 21:10:05 2026],Cloak of Flames,call,0,333,"
+              "Elyssa,301,Tashen,214,looted,Elyssa,,true,1,0,1,1,false,,,,,\r\n");
     EXPECT_EQ(AwardCsvRow(Tie()), "2,[Fri Mar 20 21:12:00 2026],Mithril Greaves,call,0,321,"
-                                  "\"Morwen, Quillan\",290,,,tie,\r\n");
+                                  "\"Morwen, Quillan\",290,,,tie,,,true,1,0,1,1,false,,,,,\r\n");
     EXPECT_EQ(AwardCsvRow(Unnamed()),
-              "3,[Fri Mar 20 21:20:00 2026],,,1,100,Z\xC3\xABlda,88,,,unnamed,\r\n");
+              "3,[Fri Mar 20 21:20:00 "
+              "2026],,,1,100,Z\xC3\xABlda,88,,,unnamed,,,true,1,0,1,1,false,,,,,\r\n");
 }
 
 TEST(AwardWriters, RaidChatShortensTheItemNeverTheResult) {
