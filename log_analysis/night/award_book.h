@@ -6,7 +6,10 @@
 // A night ends at a gap of kNightGapSeconds between stamps: from then on no
 // hand-out settles an award of the nights before, so the book keeps the
 // hand-outs of the night being read only, and finds an award for a hand-out
-// through an index of the night's awards still open by item.
+// through an index of the night's awards still open by item. Its members
+// are split by what they read: award_book.cpp (sets and awards),
+// award_book_calls.cpp (chat), award_book_hand_outs.cpp (hand-outs),
+// award_book_rules.cpp (which rolls count).
 #pragma once
 
 #include "log_analysis.h"
@@ -48,13 +51,13 @@ public:
     // winner's characters is his.
     void SetRaidCharacters(CRaidCharacters characters) { m_characters = std::move(characters); }
 
+    // Whether a line may say who won the set that closed last: until the
+    // next set's first roll.
+    bool AwaitsWinnersWord() const { return !m_declarable.empty(); }
     // A chat line whose message may call the next set, or name the winner
     // of the set that closed last (a raid, guild, say or out of character
     // line before the next set's first roll that names one of its rollers or
     // the taker of its item).
-    // Whether a line may say who won the set that closed last: until the
-    // next set's first roll.
-    bool AwaitsWinnersWord() const { return !m_declarable.empty(); }
     std::vector<SAward> OnAwardChat(std::string_view line, const SChatForAwards& chat,
                                     const SLinePlace& place);
     // A roll joined an open set: where the set's rolls lie bounds the calls
