@@ -28,10 +28,10 @@ constexpr std::array<SAnchor, 9> kAwardsAnchors = {
     kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
-// The columns' widths in dialog units, in the order of EAwardColumn; the
-// roll's number sits right, as numbers do.
-constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {84, 96, 34, 60, 24,
-                                                                     54, 50, 46, 104};
+// The columns' widths in dialog units, in the order of EAwardColumn, the
+// list's width together; the roll's number sits right, as numbers do.
+constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {88, 86, 34, 58, 24,
+                                                                     50, 48, 42, 96};
 
 // Where the option that reads the lines left out is found, as the menu names
 // it.

@@ -31,6 +31,7 @@ using CRow = std::vector<std::wstring>;
 
 constexpr int kColumnCount = 9;
 constexpr int kItemColumn = 1;
+constexpr int kWinnerColumn = 3;
 constexpr int kRollColumn = 4;
 constexpr int kDeclaredColumn = 7;
 constexpr int kStatusColumn = 8;
@@ -436,7 +437,7 @@ TEST_F(AwardsWindowTest, AClassicReadOfTodaysServersLogSaysAboveTheListWhatItLef
     EXPECT_EQ(PlaceOf(List()).top, PlaceOf(LeftOutLine()).top);
     ASSERT_EQ(Rows(List()).size(), 1U);
     EXPECT_EQ(Cell(List(), 0, kItemColumn), L"Cloak of Flames");
-    EXPECT_EQ(Cell(List(), 0, 3), L"Elyssa");
+    EXPECT_EQ(Cell(List(), 0, kWinnerColumn), L"Elyssa");
 }
 
 TEST_F(AwardsWindowTest, AFollowSaysWhatItLeftOutAsItGrowsAndTheWindowKeepsIt) {
@@ -665,6 +666,25 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     // A correction made for this scan still reaches it.
     CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
     EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
+}
+
+// The window is wider than the main one: centred over it at the screen's
+// edge, it would open partly off the screen.
+TEST_F(AwardsWindowTest, OpenedOverTheMainWindowAtTheScreensEdgeItIsWhollyOnTheWorkArea) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    SetWindowPos(m_window.Window(), nullptr, work.left, work.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT main{};
+    GetWindowRect(m_window.Window(), &main);
+    ASSERT_NE(OpenAwards(), nullptr);
+    RECT awards{};
+    GetWindowRect(m_hAwards, &awards);
+    ASSERT_GT(awards.right - awards.left, main.right - main.left);
+    EXPECT_EQ(awards.left, work.left);
+    EXPECT_GE(awards.top, work.top);
+    EXPECT_LE(awards.right, work.right);
+    EXPECT_LE(awards.bottom, work.bottom);
 }
 
 TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {
