@@ -28,10 +28,11 @@ constexpr std::array<SAnchor, 9> kAwardsAnchors = {
     kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
-// The columns' widths in dialog units, in the order of EAwardColumn, the
-// list's width together; the roll's number sits right, as numbers do.
+// The columns' widths in dialog units, in the order of EAwardColumn, within
+// the list's width but for its frame; the roll's number sits right, as
+// numbers do.
 constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {88, 86, 34, 58, 24,
-                                                                     50, 48, 42, 96};
+                                                                     50, 48, 42, 90};
 
 // Where the option that reads the lines left out is found, as the menu names
 // it.
