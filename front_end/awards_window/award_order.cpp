@@ -9,19 +9,6 @@
 
 namespace {
 
-enum EAwardColumn : std::size_t {
-    kTime,
-    kItem,
-    kRange,
-    kWinner,
-    kRoll,
-    kRunnerUp,
-    kLootedBy,
-    kStatus,
-};
-static_assert(kStatus + 1 == kAwardColumnCount, "one case per column of AwardCells");
-static_assert(kTime == kAwardTimeColumn, "kAwardTimeColumn names the Time column");
-
 std::weak_ordering CompareWithoutCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -38,20 +25,22 @@ std::int64_t RunnerUpRoll(const SAward& award) {
 
 std::weak_ordering CompareBy(const SAward& a, const SAward& b, std::size_t nColumn) {
     switch (nColumn) {
-    case kItem:
+    case kAwardItem:
         return CompareWithoutCase(a.m_strItem, b.m_strItem);
-    case kRange:
+    case kAwardRange:
         return std::tie(a.m_nHigh, a.m_nLow) <=> std::tie(b.m_nHigh, b.m_nLow);
-    case kWinner:
+    case kAwardWinner:
         return CompareWithoutCase(JoinedWinners(a), JoinedWinners(b));
-    case kRoll:
+    case kAwardRoll:
         return a.m_nRoll <=> b.m_nRoll;
-    case kRunnerUp:
+    case kAwardRunnerUp:
         return RunnerUpRoll(a) <=> RunnerUpRoll(b);
-    case kLootedBy:
+    case kAwardLootedBy:
         return CompareWithoutCase(a.m_strLootedBy, b.m_strLootedBy);
-    case kStatus:
-        return CompareWithoutCase(AwardStatusName(a.m_status), AwardStatusName(b.m_status));
+    case kAwardDeclared:
+        return CompareWithoutCase(a.m_strDeclared, b.m_strDeclared);
+    case kAwardStatus:
+        return a.m_status <=> b.m_status;
     default: // the time: the sets' order of closing
         return std::weak_ordering::equivalent;
     }

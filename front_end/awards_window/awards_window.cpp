@@ -1,39 +1,49 @@
 #include "awards_window/awards_window.h"
 
+#include "awards_window/award_columns.h"
 #include "awards_window/award_order.h"
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
 #include "win/window_centre.h"
-#include "writers/award_cells.h"
+#include "writers/left_out_text.h"
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// One per control of IDD_AWARDS, in template order: the list takes the
-// growth, the buttons keep to the bottom left but Close to the bottom right,
-// the note runs along the bottom.
+// One per control of IDD_AWARDS, in template order: the line of what was left
+// out runs along the top, the list takes the growth, the buttons keep to the
+// bottom left but Close to the bottom right, the note runs along the bottom.
+constexpr SAnchor kAcrossTop{0, 0, 100, 0};
 constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 8> kAwardsAnchors = {
-    kFill,       kBottomLeft, kBottomLeft,  kBottomLeft,
+constexpr std::array<SAnchor, 9> kAwardsAnchors = {
+    kAcrossTop,  kFill,       kBottomLeft,  kBottomLeft,   kBottomLeft,
     kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
-// The columns' widths in dialog units, in the order of AwardHeadings; the
-// roll's number sits right, as numbers do.
-constexpr std::array<int, kAwardColumnCount> kColumnWidths = {88, 90, 34, 64, 24, 54, 50, 58};
-constexpr std::size_t kRollColumn = 4;
+// The columns' widths in dialog units, in the order of EAwardColumn, within
+// the list's width but for its frame; the roll's number sits right, as
+// numbers do.
+constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {88, 86, 34, 58, 24,
+                                                                     50, 48, 42, 90};
 
-// Rows that want a second look: a tie to roll again, an item that went to
-// someone else. Pale, so that the text reads as well as on white.
+// Where the option that reads the lines left out is found, as the menu names
+// it.
+constexpr std::string_view kCurrentFormsMenuPath = "Options > Current Servers' Log Lines";
+
+// Rows that want a second look (EAwardRowMark): a tie to roll again, an item
+// that went to someone else, the raid's word against the roll or the looter.
+// Pale, so that the text reads as well as on white.
 constexpr COLORREF kTieColour = RGB(255, 236, 160);
 constexpr COLORREF kLootedByOtherColour = RGB(255, 204, 204);
+constexpr COLORREF kFlaggedColour = RGB(228, 216, 255);
 
 // How often the list's row count follows a scan's new awards, and the timer
 // that brings the last.
@@ -68,20 +78,21 @@ BOOL CAwardsWindow::OnInitDialog() {
     m_keys.Attach(m_hWnd);
     MakeColumns();
     FillList();
+    ShowLeftOutLine();
     return TRUE;
 }
 
 void CAwardsWindow::MakeColumns() {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     ListView_SetExtendedListViewStyle(hList, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    const auto& headings = AwardHeadings();
-    for (std::size_t i = 0; i < kAwardColumnCount; ++i) {
+    const auto& headings = AwardsWindowHeadings();
+    for (std::size_t i = 0; i < kAwardsWindowColumnCount; ++i) {
         RECT width{0, 0, kColumnWidths[i], 0};
         MapDialogRect(m_hWnd, &width);
         std::wstring strHeading = Windows1252Text(headings[i]);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.fmt = i == kRollColumn ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.fmt = i == kAwardRoll ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.cx = width.right;
         column.pszText = strHeading.data();
         SendMessageW(hList, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -92,10 +103,12 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nScan = nScan;
     m_rows.Clear();
     m_discordMessages.clear();
+    m_strLeftOut.clear();
     if (IsOpen()) {
         ShowRowCount();
         m_countChanges.Reset(m_hWnd); // the scan's first awards show at once
         ShowEmptyNote();
+        ShowLeftOutLine();
     }
 }
 
@@ -128,6 +141,36 @@ void CAwardsWindow::EndScan() {
     }
 }
 
+void CAwardsWindow::ShowLeftOut(const SCurrentFormsLeftOut& leftOut) {
+    m_strLeftOut = Windows1252Text(LeftOutText(leftOut, kCurrentFormsMenuPath));
+    if (IsOpen()) {
+        ShowLeftOutLine();
+    }
+}
+
+void CAwardsWindow::ShowLeftOutLine() {
+    HWND hLine = GetDlgItem(IDC_AWARDS_LEFTOUT);
+    SetWindowTextW(hLine, m_strLeftOut.c_str());
+    ShowWindow(hLine, m_strLeftOut.empty() ? SW_HIDE : SW_SHOWNA);
+    ApplyLayout();
+}
+
+void CAwardsWindow::OnLaidOut() const {
+    HWND hLine = GetDlgItem(IDC_AWARDS_LEFTOUT);
+    if ((GetWindowLongW(hLine, GWL_STYLE) & WS_VISIBLE) != 0) {
+        return; // the anchors' places
+    }
+    RECT line{};
+    RECT list{};
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    GetWindowRect(hLine, &line);
+    GetWindowRect(hList, &list);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&line), 2);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&list), 2);
+    SetWindowPos(hList, nullptr, list.left, line.top, list.right - list.left,
+                 list.bottom - line.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CAwardsWindow::ShowRowCount() {
     m_countChanges.Shown(m_hWnd);
     // The rows past the old end are drawn as they come into view; the others
@@ -146,10 +189,11 @@ void CAwardsWindow::FillList() {
 void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
     if ((item.mask & LVIF_TEXT) == 0 || item.cchTextMax <= 0 || item.iItem < 0 ||
         static_cast<std::size_t>(item.iItem) >= m_rows.Size() || item.iSubItem < 0 ||
-        static_cast<std::size_t>(item.iSubItem) >= kAwardColumnCount) {
+        static_cast<std::size_t>(item.iSubItem) >= kAwardsWindowColumnCount) {
         return;
     }
-    const CAwardCells cells = AwardCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
+    const CAwardsWindowCells cells =
+        AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
     const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
     // The list's own buffer: a cell longer than it is cut, as any list cuts.
     const std::size_t nLength =
@@ -227,13 +271,18 @@ LRESULT CAwardsWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
         if (draw.nmcd.dwItemSpec < m_rows.Size()) {
-            const SAward* pAward = &m_rows.Row(draw.nmcd.dwItemSpec);
-            if (pAward->m_status == EAwardStatus::Tie) {
-                draw.clrTextBk = kTieColour;
-            } else if (pAward->m_status == EAwardStatus::LootedByOther) {
-                draw.clrTextBk = kLootedByOtherColour;
-            } else {
+            switch (AwardRowMark(m_rows.Row(draw.nmcd.dwItemSpec))) {
+            case EAwardRowMark::None:
                 return CDRF_DODEFAULT;
+            case EAwardRowMark::Tie:
+                draw.clrTextBk = kTieColour;
+                break;
+            case EAwardRowMark::LootedByOther:
+                draw.clrTextBk = kLootedByOtherColour;
+                break;
+            case EAwardRowMark::Flagged:
+                draw.clrTextBk = kFlaggedColour;
+                break;
             }
             draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
             return CDRF_NEWFONT;
@@ -349,7 +398,7 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
 
 void CAwardsWindow::OnRescale(UINT nOldDpi, UINT nNewDpi) {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
-    for (int i = 0; i < static_cast<int>(kAwardColumnCount); ++i) {
+    for (int i = 0; i < static_cast<int>(kAwardsWindowColumnCount); ++i) {
         const int nWidth = ListView_GetColumnWidth(hList, i);
         ListView_SetColumnWidth(
             hList, i, MulDiv(nWidth, static_cast<int>(nNewDpi), static_cast<int>(nOldDpi)));

@@ -1,14 +1,17 @@
 // View > Awards: a window of its own beside the main one that lists the awards
 // of the scan (who won each roll set's range, which item it was for, whether
-// the winner took it), sorted by a clicked column, a tie and an item taken by
-// someone else in colour. Its commands copy the chosen rows (or all) for a
-// spreadsheet, the raid chat or Discord, save them as CSV and correct an
-// item's name. Modeless and resizable; its placement is kept.
+// the winner took it, in words: award_columns.h), sorted by a clicked column,
+// a tie, an item taken by someone else and the raid's word against the roll
+// in colour; a line above the list says when the scan left out lines that
+// Current Servers' Log Lines reads. Its commands copy the chosen rows (or
+// all) for a spreadsheet, the raid chat or Discord, save them as CSV and
+// correct an item's name. Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
-// stand. The main window hands it what its scans report (StartScan, Show) and
-// carries its corrections to the scan that made the award (the corrector).
+// stand. The main window hands it what its scans report (StartScan, Show,
+// ShowLeftOut) and carries its corrections to the scan that made the award
+// (the corrector).
 #pragma once
 
 #include "awards_window/award_rows.h"
@@ -47,6 +50,9 @@ public:
     void Show(const std::vector<SAward>& awards);
     // The scan has ended: every row is in the list now.
     void EndScan();
+    // What the scan has left out so far of current servers' lines, said above
+    // the list until the next scan; nothing left out says nothing.
+    void ShowLeftOut(const SCurrentFormsLeftOut& leftOut);
 
 protected:
     BOOL OnInitDialog() override;
@@ -80,6 +86,10 @@ private:
     void ShowNote(const std::wstring& strNote);
     // The note on an empty list, or none.
     void ShowEmptyNote();
+    // The line above the list: shown with m_strLeftOut, hidden without.
+    void ShowLeftOutLine();
+    // While that line is hidden, the list takes its room.
+    void OnLaidOut() const override;
 
     // The window (awards_window.cpp).
     // The columns scale as the controls do.
@@ -100,6 +110,7 @@ private:
     CCorrector m_corrector;
     CAwardRows m_rows;         // the scan's awards in the list's order
     std::uint64_t m_nScan = 0; // whose awards are shown; 0 before any scan
+    std::wstring m_strLeftOut; // the scan's line above the list; empty for none
     std::optional<std::size_t> m_sortColumn;
     bool m_bSortDescending = false;
     // Copy for Discord copies one message a click: the messages being copied

@@ -114,6 +114,8 @@ private:
     // The caption and the path box name the log followed now.
     void OnLogSwitched(const std::wstring& strLogName) override;
     void OnAwards(const std::vector<SAward>& awards) override;
+    // Told in the Awards window, not here: the panes stay as they are.
+    void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) override;
     // The window idle again, then the read error's box if any.
     void OnScanEnded(std::wstring strReadError) override;
     CPaneView& Pane(int nID) { return nID == m_rollPane.Id() ? m_rollPane : m_lootPane; }

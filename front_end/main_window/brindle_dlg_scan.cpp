@@ -69,6 +69,10 @@ void CBrindleDlg::OnAwards(const std::vector<SAward>& awards) {
     m_awards.Show(awards);
 }
 
+void CBrindleDlg::OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) {
+    m_awards.ShowLeftOut(leftOut);
+}
+
 void CBrindleDlg::FlashTaskbarButton() {
     // Until the user brings the window to the front.
     FLASHWINFO flash{sizeof(flash), m_hWnd, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};

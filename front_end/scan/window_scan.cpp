@@ -87,6 +87,14 @@ void CWindowScan::OnWorkerMessage(EWindowScanMessage nMsg, WPARAM wParam, LPARAM
         }
         break;
     }
+    case kMsgCurrentFormsLeftOut: {
+        const std::unique_ptr<SCurrentFormsLeftOut> pLeftOut =
+            TakePayload<SCurrentFormsLeftOut>(lParam);
+        if (!bClosing) {
+            m_events.OnCurrentFormsLeftOut(*pLeftOut);
+        }
+        break;
+    }
     case kMsgScanEnded: {
         m_state.m_bRunning = false;
         std::unique_ptr<SScanEnded> pEnded = TakePayload<SScanEnded>(lParam);

@@ -42,6 +42,9 @@ public:
     virtual void OnLogSwitched(const std::wstring& strLogName) = 0;
     // Awards made or changed, by the scan or by a correction, oldest first.
     virtual void OnAwards(const std::vector<SAward>& awards) = 0;
+    // What the scan of classic lines has left out of current servers' lines
+    // so far.
+    virtual void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) = 0;
     // The scan has ended; strReadError is the message of a scan that could
     // not read its log, else empty.
     virtual void OnScanEnded(std::wstring strReadError) = 0;

@@ -100,6 +100,11 @@ std::vector<SItemCorrection> CWindowScanSink::TakeItemCorrections() {
     return m_shared.m_pCorrections->Take(m_shared.m_nScan);
 }
 
+void CWindowScanSink::OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) {
+    PostWithPayload(m_hWindow, kMsgCurrentFormsLeftOut,
+                    std::make_unique<SCurrentFormsLeftOut>(leftOut));
+}
+
 void CWindowScanSink::OnReadError(const std::error_code& error) {
     PostWithPayload(m_hWindow, kMsgReadFailed,
                     std::make_unique<std::wstring>(ReadErrorText(m_request.m_logPath, error)));

@@ -63,6 +63,8 @@ public:
     // What the window has posted to the mailbox for this scan since the last
     // look.
     std::vector<SItemCorrection> TakeItemCorrections() override;
+    // Posted at once (kMsgCurrentFormsLeftOut): the core says it rarely.
+    void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) override;
     void OnReadError(const std::error_code& error) override;
     // The window hears of the log followed now once the old log's lines are
     // in its panes.

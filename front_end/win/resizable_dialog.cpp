@@ -44,9 +44,14 @@ SIZE CResizableDialog::BaseWindowSize() const {
     return {frame.cx + client.cx, frame.cy + client.cy};
 }
 
+void CResizableDialog::ApplyLayout() const {
+    m_layout.Apply(m_hWnd);
+    OnLaidOut();
+}
+
 void CResizableDialog::OnSize(UINT nType) const {
     if (m_bAttached && IsResizing() && nType != SIZE_MINIMIZED) {
-        m_layout.Apply(m_hWnd);
+        ApplyLayout();
     }
 }
 

@@ -30,10 +30,14 @@ protected:
     // rescaled: for what the layout does not know of (a list's columns).
     virtual void OnRescale(UINT /*nOldDpi*/, UINT /*nNewDpi*/) {}
 
+    // The anchors have just placed the controls: for a place that they
+    // cannot give (a control that takes the room of one hidden now).
+    virtual void OnLaidOut() const {}
+
     // The window's size at the template's client size in its frame now.
     SIZE BaseWindowSize() const;
     // Places the controls for the client size now.
-    void ApplyLayout() const { m_layout.Apply(m_hWnd); }
+    void ApplyLayout() const;
 
 private:
     void OnSize(UINT nType) const;

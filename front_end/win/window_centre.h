@@ -7,5 +7,7 @@
 // The primary screen's work area.
 RECT WorkArea();
 
-// Moves hWnd, keeping its size, so that its centre is the centre of area.
+// Moves hWnd, keeping its size, so that its centre is the centre of area, but
+// within the work area of area's monitor: a window wider than the one it opens
+// over, near the screen's edge, opens wholly on the screen.
 void CentreWindow(HWND hWnd, const RECT& area);

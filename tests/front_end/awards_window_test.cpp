@@ -1,6 +1,7 @@
-// View > Awards in the real window: the list of a scanned night's awards, its
-// sorting, its copies for a spreadsheet, the raid chat and Discord, Save As,
-// an item's correction, a live follow and the window's kept placement.
+// View > Awards in the real window: the list of a scanned night's awards in
+// words, its sorting, its copies for a spreadsheet, the raid chat and
+// Discord, Save As, an item's correction, a live follow, the line on what a
+// classic reading left out, and the window's kept placement.
 #include "dialog_harness.h"
 #include "dpi_layout.h"
 #include "resource.h"
@@ -28,8 +29,12 @@ namespace {
 
 using CRow = std::vector<std::wstring>;
 
-constexpr int kColumnCount = 8;
+constexpr int kColumnCount = 9;
+constexpr int kItemColumn = 1;
+constexpr int kWinnerColumn = 3;
 constexpr int kRollColumn = 4;
+constexpr int kDeclaredColumn = 7;
+constexpr int kStatusColumn = 8;
 
 // "[Fri Mar 20 HH:MM:SS 2026] " for a number of seconds after 21:00:00.
 std::string Stamp(int nSeconds) {
@@ -69,15 +74,32 @@ const std::string kNight =
 
 const std::vector<CRow> kNightRows = {
     {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
-     L"Elyssa", L"looted"},
+     L"Elyssa", L"", L"Looted"},
     {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
-     L"", L"tie"},
+     L"", L"", L"Tie: roll again"},
     {L"Fri Mar 20 21:01:40 2026", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
-     L"Tashen", L"looted_by_other"},
+     L"Tashen", L"", L"Looted by another"},
     {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
-     L"not_looted"},
-    {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"unnamed"},
+     L"", L"Not looted yet"},
+    {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"",
+     L"No item named"},
 };
+
+// Elyssa wins the ember ring over Yuukii; what follows is the case's.
+std::string EmberRing(const std::string& strAfter) {
+    return Line(0, "Vonda tells the raid,  'Ember Ring 250'") + Roll(5, "Elyssa", 250, 190) +
+           Roll(6, "Yuukii", 250, 77) + Who(60) + strAfter;
+}
+
+// A night of current servers' one-line rolls.
+std::string OneLineRoll(int nSeconds, const std::string& strName, int nHigh, int nResult) {
+    return Line(nSeconds, "**A Magic Die is rolled by " + strName +
+                              ". It could have been any number from 0 to " + std::to_string(nHigh) +
+                              ", but this time it turned up a " + std::to_string(nResult) + ".");
+}
+const std::string kTodaysNight = Line(0, "You tell your raid, 'Cloak of Flames 333'") +
+                                 OneLineRoll(10, "Elyssa", 333, 301) +
+                                 OneLineRoll(12, "Tashen", 333, 214) + Who(60);
 
 // Names without digits, which a call would read as numbers: "Aa", "Ab", ...
 std::string TwoLetters(int n) {
@@ -178,6 +200,17 @@ protected:
     }
     HWND List() const { return GetDlgItem(m_hAwards, IDC_AWARDS_LIST); }
     std::wstring Note() const { return ReadText(GetDlgItem(m_hAwards, IDC_AWARDS_NOTE)); }
+    HWND LeftOutLine() const { return GetDlgItem(m_hAwards, IDC_AWARDS_LEFTOUT); }
+    // The line above the list as the user sees it: empty while hidden.
+    std::wstring LeftOut() const {
+        return IsWindowVisible(LeftOutLine()) ? ReadText(LeftOutLine()) : L"";
+    }
+    RECT PlaceOf(HWND hControl) const {
+        RECT rect{};
+        GetWindowRect(hControl, &rect);
+        MapWindowPoints(nullptr, m_hAwards, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
 
     void StartReading(const std::filesystem::path& log) {
         WriteText(m_window.Control(IDC_LOGPATH), log.wstring());
@@ -272,8 +305,9 @@ TEST_F(AwardsWindowTest, ViewAwardsListsTheNightsAwardsWithEveryStatus) {
                      reinterpret_cast<LPARAM>(&item));
         headings.push_back(text);
     }
-    EXPECT_EQ(headings, (std::vector<std::wstring>{L"Time", L"Item", L"Range", L"Winner", L"Roll",
-                                                   L"Runner-up", L"Looted By", L"Status"}));
+    EXPECT_EQ(headings,
+              (std::vector<std::wstring>{L"Time", L"Item", L"Range", L"Winner", L"Roll",
+                                         L"Runner-up", L"Looted By", L"Declared", L"Status"}));
     EXPECT_EQ(Rows(List()), kNightRows);
     EXPECT_EQ(Note(), L"");
 }
@@ -288,21 +322,139 @@ TEST_F(AwardsWindowTest, OpenedAfterAScanTheWindowListsThatScansAwards) {
     EXPECT_EQ(Rows(List()), kNightRows);
     EXPECT_EQ(Note(), L"");
     // Its awards are corrected as those of a scan read with the window open.
-    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
-    EXPECT_TRUE(WaitFor(
-        [&] { return RowWith(7, L"looted_by_other") >= 0 && RowWith(1, L"Rusty Dagger") >= 0; }));
+    CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
+    EXPECT_TRUE(WaitFor([&] {
+        return RowWith(kStatusColumn, L"Looted by another") >= 0 &&
+               RowWith(1, L"Rusty Dagger") >= 0;
+    }));
 }
 
-TEST_F(AwardsWindowTest, ATieAndAnItemLootedByAnotherStandOut) {
+TEST_F(AwardsWindowTest, ATieAnItemLootedByAnotherAndTheRaidsOtherWinnerStandOut) {
     ReadNight(kNight);
-    const COLORREF tie = RowBackground(RowWith(7, L"tie"));
-    const COLORREF other = RowBackground(RowWith(7, L"looted_by_other"));
+    const COLORREF tie = RowBackground(RowWith(kStatusColumn, L"Tie: roll again"));
+    const COLORREF other = RowBackground(RowWith(kStatusColumn, L"Looted by another"));
     EXPECT_NE(tie, CLR_DEFAULT);
     EXPECT_NE(other, CLR_DEFAULT);
     EXPECT_NE(tie, other);
-    for (const wchar_t* pszPlain : {L"looted", L"not_looted", L"unnamed"}) {
-        EXPECT_EQ(RowBackground(RowWith(7, pszPlain)), CLR_DEFAULT) << pszPlain;
+    for (const wchar_t* pszPlain : {L"Looted", L"Not looted yet", L"No item named"}) {
+        EXPECT_EQ(RowBackground(RowWith(kStatusColumn, pszPlain)), CLR_DEFAULT) << pszPlain;
     }
+    m_pLog =
+        std::make_unique<CTempFile>(EmberRing(Line(90, "Vonda tells the raid,  'grats Yuukii'") +
+                                              Roll(120, "Tashen", 100, 5) + Who(180)));
+    ReadTheLog(m_pLog->Path());
+    ASSERT_EQ(Cell(List(), 0, kDeclaredColumn), L"Yuukii");
+    const COLORREF flagged = RowBackground(0);
+    EXPECT_NE(flagged, CLR_DEFAULT);
+    EXPECT_NE(flagged, tie);
+    EXPECT_NE(flagged, other);
+    EXPECT_EQ(RowBackground(1), CLR_DEFAULT) << "the next set's award, which no one declared";
+}
+
+// What the calls, the hand-outs and the raid's word said of each award, read
+// from logs through the real scan: the item, the declared winner, the status.
+TEST_F(AwardsWindowTest, TheItemTheDeclaredWinnerAndTheStatusSayWhatTheNightSaid) {
+    using CShown = std::vector<std::wstring>; // Item, Declared, Status
+    const struct {
+        const char* m_pszName;
+        std::string m_night;
+        std::vector<CShown> m_rows;
+    } cases[] = {
+        {"an emote passing for a need win is all that says it was taken",
+         Line(0, "Morwen tells the raid,  'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301) +
+             Roll(12, "Aldryn", 333, 214) + Who(60) +
+             Line(120,
+                  "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
+         {{L"Cloak of Flames", L"", L"Looted by another (unconfirmed)"}}},
+        {"a raider's call of another item is kept beside the loot master's",
+         Line(0, "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'") +
+             Line(1, "Aldryn tells the raid,  'Rusty Dagger 1000'") + Roll(5, "Elyssa", 1000, 900) +
+             Roll(6, "Aldryn", 1000, 500) + Who(60),
+         {{L"Draconic Lava Chain Feet Ornament (also called: Rusty Dagger by Aldryn)", L"",
+           L"Not looted yet"}}},
+        {"two copies, each taken by its winner",
+         Line(0, "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
+             Roll(5, "Tashen", 222, 214) + Roll(6, "Elyssa", 222, 100) + Roll(7, "Nasti", 222, 50) +
+             Who(60) + Line(70, "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
+             Line(80, "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
+         {{L"Kavruul`s Mystic Pouch (1 of 2)", L"", L"Looted"},
+          {L"Kavruul`s Mystic Pouch (2 of 2)", L"", L"Looted"}}},
+        {"a tie rolled off",
+         Line(0, "Morwen tells the raid,  'Mithril Greaves 321'") + Roll(5, "Quillan", 321, 290) +
+             Roll(6, "Morwen", 321, 290) + Who(60) + Roll(65, "Quillan", 321, 12) +
+             Roll(66, "Morwen", 321, 300) + Who(120) +
+             Line(130, "--Morwen has looted a Mithril Greaves.--"),
+         {{L"Mithril Greaves", L"", L"Looted (re-roll)"}}},
+        {"a roll typed into chat is left out of the award",
+         Roll(5, "Elyssa", 500, 301) + Line(6, "**A Magic Die is rolled by Morwen.") +
+             Line(6, "Morwen tells you, '**It could have been any number from 0 to "
+                     "500, but this time it turned up a 500.'") +
+             Who(60),
+         {{L"", L"", L"No item named - a roll typed into chat was left out"}}},
+        {"the raid declared another winner than the roll's",
+         EmberRing(Line(90, "Vonda tells the raid,  'grats Yuukii'") + Roll(120, "Tashen", 100, 5) +
+                   Who(180)),
+         {{L"Ember Ring", L"Yuukii", L"Not looted yet - the raid declared another winner"},
+          {L"", L"", L"No item named"}}},
+        {"another took the item than the raid named",
+         EmberRing(Line(90, "Vonda tells the raid,  'grats Elyssa'") +
+                   Line(100, "--Yuukii has looted an Ember Ring.--")),
+         {{L"Ember Ring", L"Elyssa",
+           L"Looted by another - the looter is not the declared winner"}}},
+    };
+    ASSERT_NE(OpenAwards(), nullptr);
+    for (const auto& c : cases) {
+        const CTempFile log(c.m_night);
+        ReadTheLog(log.Path());
+        std::vector<CShown> shown;
+        for (const CRow& row : Rows(List())) {
+            shown.push_back({row[kItemColumn], row[kDeclaredColumn], row[kStatusColumn]});
+        }
+        EXPECT_EQ(shown, c.m_rows) << c.m_pszName;
+    }
+}
+
+// A log of today's servers read with every option off: its one-line rolls are
+// left out, and the line above the list names the option that reads them.
+TEST_F(AwardsWindowTest, AClassicReadOfTodaysServersLogSaysAboveTheListWhatItLeftOut) {
+    wchar_t menuText[128] = {};
+    GetMenuStringW(GetMenu(m_window.Window()), ID_OPTIONS_CURRENTFORMS, menuText,
+                   static_cast<int>(std::size(menuText)), MF_BYCOMMAND);
+    const std::wstring strLeftOut = L"This log has 2 rolls of today's servers that are left out: "
+                                    L"Options > " +
+                                    std::wstring(menuText) + L" reads them.";
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_EQ(LeftOut(), L"");
+    EXPECT_EQ(PlaceOf(List()).top, PlaceOf(LeftOutLine()).top) << "the list takes its room";
+    ReadNight(kTodaysNight);
+    EXPECT_EQ(LeftOut(), strLeftOut);
+    EXPECT_GE(PlaceOf(List()).top, PlaceOf(LeftOutLine()).bottom);
+    EXPECT_EQ(LayoutFaults(m_hAwards), std::vector<std::string>{});
+    // Read as today's servers write, nothing is left out: the line goes.
+    SendCommand(m_window.Window(), ID_OPTIONS_CURRENTFORMS);
+    ReadTheLog(m_pLog->Path());
+    EXPECT_EQ(LeftOut(), L"");
+    EXPECT_EQ(PlaceOf(List()).top, PlaceOf(LeftOutLine()).top);
+    ASSERT_EQ(Rows(List()).size(), 1U);
+    EXPECT_EQ(Cell(List(), 0, kItemColumn), L"Cloak of Flames");
+    EXPECT_EQ(Cell(List(), 0, kWinnerColumn), L"Elyssa");
+}
+
+TEST_F(AwardsWindowTest, AFollowSaysWhatItLeftOutAsItGrowsAndTheWindowKeepsIt) {
+    m_pLog = std::make_unique<CTempFile>(kTodaysNight);
+    SendCommand(m_window.Window(), ID_OPTIONS_FOLLOW);
+    ASSERT_NE(OpenAwards(), nullptr);
+    StartReading(m_pLog->Path());
+    EXPECT_TRUE(WaitFor([&] { return LeftOut().find(L"has 2 rolls ") != std::wstring::npos; }));
+    m_pLog->Append(OneLineRoll(100, "Nasti", 100, 50));
+    EXPECT_TRUE(WaitFor([&] { return LeftOut().find(L"has 3 rolls ") != std::wstring::npos; }));
+    EXPECT_TRUE(m_window.ScanRunning());
+    SendCommand(m_window.Window(), IDOK); // Cancel
+    ASSERT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    // Closed and opened again, the window still says it for the scan's awards.
+    SendCommand(m_hAwards, IDCANCEL);
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_NE(LeftOut().find(L"has 3 rolls "), std::wstring::npos);
 }
 
 TEST_F(AwardsWindowTest, AClickedColumnSortsItsNumbersAsNumbersAndASecondClickTurnsIt) {
@@ -459,11 +611,11 @@ TEST_F(AwardsWindowTest, SaveAsWritesTheAwardsAsCsv) {
 
 TEST_F(AwardsWindowTest, ACorrectedItemIsCheckedAgainstTheHandOuts) {
     ReadNight(kNight);
-    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
+    CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
     ASSERT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
     const CRow row = Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))];
     EXPECT_EQ(row[6], L"Morwen");
-    EXPECT_EQ(row[7], L"looted_by_other");
+    EXPECT_EQ(row[kStatusColumn], L"Looted by another");
     // The next scan starts from the log again.
     ReadTheLog(m_pLog->Path());
     EXPECT_EQ(Rows(List()), kNightRows);
@@ -489,23 +641,23 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     m_pLog->Append(Roll(12, "Tashen", 333, 214) + Who(60));
     EXPECT_TRUE(Within250ms([&] { return Rows(List()).size() == 1; }));
     m_pLog->Append(Line(90, "--Elyssa has looted a Cloak of Flames.--"));
-    EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, 7) == L"looted"; }));
+    EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
     // A correction while following reaches the scan at its next look.
     CorrectItem(0, L"Mithril Greaves");
-    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, 7) == L"not_looted"; }));
+    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, kStatusColumn) == L"Not looted yet"; }));
     SendCommand(m_window.Window(), IDOK); // Cancel
     EXPECT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
     // Ended, the follow has handed its awards to the window, which corrects
     // them itself.
     CorrectItem(0, L"Cloak of Flames");
-    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, 7) == L"looted"; }));
+    EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
 }
 
 // The box is modal to the Awards window alone: a Read in the main window may
 // begin another scan meanwhile, whose awards the old correction must not touch.
 TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     ReadNight(kNight);
-    const HWND hBox = OpenCorrectItem(RowWith(7, L"unnamed"));
+    const HWND hBox = OpenCorrectItem(RowWith(kStatusColumn, L"No item named"));
     ASSERT_NE(hBox, nullptr);
     ReadTheLog(m_pLog->Path());
     ASSERT_EQ(Rows(List()), kNightRows);
@@ -513,8 +665,27 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     m_window.WaitForPostedMessages();
     EXPECT_EQ(Rows(List()), kNightRows);
     // A correction made for this scan still reaches it.
-    CorrectItem(RowWith(7, L"unnamed"), L"Rusty Dagger");
+    CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
     EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
+}
+
+// The window is wider than the main one: centred over it at the screen's
+// edge, it would open partly off the screen.
+TEST_F(AwardsWindowTest, OpenedOverTheMainWindowAtTheScreensEdgeItIsWhollyOnTheWorkArea) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    SetWindowPos(m_window.Window(), nullptr, work.left, work.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT main{};
+    GetWindowRect(m_window.Window(), &main);
+    ASSERT_NE(OpenAwards(), nullptr);
+    RECT awards{};
+    GetWindowRect(m_hAwards, &awards);
+    ASSERT_GT(awards.right - awards.left, main.right - main.left);
+    EXPECT_EQ(awards.left, work.left);
+    EXPECT_GE(awards.top, work.top);
+    EXPECT_LE(awards.right, work.right);
+    EXPECT_LE(awards.bottom, work.bottom);
 }
 
 TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {

@@ -1,0 +1,124 @@
+#include "awards_window/award_columns.h"
+
+#include "writers/award_cells.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::array<std::string_view, kAwardsWindowColumnCount> kHeadings = {
+    "Time", "Item", "Range", "Winner", "Roll", "Runner-up", "Looted By", "Declared", "Status"};
+
+// The table's cells that the window shows as they are: every one before its
+// Status, which is the table's last.
+constexpr std::size_t kTableCellsShown = kAwardColumnCount - 1;
+static_assert(kAwardStatus == kTableCellsShown + 1 && kAwardDeclared == kTableCellsShown,
+              "the window's columns are the table's up to Looted By, then Declared and Status");
+
+std::string_view FlagWords(EAwardFlag flag) {
+    switch (flag) {
+    case EAwardFlag::DeclaredNotRollWinner:
+        return "the raid declared another winner";
+    case EAwardFlag::LooterNotDeclared:
+        return "the looter is not the declared winner";
+    }
+    return {};
+}
+
+std::string ItemText(const SAward& award) {
+    std::string text = award.m_strItem;
+    const auto startPart = [&text] {
+        if (!text.empty()) {
+            text += ' ';
+        }
+    };
+    if (award.m_nCopies > 1) {
+        startPart();
+        text.append("(")
+            .append(std::to_string(award.m_nCopy))
+            .append(" of ")
+            .append(std::to_string(award.m_nCopies))
+            .append(")");
+    }
+    for (std::size_t i = 0; i < award.m_otherCalls.size(); ++i) {
+        if (i == 0) {
+            startPart();
+        }
+        const SOtherCall& call = award.m_otherCalls[i];
+        text.append(i == 0 ? "(also called: " : ", ")
+            .append(call.m_strItem)
+            .append(" by ")
+            .append(call.m_strBy);
+    }
+    if (!award.m_otherCalls.empty()) {
+        text += ')';
+    }
+    return text;
+}
+
+std::string StatusText(const SAward& award) {
+    std::string text(AwardStatusWords(award.m_status));
+    std::vector<std::string_view> marks;
+    if (award.m_bSettledByReroll) {
+        marks.push_back("re-roll");
+    }
+    if (!award.m_bConfirmed) {
+        marks.push_back("unconfirmed");
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        text.append(i == 0 ? " (" : ", ").append(marks[i]);
+    }
+    if (!marks.empty()) {
+        text += ")";
+    }
+    for (const EAwardFlag flag : AwardFlags(award)) {
+        text.append(" - ").append(FlagWords(flag));
+    }
+    if (award.m_bTypedRollLeftOut) {
+        text += " - a roll typed into chat was left out";
+    }
+    return text;
+}
+
+} // namespace
+
+const std::array<std::string_view, kAwardsWindowColumnCount>& AwardsWindowHeadings() {
+    return kHeadings;
+}
+
+std::string_view AwardStatusWords(EAwardStatus status) {
+    switch (status) {
+    case EAwardStatus::Looted:
+        return "Looted";
+    case EAwardStatus::LootedByOther:
+        return "Looted by another";
+    case EAwardStatus::NotLooted:
+        return "Not looted yet";
+    case EAwardStatus::Tie:
+        return "Tie: roll again";
+    case EAwardStatus::Unnamed:
+        return "No item named";
+    }
+    return {};
+}
+
+CAwardsWindowCells AwardsWindowCells(const SAward& award) {
+    CAwardCells table = AwardCells(award);
+    CAwardsWindowCells cells;
+    std::move(table.begin(), table.begin() + kTableCellsShown, cells.begin());
+    cells[kAwardItem] = ItemText(award);
+    cells[kAwardDeclared] = award.m_strDeclared;
+    cells[kAwardStatus] = StatusText(award);
+    return cells;
+}
+
+EAwardRowMark AwardRowMark(const SAward& award) {
+    if (award.m_status == EAwardStatus::Tie) {
+        return EAwardRowMark::Tie;
+    }
+    if (award.m_status == EAwardStatus::LootedByOther) {
+        return EAwardRowMark::LootedByOther;
+    }
+    return AwardFlags(award).empty() ? EAwardRowMark::None : EAwardRowMark::Flagged;
+}
