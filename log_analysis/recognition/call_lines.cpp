@@ -1,6 +1,7 @@
 #include "call_lines.h"
 
 #include "chat_line.h"
+#include "log_markers.h"
 #include "stamp_text.h"
 
 #include <optional>
@@ -8,8 +9,10 @@
 SLineCalls CallsInLine(std::string_view line) {
     const std::optional<std::string_view> text = TextAfterStamp(line);
     const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
-    // A tell is a word to one player, never a call to the raid.
-    if (!chat || chat->m_channel == EChatChannel::Tell) {
+    // A tell is a word to one player, never a call to the raid; a roll's
+    // words typed into chat are no call either.
+    if (!chat || chat->m_channel == EChatChannel::Tell ||
+        chat->m_strMessage.find(log_markers::kOneLineRollResult) != std::string::npos) {
         return {};
     }
     return {chat->m_strSpeaker, RollCalls(chat->m_strMessage)};

@@ -165,6 +165,7 @@ TEST(AwardTrust, ARollTypedIntoChatStandsInThePaneNeverInTheAward) {
             << c.m_name;
         ASSERT_EQ(scanned->Awards().size(), 1u) << c.m_name;
         const SAward& award = scanned->Awards().front();
+        EXPECT_EQ(award.m_strItem, "") << c.m_name << ": a roll's words are no call";
         EXPECT_EQ(award.m_winners, std::vector<std::string>{"Elyssa"}) << c.m_name;
         EXPECT_EQ(award.m_nRoll, 301) << c.m_name;
         EXPECT_EQ(award.m_bTypedRollLeftOut, c.m_bPaneHoldsTheTypedRoll) << c.m_name;
