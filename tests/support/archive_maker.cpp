@@ -93,3 +93,21 @@ std::string ZipOf(const std::vector<SZipMember>& members) {
     Put16(out, 0); // comment length
     return out;
 }
+
+std::string Gunzipped(std::string_view gzip) {
+    z_stream stream{};
+    inflateInit2(&stream, kGzipWindowBits);
+    std::string out;
+    char block[64 * 1024];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
+    stream.avail_in = static_cast<uInt>(gzip.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(block);
+        stream.avail_out = sizeof block;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(block, sizeof block - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.avail_in == 0 ? out : std::string();
+}

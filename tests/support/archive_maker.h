@@ -13,6 +13,10 @@
 // The gzip file of the members' texts, one member each.
 std::string GzipOf(const std::vector<std::string_view>& members);
 
+// The text of a gzip file of one member, inflated by zlib itself; empty when
+// it is not one whole member.
+std::string Gunzipped(std::string_view gzip);
+
 struct SZipMember {
     SZipMember(std::string name, std::string text, bool bStored = false)
         : m_strName(std::move(name)), m_strText(std::move(text)), m_bStored(bStored) {}
