@@ -165,6 +165,16 @@ std::filesystem::path ArchivePath(const std::filesystem::path& logPath, const CL
     return path;
 }
 
+// Whether the log at logPath is still the file of log, of length bytes.
+bool LogUnchanged(const CLogFile& log, const std::filesystem::path& logPath, std::uint64_t length,
+                  const SFileIdentity& identity) {
+    std::uint64_t lengthNow = 0;
+    CLogFile atPath;
+    SFileIdentity identityNow;
+    return !log.Length(lengthNow) && lengthNow == length && !atPath.Open(logPath) &&
+           !atPath.Identity(identityNow) && identityNow == identity;
+}
+
 std::filesystem::path PartPath(const std::filesystem::path& path) {
     std::filesystem::path part = path;
     part += std::string(kPartSuffix);
@@ -195,11 +205,13 @@ std::error_code ArchiveOldLines(const std::filesystem::path& logPath, const SSin
     if (bInUse) {
         return MakeArchivingError(EArchivingError::kHeldOpen);
     }
-    CLogFile log;
+    // Closed before the log is replaced: Windows renames over no open file.
+    auto pLog = std::make_unique<CLogFile>();
+    const CLogFile& log = *pLog;
     std::uint64_t length = 0;
     SFileIdentity identity;
     std::uint64_t start = 0;
-    if (std::error_code error = log.Open(logPath)) {
+    if (std::error_code error = pLog->Open(logPath)) {
         return error;
     }
     if (std::error_code error = log.Length(length)) {
@@ -264,13 +276,10 @@ std::error_code ArchiveOldLines(const std::filesystem::path& logPath, const SSin
         return error;
     }
     // A line the game wrote meanwhile would be lost with the old log.
-    std::uint64_t lengthNow = 0;
-    CLogFile again;
-    SFileIdentity identityNow;
-    if (log.Length(lengthNow) || lengthNow != length || again.Open(logPath) ||
-        again.Identity(identityNow) || !(identityNow == identity)) {
+    if (!LogUnchanged(log, logPath, length, identity)) {
         return MakeArchivingError(EArchivingError::kLogChanged);
     }
+    pLog.reset();
     if (std::error_code error = Step(seams, kStepReplaceLog)) {
         return error;
     }
