@@ -246,7 +246,7 @@ std::error_code ArchiveOldLines(const std::filesystem::path& logPath, const SSin
     if (std::error_code error = archive.Finish()) {
         return error;
     }
-    if (std::error_code error = ReplaceFile(archive.Path(), archivePath)) {
+    if (std::error_code error = RenameOver(archive.Path(), archivePath)) {
         return error;
     }
     // From here on, a failure removes the archive again: the log still holds
@@ -283,7 +283,7 @@ std::error_code ArchiveOldLines(const std::filesystem::path& logPath, const SSin
     if (std::error_code error = Step(seams, kStepReplaceLog)) {
         return error;
     }
-    if (std::error_code error = ReplaceFile(tail.Path(), logPath)) {
+    if (std::error_code error = RenameOver(tail.Path(), logPath)) {
         return error;
     }
     tail.Keep();

@@ -41,4 +41,4 @@ private:
 
 // Puts the file at from in the place of the file at to, in one step: either
 // to is still the old file or it is the new one.
-std::error_code ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
