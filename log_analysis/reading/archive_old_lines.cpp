@@ -175,6 +175,15 @@ bool LogUnchanged(const CLogFile& log, const std::filesystem::path& logPath, std
            !atPath.Identity(identityNow) && identityNow == identity;
 }
 
+std::error_code KeepWriteTime(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(from, error);
+    if (!error) {
+        std::filesystem::last_write_time(to, written, error);
+    }
+    return error;
+}
+
 std::filesystem::path PartPath(const std::filesystem::path& path) {
     std::filesystem::path part = path;
     part += std::string(kPartSuffix);
@@ -273,6 +282,11 @@ std::error_code ArchiveOldLines(const std::filesystem::path& logPath, const SSin
         return error;
     }
     if (std::error_code error = tail.Finish()) {
+        return error;
+    }
+    // The kept lines were last written when the log was: a log that looked
+    // written just now would pass for the one being played.
+    if (std::error_code error = KeepWriteTime(logPath, tail.Path())) {
         return error;
     }
     // A line the game wrote meanwhile would be lost with the old log.

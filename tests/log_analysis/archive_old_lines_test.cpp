@@ -48,6 +48,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 TEST(ArchiveOldLines, ArchiveAndKeptLogAreTheOldLogAndReadAsItsNight) {
     const CTempFolder folder;
     const fs::path log = folder.File(kLogName, 1h, kEvening);
+    const fs::file_time_type written = fs::last_write_time(log);
     SArchived archived;
     ASSERT_FALSE(ArchiveOldLines(log, kHalfPast, archived));
     EXPECT_EQ(archived.m_archivePath, folder.Path() / kArchiveName);
@@ -57,6 +58,8 @@ TEST(ArchiveOldLines, ArchiveAndKeptLogAreTheOldLogAndReadAsItsNight) {
     EXPECT_EQ(Contents(log), kEvening.substr(kCut));
     EXPECT_EQ(archived.m_nArchivedBytes, kCut);
     EXPECT_EQ(archived.m_nKeptBytes, kEvening.size() - kCut);
+    // Not written by the game since: the log's old write time stays.
+    EXPECT_EQ(fs::last_write_time(log), written);
 
     CRecordingSink sink;
     sink.m_request.m_logPath = archived.m_archivePath;
