@@ -29,5 +29,6 @@ struct SZipMember {
     std::optional<std::uint32_t> m_claimedCrc;
 };
 
-// The zip of the members, in their order.
-std::string ZipOf(const std::vector<SZipMember>& members);
+// The zip of the members, in their order; with bZip64, its directory gives
+// every size and place in the zip64 records, as for an archive past 4 GiB.
+std::string ZipOf(const std::vector<SZipMember>& members, bool bZip64 = false);
