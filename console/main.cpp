@@ -3,6 +3,7 @@
 #include "console_sink.h"
 #include "followed_log.h"
 #include "options.h"
+#include "reading/archive_old_lines.h"
 #include "terminal.h"
 
 #include <atomic>
@@ -94,6 +95,24 @@ int Scan(SScanOptions options) {
     return g_bCancel == 1 && !request.m_bFollow ? kExitInterrupted : kExitDone;
 }
 
+// Archives the log's old lines; one line on stdout says where they went, or
+// one on stderr why nothing changed.
+int Archive(const SScanOptions& options) {
+    const std::filesystem::path& logPath = options.m_request.m_logPath;
+    SArchived archived;
+    if (const std::error_code error =
+            ArchiveOldLines(logPath, *options.m_archiveBefore, archived)) {
+        std::fprintf(stderr, "brindle-scan: cannot archive '%s': %s\n", Utf8(logPath).c_str(),
+                     error.message().c_str());
+        return kExitReadError;
+    }
+    std::printf("brindle-scan: archived %llu bytes into '%s'; the log keeps %llu bytes\n",
+                static_cast<unsigned long long>(archived.m_nArchivedBytes),
+                Utf8(archived.m_archivePath).c_str(),
+                static_cast<unsigned long long>(archived.m_nKeptBytes));
+    return kExitDone;
+}
+
 int Run(const std::vector<std::filesystem::path>& args) {
     SScanOptions options;
     std::string error;
@@ -111,7 +130,7 @@ int Run(const std::vector<std::filesystem::path>& args) {
         std::puts("brindle-scan " BRINDLE_VERSION);
         return kExitDone;
     }
-    return Scan(options);
+    return options.m_archiveBefore ? Archive(options) : Scan(options);
 }
 
 } // namespace

@@ -78,6 +78,22 @@ bool SetCharacters(SOptionDraft& draft, const std::string* pValue, std::string& 
     return true;
 }
 
+bool SetArchiveBefore(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    if (pValue == nullptr) {
+        error = "--archive-before needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from "
+                "the log's last time stamp such as 90m, 2h or 1d";
+        return false;
+    }
+    SSinceTime before;
+    std::string reason;
+    if (!ParseSinceTime(*pValue, before, reason)) {
+        error = "--archive-before: " + reason;
+        return false;
+    }
+    draft.m_options.m_archiveBefore = before;
+    return true;
+}
+
 bool SetSince(SOptionDraft& draft, const std::string* pValue, std::string& error) {
     if (pValue == nullptr) {
         error = "--since needs a time: YYYY-MM-DD HH:MM[:SS], or a span back from the "
@@ -297,6 +313,15 @@ const std::array kOptionTable = {
                    draft.m_options.m_request.m_reports.m_bCurrentForms = true;
                    return true;
                }},
+    SOptionRow{"--archive-before", Value, "TIME",
+               "instead of a scan, move the lines before the first one\n"
+               "stamped at TIME or later (TIME as for --since) into\n"
+               "a gzip archive beside LOGFILE, named by its first\n"
+               "stamp, and keep the rest as the log; the archive is\n"
+               "read back before the log is touched. Refused while\n"
+               "the game may be writing the log: it was written in\n"
+               "the last 10 minutes, or a program has it open",
+               SetArchiveBefore},
     SOptionRow{"-h, --help", None, "", "show this help",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_bHelp = true;
@@ -411,6 +436,10 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
     }
     if (logPaths.empty()) {
         error = "no log file given";
+        return false;
+    }
+    if (options.m_archiveBefore && (logPaths.size() > 1 || request.m_bFollow)) {
+        error = "--archive-before archives one log: give one LOGFILE and no --follow";
         return false;
     }
     request.m_logPath = logPaths.front();

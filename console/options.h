@@ -6,6 +6,7 @@
 #include "scan_request.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct SScanOptions {
     EOutput m_output = EOutput::BothPanes;
     EOutputFormat m_format = EOutputFormat::PaneText;
     bool m_bProgress = true;
+    // --archive-before: archive the log's lines before this time instead of
+    // scanning it (reading/archive_old_lines.h).
+    std::optional<SSinceTime> m_archiveBefore;
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

@@ -1,6 +1,7 @@
 #include "time_stamp.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -186,6 +187,30 @@ std::optional<std::int64_t> LineStampSeconds(std::string_view text) {
 std::int64_t CalendarSeconds(std::int64_t year, unsigned month, unsigned day, unsigned hour,
                              unsigned minute, unsigned second) {
     return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3'600 + minute * 60 + second;
+}
+
+std::string FileNameTime(std::int64_t seconds) {
+    // Days to the civil date: the inverse of DaysFromCivil, in 400-year eras.
+    const std::int64_t days =
+        (seconds >= 0 ? seconds : seconds - (kSecondsPerDay - 1)) / kSecondsPerDay;
+    const std::int64_t secondOfDay = seconds - days * kSecondsPerDay;
+    const std::int64_t z = days + 719'468;
+    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t dayOfEra = z - era * 146'097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    char text[96]; // room for any 64-bit fields, though a log's years have four digits
+    std::snprintf(text, sizeof text, "%04lld%02lld%02lld_%02lld%02lld%02lld",
+                  static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(secondOfDay / 3'600),
+                  static_cast<long long>(secondOfDay / 60 % 60),
+                  static_cast<long long>(secondOfDay % 60));
+    return text;
 }
 
 bool ParseSinceTime(std::string_view text, SSinceTime& since, std::string& error) {

@@ -27,6 +27,10 @@ std::optional<std::int64_t> LineStampSeconds(std::string_view text);
 std::int64_t CalendarSeconds(std::int64_t year, unsigned month, unsigned day, unsigned hour,
                              unsigned minute, unsigned second);
 
+// The calendar time of seconds on the log's clock as "YYYYMMDD_HHMMSS", a
+// file name's part that sorts by time.
+std::string FileNameTime(std::int64_t seconds);
+
 // Parses "YYYY-MM-DD HH:MM[:SS]", or a span back of whole seconds, minutes,
 // hours or days ("45s", "90m", "2h", "1d"). On a bad form returns false with
 // the reason in error.

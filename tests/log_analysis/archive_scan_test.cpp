@@ -37,6 +37,8 @@ TEST(ArchiveScan, EachArchiveFormReadsAsThePlainLog) {
         {"zip, one log stored", ZipOf({{"eqlog_Zudada_test.txt", kEvening, true}})},
         {"zip, the night in two logs",
          ZipOf({{"part1.txt", kFirstPart}, {"part2.txt", kSecondPart}})},
+        {"zip64, the night in two logs",
+         ZipOf({{"part1.txt", kFirstPart}, {"part2.txt", kSecondPart}}, true)},
         {"zip, a folder beside the log",
          ZipOf({{"logs/", ""}, {"logs/eqlog_Zudada_test.txt", kEvening}})},
     };

@@ -13,6 +13,10 @@
 // The gzip file of the members' texts, one member each.
 std::string GzipOf(const std::vector<std::string_view>& members);
 
+// The text of a gzip file of one member, inflated by zlib itself; empty when
+// it is not one whole member.
+std::string Gunzipped(std::string_view gzip);
+
 struct SZipMember {
     SZipMember(std::string name, std::string text, bool bStored = false)
         : m_strName(std::move(name)), m_strText(std::move(text)), m_bStored(bStored) {}
@@ -25,5 +29,6 @@ struct SZipMember {
     std::optional<std::uint32_t> m_claimedCrc;
 };
 
-// The zip of the members, in their order.
-std::string ZipOf(const std::vector<SZipMember>& members);
+// The zip of the members, in their order; with bZip64, its directory gives
+// every size and place in the zip64 records, as for an archive past 4 GiB.
+std::string ZipOf(const std::vector<SZipMember>& members, bool bZip64 = false);
