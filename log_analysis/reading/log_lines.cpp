@@ -33,6 +33,10 @@ std::error_code CLogLines::Open(const std::filesystem::path& path, const CReadWi
     }
     m_nEntry = m_opened.m_archiveStart.m_nEntry;
     m_nOffset = m_opened.m_archiveStart.m_nOffset;
+    return OpenEntry();
+}
+
+std::error_code CLogLines::OpenEntry() {
     if (m_nEntry >= m_opened.m_pArchive->EntryCount()) {
         m_bEnded = true;
         return {};
@@ -114,17 +118,13 @@ std::error_code CLogLines::NextFile() {
     m_bBlockEndSought = false;
     m_bFileEnds = false;
     m_pBytes.reset();
-    if (!m_opened.m_pArchive || ++m_nEntry >= m_opened.m_pArchive->EntryCount()) {
+    if (!m_opened.m_pArchive) {
         m_bEnded = true;
         return {};
     }
-    std::unique_ptr<CArchiveEntryBytes> entry;
-    if (std::error_code error = m_opened.m_pArchive->OpenEntry(m_nEntry, entry)) {
-        return error;
-    }
-    m_pBytes = std::move(entry);
+    ++m_nEntry;
     m_nOffset = 0;
-    return {};
+    return OpenEntry();
 }
 
 std::error_code CLogLines::Next(bool& bLine, SLogLine& line) {

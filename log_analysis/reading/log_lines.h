@@ -47,6 +47,9 @@ private:
     std::error_code Refill();
     // The file read now is over: for an archive, on with its next log.
     std::error_code NextFile();
+    // Opens the archive's entry m_nEntry for reading, or ends when there is
+    // none.
+    std::error_code OpenEntry();
     void SeekLineFeed();
 
     SOpenedLog m_opened;
