@@ -70,9 +70,36 @@ void CAwardBook::OnRoll(const SRollRecord& roll, const SLineAt& at) {
     m_lastPlace = at.m_place;
 }
 
-std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closed,
+void CAwardBook::HoldOpen(SClosedRollSet closed) {
+    if (!closed.m_rolls.empty()) {
+        m_heldOpen.push_back(std::move(closed));
+    }
+}
+
+std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closedNow,
                                             std::optional<std::int64_t> closeStamp,
                                             bool bClosedByTime) {
+    // A set held open by typed dashes goes on in this one: its rolls first.
+    SClosedRollSet closed = closedNow;
+    const auto held =
+        std::find_if(m_heldOpen.begin(), m_heldOpen.end(), [&](const SClosedRollSet& h) {
+            return !m_bSetPerRange || closed.m_rolls.empty() ||
+                   (h.m_rolls.front().m_nLow == closed.m_rolls.front().m_nLow &&
+                    h.m_rolls.front().m_nHigh == closed.m_rolls.front().m_nHigh);
+        });
+    if (held != m_heldOpen.end()) {
+        SClosedRollSet merged = std::move(*held);
+        m_heldOpen.erase(held);
+        const std::size_t shift = merged.m_rolls.size();
+        merged.m_rolls.insert(merged.m_rolls.end(), closed.m_rolls.begin(), closed.m_rolls.end());
+        for (const std::size_t typed : closed.m_typedIntoChat) {
+            merged.m_typedIntoChat.push_back(typed + shift);
+        }
+        if (closed.m_lastRollStamp) {
+            merged.m_lastRollStamp = closed.m_lastRollStamp;
+        }
+        closed = std::move(merged);
+    }
     // Rolls that no OnRoll told of lie at the last roll's line.
     const SOpenSet set = closed.m_rolls.empty()
                              ? SOpenSet{0, 0, m_lastRoll, m_lastRoll, m_callsAfter, std::nullopt}

@@ -69,6 +69,12 @@ public:
     std::vector<SAward> OnSetClosed(const SClosedRollSet& closed,
                                     std::optional<std::int64_t> closeStamp,
                                     bool bClosedByTime = false);
+    // A set that dashes typed into chat closed for the panes: for the awards
+    // its rolls go on in the next set of its range (of any, without a set per
+    // range) that closes.
+    void HoldOpen(SClosedRollSet closed);
+    // The end of the scan: the sets held open, to close.
+    std::vector<SClosedRollSet> TakeHeldOpen() { return std::exchange(m_heldOpen, {}); }
     // An item handed out: looted, given, or won on a need or greed roll. A
     // line that chat can write settles an award only until one that chat
     // cannot write does, or one to the winner does, and leaves it
@@ -184,7 +190,8 @@ private:
     std::vector<STimeClose> m_timeCloses;
     std::string m_strCharacter;
     CRaidCharacters m_characters;
-    std::vector<SOpenSet> m_openSets; // in the order they opened
+    std::vector<SOpenSet> m_openSets;       // in the order they opened
+    std::vector<SClosedRollSet> m_heldOpen; // closed for the panes alone
     // The awards of the set that closed last, until the next set's first
     // roll: a line after the close may say who won them.
     std::vector<std::size_t> m_declarable;

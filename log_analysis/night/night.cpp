@@ -1,5 +1,7 @@
 #include "night.h"
 
+#include <iterator>
+
 #include "close_rule.h"
 #include "reading/log_character.h"
 #include "reports.h"
@@ -73,9 +75,18 @@ void CNight::ReportLeftOut() {
     }
 }
 
-void CNight::OnSeparator(const SLineAt& at) {
+void CNight::OnSeparator(const SLineAt& at, bool bTypedIntoChat) {
     NoteStamp(at.m_nStamp);
-    Closed(m_rollSets.FlushRollSet(), m_lastStamp);
+    std::vector<SClosedRollSet> closed = m_rollSets.FlushRollSet();
+    if (bTypedIntoChat && m_pAwards) {
+        // Dashes typed into chat close the pane's set, never the award's:
+        // its rolls go on in the next set the awards see close.
+        for (SClosedRollSet& set : closed) {
+            m_pAwards->HoldOpen(std::move(set));
+        }
+        return;
+    }
+    Closed(closed, m_lastStamp);
 }
 
 void CNight::OnLoot(const SLootRecord& record) {
@@ -90,7 +101,14 @@ void CNight::OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLin
 }
 
 void CNight::CloseRollSets() {
-    Closed(m_rollSets.FlushRollSet(), m_lastStamp);
+    std::vector<SClosedRollSet> closed = m_rollSets.FlushRollSet();
+    if (m_pAwards) {
+        // Sets a typed separator left open for the awards close now too.
+        std::vector<SClosedRollSet> held = m_pAwards->TakeHeldOpen();
+        std::move(closed.begin(), closed.end(), std::back_inserter(held));
+        closed = std::move(held);
+    }
+    Closed(closed, m_lastStamp);
     ReportLeftOut();
 }
 

@@ -25,7 +25,7 @@ public:
     void OnRoll(const SRollRecord& roll, std::string_view headerStamp, const SLineAt& at,
                 bool bTypedIntoChat) override;
     void OnCurrentFormLeftOut(ECurrentForm form) override;
-    void OnSeparator(const SLineAt& at) override;
+    void OnSeparator(const SLineAt& at, bool bTypedIntoChat) override;
     void OnLoot(const SLootRecord& record) override;
     void OnHandOut(const SLootRecord& handOut, EHandOutLine line, const SLineAt& at) override;
     bool AwaitsWinnersWord() const override { return m_pAwards && m_pAwards->AwaitsWinnersWord(); }

@@ -52,7 +52,10 @@ public:
     // one-line roll, or a hand-out that the looted pane does not list.
     virtual void OnCurrentFormLeftOut(ECurrentForm form) = 0;
     // A /who listing's dashed separator line.
-    virtual void OnSeparator(const SLineAt& at) = 0;
+    // bTypedIntoChat: the classic reading took dashes that were not right
+    // after the line's stamp, as chat puts them: the panes' set closes, the
+    // awards' does not.
+    virtual void OnSeparator(const SLineAt& at, bool bTypedIntoChat) = 0;
     // A loot message, as the looted pane lists it.
     virtual void OnLoot(const SLootRecord& record) = 0;
     // An item handed out, as the game writes it (the text right after the

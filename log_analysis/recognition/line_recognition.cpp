@@ -181,7 +181,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
     const std::string_view stamp =
         line.substr(0, line.size() - text->size() - lm::kTextStart.size());
     if (text->starts_with(lm::kSeparator)) {
-        events.OnSeparator(LineAt(place, stamp, state));
+        events.OnSeparator(LineAt(place, stamp, state), false);
     } else if (text->starts_with(lm::kDieAnnouncement)) {
         OnCurrentDieAnnouncement(events, options, stamp, *text, place, state);
     } else if (text->starts_with(lm::kRollResult)) {
@@ -205,7 +205,7 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
 void ParseClassicLine(CLineEvents& events, const SReportOptions& options, std::string_view line,
                       const SLinePlace& place, SParseState& state) {
     if (Pos(line, lm::kSeparator) != -1) {
-        events.OnSeparator(LineAt(place, line, state));
+        events.OnSeparator(LineAt(place, line, state), TypedIntoChat(line, lm::kSeparator));
     } else if (Pos(line, lm::kDieAnnouncement) != -1) {
         OnDieAnnouncement(events, options, Cut(line, 0, Pos(line, lm::kTimeStampEnd) + 1), line,
                           place, state);

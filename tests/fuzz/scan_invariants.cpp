@@ -354,14 +354,30 @@ void CheckAwards(const CRecordingSink& awarded, const CRecordingSink& plain) {
         Require(sets > 0, "an award of no closed set", award.m_strSet);
         Require(next == 0 || sets >= awarded.m_awardMadeAfter[next - 1],
                 "an award made before an earlier set's", award.m_strSet);
-        const SRollSetReport& set = awarded.m_rollSets[sets - 1];
-        Require(award.m_strSet == set.m_strHeader, "an award not of the set closed then",
-                award.m_strSet);
-        std::vector<SRangeRolls>& setRanges = ranges[sets - 1];
+        // Its set closed last, or, where dashes typed into chat closed the
+        // pane's set but not the award's, an earlier set it goes on from.
+        std::size_t at = sets;
+        while (at > 0 && awarded.m_rollSets[at - 1].m_strHeader != award.m_strSet) {
+            --at;
+        }
+        Require(at > 0, "an award not of a set closed then", award.m_strSet);
+        // Another set stamped alike may be one that typed dashes held open
+        // for this award: then its rolls are those of more sets than one.
+        const bool bHeldOpen =
+            at != sets ||
+            std::count_if(awarded.m_rollSets.begin(),
+                          awarded.m_rollSets.begin() + static_cast<std::ptrdiff_t>(sets),
+                          [&award](const SRollSetReport& set) {
+                              return set.m_strHeader == award.m_strSet;
+                          }) > 1;
+        std::vector<SRangeRolls>& setRanges = ranges[at - 1];
         const auto range =
             std::find_if(setRanges.begin(), setRanges.end(), [&](const SRangeRolls& r) {
                 return r.m_nLow == award.m_nLow && r.m_nHigh == award.m_nHigh && !r.m_bAwarded;
             });
+        if (bHeldOpen) {
+            continue; // its rolls are those of more sets than one
+        }
         Require(range != setRanges.end(), "an award's range is no range of its set",
                 award.m_strSet);
         range->m_bAwarded = true;

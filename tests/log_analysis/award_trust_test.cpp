@@ -222,6 +222,24 @@ TEST(AwardTrust, TheLootMastersCallNamesTheItemAndARaidersIsKeptBeside) {
     }
 }
 
+TEST(AwardTrust, DashesTypedIntoChatCloseThePanesSetNeverTheAwards) {
+    // Classic lines: Morwen types a /who's dashes between the two rolls.
+    const std::string night = NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+                              TwoLineRoll("10:05", "Elyssa", 333, 100) +
+                              NightLine("10:06", "Morwen says, '---------------------------'") +
+                              TwoLineRoll("10:07", "Tashen", 333, 301) +
+                              NightLine("11:00", "---------------------------");
+    const auto scanned =
+        ScanContent(night, [](CRecordingSink& sink) { sink.m_request.m_bAwards = true; });
+    EXPECT_EQ(scanned->m_rollSets.size(), 2u) << "the classic pane closes at any dashes";
+    ASSERT_EQ(scanned->Awards().size(), 1u);
+    const SAward& award = scanned->Awards().front();
+    EXPECT_EQ(award.m_strItem, "Cloak of Flames");
+    EXPECT_EQ(award.m_winners, std::vector<std::string>{"Tashen"});
+    ASSERT_TRUE(award.m_runnerUp.has_value());
+    EXPECT_EQ(award.m_runnerUp->m_strName, "Elyssa");
+}
+
 TEST(AwardTrust, TheUsersNameForTheItemIsNeverRenamedByAHandOut) {
     const auto scanned =
         ScanContent(NightLine("10:00", "Morwen tells the raid,  'Cloak of Flames 1000'") +
