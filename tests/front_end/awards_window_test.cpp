@@ -717,7 +717,13 @@ TEST_F(AwardsWindowTest, TheDialogKeysWorkInTheWindowBesideTheMainOne) {
         m_window.RunOnUi([&](CProbeDlg&) { hFocus = GetFocus(); });
         return hFocus;
     };
-    m_window.RunOnUi([&](CProbeDlg&) { SetFocus(GetDlgItem(m_hAwards, IDC_AWARDS_COPY)); });
+    // The user clicks into the window first: it is the active one, whatever
+    // the display's window manager (none under Xvfb) made active before.
+    m_window.RunOnUi([&](CProbeDlg&) {
+        SetActiveWindow(m_hAwards);
+        SetFocus(GetDlgItem(m_hAwards, IDC_AWARDS_COPY));
+    });
+    ASSERT_TRUE(WaitFor([&] { return Focus() == GetDlgItem(m_hAwards, IDC_AWARDS_COPY); }));
     // Keys come through the main window's message loop, as a user's do.
     PostMessageW(GetDlgItem(m_hAwards, IDC_AWARDS_COPY), WM_KEYDOWN, VK_TAB, 0);
     EXPECT_TRUE(WaitFor([&] { return Focus() == GetDlgItem(m_hAwards, IDC_AWARDS_RAIDCHAT); }));
