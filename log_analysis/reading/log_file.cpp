@@ -1,5 +1,7 @@
 #include "log_file.h"
 
+#include "system_error.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -33,14 +35,6 @@ std::error_code NotAFile() {
 
 #ifdef _WIN32
 
-namespace {
-
-std::error_code LastError() {
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
-} // namespace
-
 CLogFile::~CLogFile() {
     if (m_hFile != nullptr) {
         CloseHandle(m_hFile);
@@ -62,7 +56,7 @@ std::error_code CLogFile::Open(const std::filesystem::path& logPath) {
             (nAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             return std::make_error_code(std::errc::is_a_directory);
         }
-        return LastError();
+        return LastSystemError();
     }
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
@@ -75,7 +69,7 @@ std::error_code CLogFile::Open(const std::filesystem::path& logPath) {
 std::error_code CLogFile::Length(std::uint64_t& length) const {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(m_hFile, &size)) {
-        return LastError();
+        return LastSystemError();
     }
     length = static_cast<std::uint64_t>(size.QuadPart);
     return {};
@@ -92,7 +86,7 @@ std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t
     const auto ask = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
     if (!ReadFile(m_hFile, buffer, ask, &got, &at)) {
         if (GetLastError() != ERROR_HANDLE_EOF) {
-            return LastError();
+            return LastSystemError();
         }
         got = 0; // at or past the end
     }
@@ -103,7 +97,7 @@ std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t
 std::error_code CLogFile::Identity(SFileIdentity& identity) const {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(m_hFile, &info)) {
-        return LastError();
+        return LastSystemError();
     }
     identity.m_nDevice = info.dwVolumeSerialNumber;
     identity.m_nFile = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
@@ -111,14 +105,6 @@ std::error_code CLogFile::Identity(SFileIdentity& identity) const {
 }
 
 #else
-
-namespace {
-
-std::error_code Errno() {
-    return {errno, std::generic_category()};
-}
-
-} // namespace
 
 CLogFile::~CLogFile() {
     if (m_nFd >= 0) {
@@ -131,11 +117,11 @@ std::error_code CLogFile::Open(const std::filesystem::path& path) {
     // the file is regular.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Errno();
+        return LastSystemError();
     }
     struct stat info {};
     if (fstat(fd, &info) != 0) {
-        const std::error_code error = Errno();
+        const std::error_code error = LastSystemError();
         close(fd);
         return error;
     }
@@ -153,7 +139,7 @@ std::error_code CLogFile::Open(const std::filesystem::path& path) {
 std::error_code CLogFile::Length(std::uint64_t& length) const {
     struct stat info {};
     if (fstat(m_nFd, &info) != 0) {
-        return Errno();
+        return LastSystemError();
     }
     length = static_cast<std::uint64_t>(info.st_size);
     return {};
@@ -169,7 +155,7 @@ std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t
             return {};
         }
         if (errno != EINTR) {
-            return Errno();
+            return LastSystemError();
         }
     }
 }
@@ -177,7 +163,7 @@ std::error_code CLogFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t
 std::error_code CLogFile::Identity(SFileIdentity& identity) const {
     struct stat info {};
     if (fstat(m_nFd, &info) != 0) {
-        return Errno();
+        return LastSystemError();
     }
     identity.m_nDevice = static_cast<std::uint64_t>(info.st_dev);
     identity.m_nFile = static_cast<std::uint64_t>(info.st_ino);

@@ -1,5 +1,7 @@
 #include "new_file.h"
 
+#include "system_error.h"
+
 #include <climits>
 
 #ifdef _WIN32
@@ -23,19 +25,11 @@ CNewFile::~CNewFile() {
 
 #ifdef _WIN32
 
-namespace {
-
-std::error_code LastError() {
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
-} // namespace
-
 std::error_code CNewFile::Create(const std::filesystem::path& path) {
     HANDLE file = CreateFileW(LongPathForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return LastError();
+        return LastSystemError();
     }
     m_hFile = file;
     m_path = path;
@@ -47,7 +41,7 @@ std::error_code CNewFile::Write(const char* bytes, std::size_t count) {
         DWORD written = 0;
         const auto ask = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
         if (!WriteFile(m_hFile, bytes, ask, &written, nullptr)) {
-            return LastError();
+            return LastSystemError();
         }
         bytes += written;
         count -= written;
@@ -57,7 +51,7 @@ std::error_code CNewFile::Write(const char* bytes, std::size_t count) {
 
 std::error_code CNewFile::Finish() {
     const bool bFlushed = FlushFileBuffers(m_hFile) != 0;
-    const std::error_code error = bFlushed ? std::error_code{} : LastError();
+    const std::error_code error = bFlushed ? std::error_code{} : LastSystemError();
     Close();
     return error;
 }
@@ -72,25 +66,17 @@ void CNewFile::Close() {
 std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!MoveFileExW(LongPathForm(from).c_str(), LongPathForm(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return LastError();
+        return LastSystemError();
     }
     return {};
 }
 
 #else
 
-namespace {
-
-std::error_code Errno() {
-    return {errno, std::generic_category()};
-}
-
-} // namespace
-
 std::error_code CNewFile::Create(const std::filesystem::path& path) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Errno();
+        return LastSystemError();
     }
     m_nFd = fd;
     m_path = path;
@@ -104,7 +90,7 @@ std::error_code CNewFile::Write(const char* bytes, std::size_t count) {
             if (errno == EINTR) {
                 continue;
             }
-            return Errno();
+            return LastSystemError();
         }
         bytes += written;
         count -= static_cast<std::size_t>(written);
@@ -113,11 +99,11 @@ std::error_code CNewFile::Write(const char* bytes, std::size_t count) {
 }
 
 std::error_code CNewFile::Finish() {
-    std::error_code error = fsync(m_nFd) == 0 ? std::error_code{} : Errno();
+    std::error_code error = fsync(m_nFd) == 0 ? std::error_code{} : LastSystemError();
     const int fd = m_nFd;
     m_nFd = -1;
     if (close(fd) != 0 && !error) {
-        error = Errno();
+        error = LastSystemError();
     }
     return error;
 }
@@ -130,7 +116,7 @@ void CNewFile::Close() {
 }
 
 std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : Errno();
+    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastSystemError();
 }
 
 #endif

@@ -152,16 +152,6 @@ SNumberAt NextNumber(std::string_view message, std::size_t at) {
 
 } // namespace
 
-bool HoldsNumber(std::string_view message, std::int32_t nNumber) {
-    for (SNumberAt number = NextNumber(message, 0); number.m_nEnd != std::string_view::npos;
-         number = NextNumber(message, number.m_nEnd)) {
-        if (number.m_nValue == nNumber) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SChatNumbers::MayHold(std::int32_t nNumber) const {
     for (std::uint8_t k = 0; k < m_nCount; ++k) {
         if (m_numbers[k] == nNumber) {

@@ -12,11 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Whether message holds nNumber standing on its own (no letter, digit or
-// byte from 0x80 on touching it, at most nine digits).
-bool HoldsNumber(std::string_view message, std::int32_t nNumber);
-
-// The first numbers standing on their own in a message, kept with its line
+// The first numbers standing on their own in a message (no letter, digit or
+// byte from 0x80 on touching them, at most nine digits), kept with its line
 // so that a set's close asks each line once per range it was rolled over.
 struct SChatNumbers {
     static constexpr std::size_t kKept = 6;

@@ -6,6 +6,8 @@
 #include "writers/award_tab_copy.h"
 #include "writers/award_table.h"
 
+#include "sample_awards.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,18 +16,7 @@
 namespace {
 
 SAward Looted() {
-    SAward award;
-    award.m_nId = 1;
-    award.m_strSet = "[Fri Mar 20 21:10:05 2026]";
-    award.m_nHigh = 333;
-    award.m_winners = {"Elyssa"};
-    award.m_nRoll = 301;
-    award.m_runnerUp = SRunnerUp{"Tashen", 214};
-    award.m_strItem = "Cloak of Flames";
-    award.m_namedBy = EAwardNamedBy::Call;
-    award.m_status = EAwardStatus::Looted;
-    award.m_strLootedBy = "Elyssa";
-    return award;
+    return LootedCloak(1, "[Fri Mar 20 21:10:05 2026]");
 }
 
 SAward Tie() {

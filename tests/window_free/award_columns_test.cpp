@@ -5,6 +5,8 @@
 #include "awards_window/award_order.h"
 #include "writers/award_cells.h"
 
+#include "sample_awards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,20 +15,8 @@
 
 namespace {
 
-// Elyssa won 0-333 with 301 over Tashen and took the cloak.
 SAward Cloak() {
-    SAward award;
-    award.m_nId = 1;
-    award.m_strSet = "[Fri Mar 20 21:00:10 2026]";
-    award.m_nHigh = 333;
-    award.m_winners = {"Elyssa"};
-    award.m_nRoll = 301;
-    award.m_runnerUp = SRunnerUp{"Tashen", 214};
-    award.m_strItem = "Cloak of Flames";
-    award.m_namedBy = EAwardNamedBy::Call;
-    award.m_status = EAwardStatus::Looted;
-    award.m_strLootedBy = "Elyssa";
-    return award;
+    return LootedCloak(1, "[Fri Mar 20 21:00:10 2026]");
 }
 
 template <typename TChange> SAward CloakWith(TChange change) {
