@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "settings/settings_store.h"
 #include "temp_file.h"
+#include "timed_night.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -36,41 +37,22 @@ constexpr int kRollColumn = 4;
 constexpr int kDeclaredColumn = 7;
 constexpr int kStatusColumn = 8;
 
-// "[Fri Mar 20 HH:MM:SS 2026] " for a number of seconds after 21:00:00.
-std::string Stamp(int nSeconds) {
-    char text[64];
-    std::snprintf(text, sizeof text, "[Fri Mar 20 %02d:%02d:%02d 2026] ", 21 + nSeconds / 3600,
-                  nSeconds / 60 % 60, nSeconds % 60);
-    return text;
-}
-
-std::string Line(int nSeconds, const std::string& strText) {
-    return Stamp(nSeconds) + strText + "\r\n";
-}
-
-// A roll as the game writes it, on two lines.
-std::string Roll(int nSeconds, const std::string& strName, int nHigh, int nResult) {
-    return Line(nSeconds, "**A Magic Die is rolled by " + strName + ".") +
-           Line(nSeconds, "**It could have been any number from 0 to " + std::to_string(nHigh) +
-                              ", but this time it turned up a " + std::to_string(nResult) + ".");
-}
-
-std::string Who(int nSeconds) {
-    return Line(nSeconds, "Players on EverQuest:") + Line(nSeconds, "---------------------------");
-}
-
 // A night with every status: a cloak looted by its winner, a tied range and an
 // ember ring given to another in one set of two calls, a tunic not yet
 // handed out, and a set no call names, whose dagger Morwen loots long after.
 const std::string kNight =
-    Line(0, "You tell your raid, 'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301) +
-    Roll(12, "Tashen", 333, 214) + Line(40, "--Elyssa has looted a Cloak of Flames.--") + Who(60) +
-    Line(90, "Morwen tells the raid,  'roll 321 for Mithril Greaves, roll 250 for Ember Ring'") +
-    Roll(100, "Morwen", 321, 290) + Roll(101, "Tashen", 250, 77) + Roll(102, "Quillan", 321, 290) +
-    Roll(103, "Elyssa", 250, 190) + Line(130, "A Ember Ring was given to Tashen.") + Who(180) +
-    Line(200, "You tell General:2, '/ran 0-500 Fungi Tunic'") + Roll(210, "Nasti", 500, 402) +
-    Roll(212, "Tashen", 500, 455) + Who(240) + Roll(300, "Nasti", 100, 88) +
-    Roll(304, "Morwen", 100, 61) + Who(360) + Line(1500, "--Morwen has looted a Rusty Dagger.--");
+    TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") + TimedRoll(10, "Elyssa", 333, 301) +
+    TimedRoll(12, "Tashen", 333, 214) + TimedLine(40, "--Elyssa has looted a Cloak of Flames.--") +
+    TimedWho(60) +
+    TimedLine(90,
+              "Morwen tells the raid,  'roll 321 for Mithril Greaves, roll 250 for Ember Ring'") +
+    TimedRoll(100, "Morwen", 321, 290) + TimedRoll(101, "Tashen", 250, 77) +
+    TimedRoll(102, "Quillan", 321, 290) + TimedRoll(103, "Elyssa", 250, 190) +
+    TimedLine(130, "A Ember Ring was given to Tashen.") + TimedWho(180) +
+    TimedLine(200, "You tell General:2, '/ran 0-500 Fungi Tunic'") +
+    TimedRoll(210, "Nasti", 500, 402) + TimedRoll(212, "Tashen", 500, 455) + TimedWho(240) +
+    TimedRoll(300, "Nasti", 100, 88) + TimedRoll(304, "Morwen", 100, 61) + TimedWho(360) +
+    TimedLine(1500, "--Morwen has looted a Rusty Dagger.--");
 
 const std::vector<CRow> kNightRows = {
     {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
@@ -87,19 +69,21 @@ const std::vector<CRow> kNightRows = {
 
 // Elyssa wins the ember ring over Yuukii; what follows is the case's.
 std::string EmberRing(const std::string& strAfter) {
-    return Line(0, "Vonda tells the raid,  'Ember Ring 250'") + Roll(5, "Elyssa", 250, 190) +
-           Roll(6, "Yuukii", 250, 77) + Who(60) + strAfter;
+    return TimedLine(0, "Vonda tells the raid,  'Ember Ring 250'") +
+           TimedRoll(5, "Elyssa", 250, 190) + TimedRoll(6, "Yuukii", 250, 77) + TimedWho(60) +
+           strAfter;
 }
 
 // A night of current servers' one-line rolls.
 std::string OneLineRoll(int nSeconds, const std::string& strName, int nHigh, int nResult) {
-    return Line(nSeconds, "**A Magic Die is rolled by " + strName +
-                              ". It could have been any number from 0 to " + std::to_string(nHigh) +
-                              ", but this time it turned up a " + std::to_string(nResult) + ".");
+    return TimedLine(nSeconds, "**A Magic Die is rolled by " + strName +
+                                   ". It could have been any number from 0 to " +
+                                   std::to_string(nHigh) + ", but this time it turned up a " +
+                                   std::to_string(nResult) + ".");
 }
-const std::string kTodaysNight = Line(0, "You tell your raid, 'Cloak of Flames 333'") +
+const std::string kTodaysNight = TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") +
                                  OneLineRoll(10, "Elyssa", 333, 301) +
-                                 OneLineRoll(12, "Tashen", 333, 214) + Who(60);
+                                 OneLineRoll(12, "Tashen", 333, 214) + TimedWho(60);
 
 // Names without digits, which a call would read as numbers: "Aa", "Ab", ...
 std::string TwoLetters(int n) {
@@ -112,9 +96,9 @@ template <typename TItemName> std::string LongNight(int nAwards, int nFirst, TIt
     std::string night;
     for (int i = 0; i < nAwards; ++i) {
         const int nStart = nFirst + i * 60;
-        night += Line(nStart, "You tell your raid, '" + itemName(i) + " 100'") +
-                 Roll(nStart + 5, "Elyssa", 100, 50 + i % 40) +
-                 Roll(nStart + 6, "Tashen", 100, 10 + i % 30) + Who(nStart + 30);
+        night += TimedLine(nStart, "You tell your raid, '" + itemName(i) + " 100'") +
+                 TimedRoll(nStart + 5, "Elyssa", 100, 50 + i % 40) +
+                 TimedRoll(nStart + 6, "Tashen", 100, 10 + i % 30) + TimedWho(nStart + 30);
     }
     return night;
 }
@@ -339,9 +323,9 @@ TEST_F(AwardsWindowTest, ATieAnItemLootedByAnotherAndTheRaidsOtherWinnerStandOut
     for (const wchar_t* pszPlain : {L"Looted", L"Not looted yet", L"No item named"}) {
         EXPECT_EQ(RowBackground(RowWith(kStatusColumn, pszPlain)), CLR_DEFAULT) << pszPlain;
     }
-    m_pLog =
-        std::make_unique<CTempFile>(EmberRing(Line(90, "Vonda tells the raid,  'grats Yuukii'") +
-                                              Roll(120, "Tashen", 100, 5) + Who(180)));
+    m_pLog = std::make_unique<CTempFile>(
+        EmberRing(TimedLine(90, "Vonda tells the raid,  'grats Yuukii'") +
+                  TimedRoll(120, "Tashen", 100, 5) + TimedWho(180)));
     ReadTheLog(m_pLog->Path());
     ASSERT_EQ(Cell(List(), 0, kDeclaredColumn), L"Yuukii");
     const COLORREF flagged = RowBackground(0);
@@ -361,44 +345,45 @@ TEST_F(AwardsWindowTest, TheItemTheDeclaredWinnerAndTheStatusSayWhatTheNightSaid
         std::vector<CShown> m_rows;
     } cases[] = {
         {"an emote passing for a need win is all that says it was taken",
-         Line(0, "Morwen tells the raid,  'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301) +
-             Roll(12, "Aldryn", 333, 214) + Who(60) +
-             Line(120,
-                  "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
+         TimedLine(0, "Morwen tells the raid,  'Cloak of Flames 333'") +
+             TimedRoll(10, "Elyssa", 333, 301) + TimedRoll(12, "Aldryn", 333, 214) + TimedWho(60) +
+             TimedLine(
+                 120, "Aldryn won the need roll on 1 item(s): Cloak of Flames with a roll of 999."),
          {{L"Cloak of Flames", L"", L"Looted by another (unconfirmed)"}}},
         {"a raider's call of another item is kept beside the loot master's",
-         Line(0, "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'") +
-             Line(1, "Aldryn tells the raid,  'Rusty Dagger 1000'") + Roll(5, "Elyssa", 1000, 900) +
-             Roll(6, "Aldryn", 1000, 500) + Who(60),
+         TimedLine(0, "You tell your raid, 'Draconic Lava Chain Feet Ornament 1000'") +
+             TimedLine(1, "Aldryn tells the raid,  'Rusty Dagger 1000'") +
+             TimedRoll(5, "Elyssa", 1000, 900) + TimedRoll(6, "Aldryn", 1000, 500) + TimedWho(60),
          {{L"Draconic Lava Chain Feet Ornament (also called: Rusty Dagger by Aldryn)", L"",
            L"Not looted yet"}}},
         {"two copies, each taken by its winner",
-         Line(0, "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
-             Roll(5, "Tashen", 222, 214) + Roll(6, "Elyssa", 222, 100) + Roll(7, "Nasti", 222, 50) +
-             Who(60) + Line(70, "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
-             Line(80, "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
+         TimedLine(0, "Morwen tells the raid,  'Kavruul`s Mystic Pouch (2) 222'") +
+             TimedRoll(5, "Tashen", 222, 214) + TimedRoll(6, "Elyssa", 222, 100) +
+             TimedRoll(7, "Nasti", 222, 50) + TimedWho(60) +
+             TimedLine(70, "--Elyssa has looted a Kavruul`s Mystic Pouch.--") +
+             TimedLine(80, "--Tashen has looted a Kavruul`s Mystic Pouch.--"),
          {{L"Kavruul`s Mystic Pouch (1 of 2)", L"", L"Looted"},
           {L"Kavruul`s Mystic Pouch (2 of 2)", L"", L"Looted"}}},
         {"a tie rolled off",
-         Line(0, "Morwen tells the raid,  'Mithril Greaves 321'") + Roll(5, "Quillan", 321, 290) +
-             Roll(6, "Morwen", 321, 290) + Who(60) + Roll(65, "Quillan", 321, 12) +
-             Roll(66, "Morwen", 321, 300) + Who(120) +
-             Line(130, "--Morwen has looted a Mithril Greaves.--"),
+         TimedLine(0, "Morwen tells the raid,  'Mithril Greaves 321'") +
+             TimedRoll(5, "Quillan", 321, 290) + TimedRoll(6, "Morwen", 321, 290) + TimedWho(60) +
+             TimedRoll(65, "Quillan", 321, 12) + TimedRoll(66, "Morwen", 321, 300) + TimedWho(120) +
+             TimedLine(130, "--Morwen has looted a Mithril Greaves.--"),
          {{L"Mithril Greaves", L"", L"Looted (re-roll)"}}},
         {"a roll typed into chat is left out of the award",
-         Roll(5, "Elyssa", 500, 301) + Line(6, "**A Magic Die is rolled by Morwen.") +
-             Line(6, "Morwen tells you, '**It could have been any number from 0 to "
-                     "500, but this time it turned up a 500.'") +
-             Who(60),
+         TimedRoll(5, "Elyssa", 500, 301) + TimedLine(6, "**A Magic Die is rolled by Morwen.") +
+             TimedLine(6, "Morwen tells you, '**It could have been any number from 0 to "
+                          "500, but this time it turned up a 500.'") +
+             TimedWho(60),
          {{L"", L"", L"No item named - a roll typed into chat was left out"}}},
         {"the raid declared another winner than the roll's",
-         EmberRing(Line(90, "Vonda tells the raid,  'grats Yuukii'") + Roll(120, "Tashen", 100, 5) +
-                   Who(180)),
+         EmberRing(TimedLine(90, "Vonda tells the raid,  'grats Yuukii'") +
+                   TimedRoll(120, "Tashen", 100, 5) + TimedWho(180)),
          {{L"Ember Ring", L"Yuukii", L"Not looted yet - the raid declared another winner"},
           {L"", L"", L"No item named"}}},
         {"another took the item than the raid named",
-         EmberRing(Line(90, "Vonda tells the raid,  'grats Elyssa'") +
-                   Line(100, "--Yuukii has looted an Ember Ring.--")),
+         EmberRing(TimedLine(90, "Vonda tells the raid,  'grats Elyssa'") +
+                   TimedLine(100, "--Yuukii has looted an Ember Ring.--")),
          {{L"Ember Ring", L"Elyssa",
            L"Looted by another - the looter is not the declared winner"}}},
     };
@@ -622,8 +607,8 @@ TEST_F(AwardsWindowTest, ACorrectedItemIsCheckedAgainstTheHandOuts) {
 }
 
 TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOut) {
-    const std::string strCall =
-        Line(0, "You tell your raid, 'Cloak of Flames 333'") + Roll(10, "Elyssa", 333, 301);
+    const std::string strCall = TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") +
+                                TimedRoll(10, "Elyssa", 333, 301);
     m_pLog = std::make_unique<CTempFile>(strCall);
     SendCommand(m_window.Window(), ID_OPTIONS_FOLLOW);
     ASSERT_NE(OpenAwards(), nullptr);
@@ -638,9 +623,9 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
         std::printf("shown after %lld ms\n", static_cast<long long>(took.count()));
         return bShown && took <= 250ms;
     };
-    m_pLog->Append(Roll(12, "Tashen", 333, 214) + Who(60));
+    m_pLog->Append(TimedRoll(12, "Tashen", 333, 214) + TimedWho(60));
     EXPECT_TRUE(Within250ms([&] { return Rows(List()).size() == 1; }));
-    m_pLog->Append(Line(90, "--Elyssa has looted a Cloak of Flames.--"));
+    m_pLog->Append(TimedLine(90, "--Elyssa has looted a Cloak of Flames.--"));
     EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
     // A correction while following reaches the scan at its next look.
     CorrectItem(0, L"Mithril Greaves");

@@ -5,13 +5,13 @@
 #include "night/award_book.h"
 #include "scan/correction_mailbox.h"
 #include "temp_file.h"
+#include "timed_night.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,30 +41,13 @@ TEST(CorrectionMailboxTest, OnlyTheOpenScansCorrectionsAreTakenAndOnlyByItsScan)
     EXPECT_EQ(mailbox.Take(2), (std::vector<SItemCorrection>{{7, "Mithril Greaves"}}));
 }
 
-// "[Fri Mar 20 HH:MM:SS 2026] TEXT" for a number of seconds after 21:00:00.
-std::string Line(int nSeconds, const std::string& strText) {
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "[Fri Mar 20 %02d:%02d:%02d 2026] ", 21 + nSeconds / 3600,
-                  nSeconds / 60 % 60, nSeconds % 60);
-    return stamp + strText + "\r\n";
-}
-
-std::string Roll(int nSeconds, const std::string& strName, int nHigh, int nResult) {
-    return Line(nSeconds, "**A Magic Die is rolled by " + strName + ".") +
-           Line(nSeconds, "**It could have been any number from 0 to " + std::to_string(nHigh) +
-                              ", but this time it turned up a " + std::to_string(nResult) + ".");
-}
-
-std::string Who(int nSeconds) {
-    return Line(nSeconds, "Players on EverQuest:") + Line(nSeconds, "---------------------------");
-}
-
 // A called cloak that nobody takes, and a set that no call names, whose dagger
 // Morwen takes after it closed.
-const std::string kNight = Line(0, "You tell your raid, 'Cloak of Flames 333'") +
-                           Roll(10, "Elyssa", 333, 301) + Roll(12, "Tashen", 333, 214) + Who(60) +
-                           Roll(300, "Nasti", 100, 88) + Roll(304, "Morwen", 100, 61) + Who(360) +
-                           Line(1500, "--Morwen has looted a Rusty Dagger.--");
+const std::string kNight = TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") +
+                           TimedRoll(10, "Elyssa", 333, 301) + TimedRoll(12, "Tashen", 333, 214) +
+                           TimedWho(60) + TimedRoll(300, "Nasti", 100, 88) +
+                           TimedRoll(304, "Morwen", 100, 61) + TimedWho(360) +
+                           TimedLine(1500, "--Morwen has looted a Rusty Dagger.--");
 
 // The window's side as its message queue: what the worker hands over, waited
 // for with a generous deadline.
