@@ -23,9 +23,9 @@ constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 9> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft,  kBottomLeft,   kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr std::array<SAnchor, 10> kAwardsAnchors = {
+    kAcrossTop,  kFill,       kBottomLeft, kBottomLeft,  kBottomLeft,
+    kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within

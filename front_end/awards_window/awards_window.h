@@ -4,8 +4,9 @@
 // a tie, an item taken by someone else and the raid's word against the roll
 // in colour; a line above the list says when the scan left out lines that
 // Current Servers' Log Lines reads. Its commands copy the chosen rows (or
-// all) for a spreadsheet, the raid chat or Discord, save them as CSV and
-// correct an item's name. Modeless and resizable; its placement is kept.
+// all) for a spreadsheet, the raid chat or Discord, save them as CSV,
+// correct an item's name and keep the raid's characters list for the scans.
+// Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
@@ -103,6 +104,8 @@ private:
     void OnCopyForDiscord();
     void OnSaveAs();
     void OnCorrectItem();
+    // The raid's characters list, kept with the settings for the next scan.
+    void OnCharacters();
     // Puts the lines on the clipboard, CR LF between; says so in the note.
     void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
 
