@@ -84,7 +84,9 @@ BOOL CAwardsWindow::OnInitDialog() {
 
 void CAwardsWindow::MakeColumns() {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
-    ListView_SetExtendedListViewStyle(hList, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // The info tip of a row says its rules and its rolls that do not count.
+    ListView_SetExtendedListViewStyle(hList,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
     const auto& headings = AwardsWindowHeadings();
     for (std::size_t i = 0; i < kAwardsWindowColumnCount; ++i) {
         RECT width{0, 0, kColumnWidths[i], 0};
@@ -202,6 +204,22 @@ void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
     item.pszText[nLength] = L'\0';
 }
 
+void CAwardsWindow::OnGetInfoTip(NMLVGETINFOTIPW& tip) const {
+    if (tip.cchTextMax <= 0 || tip.iItem < 0 ||
+        static_cast<std::size_t>(tip.iItem) >= m_rows.Size()) {
+        return;
+    }
+    const std::wstring strDetail =
+        Windows1252Text(AwardsWindowDetail(m_rows.Row(static_cast<std::size_t>(tip.iItem))));
+    if (strDetail.empty()) {
+        return; // the list's own tip: the cell's text where it is cut
+    }
+    const std::size_t nLength =
+        std::min(strDetail.size(), static_cast<std::size_t>(tip.cchTextMax) - 1);
+    std::copy_n(strDetail.begin(), nLength, tip.pszText);
+    tip.pszText[nLength] = L'\0';
+}
+
 void CAwardsWindow::RedrawRows(const SRowSpan& rows) const {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     // Only the rows in view are drawn at all; the others are asked for when
@@ -300,6 +318,9 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
         return true;
     case NM_CUSTOMDRAW:
         lResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+        return true;
+    case LVN_GETINFOTIPW:
+        OnGetInfoTip(reinterpret_cast<NMLVGETINFOTIPW&>(header));
         return true;
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);

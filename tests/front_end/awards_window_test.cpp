@@ -655,6 +655,34 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
 }
 
+// The list's ask for a row's info tip, as it asks when the pointer rests on
+// the row: the tip's text, or what the list put there before when the window
+// leaves it.
+std::wstring InfoTip(HWND hAwards, HWND hList, int nRow) {
+    wchar_t text[INFOTIPSIZE] = L"(the list's own)";
+    NMLVGETINFOTIPW tip{};
+    tip.hdr = {hList, IDC_AWARDS_LIST, static_cast<UINT>(LVN_GETINFOTIPW)};
+    tip.pszText = text;
+    tip.cchTextMax = static_cast<int>(std::size(text));
+    tip.iItem = nRow;
+    SendMessageW(hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&tip));
+    return text;
+}
+
+TEST_F(AwardsWindowTest, ARowsTipSaysItsRulesAndRollsNotCountedAndTheItemItsTier) {
+    ReadNight(TimedLine(0, "Vonda tells the raid,  'Cloak of Flames - mains /ran 1000, alts /ran "
+                           "500'") +
+              TimedRoll(10, "Tashen", 500, 480) + TimedRoll(12, "Morwen", 1000, 120) +
+              TimedRoll(14, "Nasti", 3333, 3000) + TimedWho(60) + TimedRoll(100, "Nasti", 100, 88) +
+              TimedWho(160));
+    ASSERT_EQ(Column(List(), kItemColumn),
+              (std::vector<std::wstring>{L"Cloak of Flames (tier mains)", L""}));
+    EXPECT_EQ(InfoTip(m_hAwards, List(), 0),
+              L"tier mains (of mains, alts)\r\nnot counted: Tashen 480 (0-500, lower tier), Nasti "
+              L"3000 (0-3333, wrong range)");
+    EXPECT_EQ(InfoTip(m_hAwards, List(), 1), L"(the list's own)");
+}
+
 // Torvahk wins the cloak and his bank takes it.
 const std::string kBankLootsTheCloak =
     TimedLine(0, "Vonda tells the raid,  'Cloak of Flames 333'") +
