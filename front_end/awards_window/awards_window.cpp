@@ -50,6 +50,14 @@ constexpr COLORREF kFlaggedColour = RGB(228, 216, 255);
 constexpr std::chrono::milliseconds kCountInterval{250};
 constexpr UINT_PTR kCountTimer = 1;
 
+// Into the list's own buffer of nCapacity (above 0) units: a text longer
+// than it is cut, as any list cuts.
+void CopyIntoListBuffer(const std::wstring& text, wchar_t* pszBuffer, int nCapacity) {
+    const std::size_t nLength = std::min(text.size(), static_cast<std::size_t>(nCapacity) - 1);
+    std::copy_n(text.begin(), nLength, pszBuffer);
+    pszBuffer[nLength] = L'\0';
+}
+
 } // namespace
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
@@ -196,12 +204,8 @@ void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
     }
     const CAwardsWindowCells cells =
         AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
-    const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
-    // The list's own buffer: a cell longer than it is cut, as any list cuts.
-    const std::size_t nLength =
-        std::min(strCell.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
-    std::copy_n(strCell.begin(), nLength, item.pszText);
-    item.pszText[nLength] = L'\0';
+    CopyIntoListBuffer(Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]),
+                       item.pszText, item.cchTextMax);
 }
 
 void CAwardsWindow::OnGetInfoTip(NMLVGETINFOTIPW& tip) const {
@@ -214,10 +218,7 @@ void CAwardsWindow::OnGetInfoTip(NMLVGETINFOTIPW& tip) const {
     if (strDetail.empty()) {
         return; // the list's own tip: the cell's text where it is cut
     }
-    const std::size_t nLength =
-        std::min(strDetail.size(), static_cast<std::size_t>(tip.cchTextMax) - 1);
-    std::copy_n(strDetail.begin(), nLength, tip.pszText);
-    tip.pszText[nLength] = L'\0';
+    CopyIntoListBuffer(strDetail, tip.pszText, tip.cchTextMax);
 }
 
 void CAwardsWindow::RedrawRows(const SRowSpan& rows) const {
