@@ -27,6 +27,13 @@
 #define IDC_AWARDS_LEFTOUT 1017
 #define IDC_ITEMNAME 1020
 
+// The Awards window's Characters... box: the raid's players and their other
+// characters.
+#define IDD_CHARACTERS 1800
+#define IDC_CHARACTERS_LIST 1801
+#define IDC_CHARACTERS_ERROR 1802
+#define IDC_AWARDS_CHARACTERS 1803
+
 #define ID_FILE_EXIT 32772
 #define ID_FILE_OPENNEWEST 32773
 #define ID_HELP_ABOUT 32774

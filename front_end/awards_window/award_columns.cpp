@@ -1,6 +1,7 @@
 #include "awards_window/award_columns.h"
 
 #include "writers/award_cells.h"
+#include "writers/award_rules_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,16 +17,6 @@ constexpr std::size_t kTableCellsShown = kAwardColumnCount - 1;
 static_assert(kAwardStatus == kTableCellsShown + 1 && kAwardDeclared == kTableCellsShown,
               "the window's columns are the table's up to Looted By, then Declared and Status");
 
-std::string_view FlagWords(EAwardFlag flag) {
-    switch (flag) {
-    case EAwardFlag::DeclaredNotRollWinner:
-        return "the raid declared another winner";
-    case EAwardFlag::LooterNotDeclared:
-        return "the looter is not the declared winner";
-    }
-    return {};
-}
-
 std::string ItemText(const SAward& award) {
     std::string text = award.m_strItem;
     const auto startPart = [&text] {
@@ -33,6 +24,10 @@ std::string ItemText(const SAward& award) {
             text += ' ';
         }
     };
+    if (!award.m_strTier.empty()) {
+        startPart();
+        text.append("(tier ").append(award.m_strTier).append(")");
+    }
     if (award.m_nCopies > 1) {
         startPart();
         text.append("(")
@@ -73,7 +68,7 @@ std::string StatusText(const SAward& award) {
         text += ")";
     }
     for (const EAwardFlag flag : AwardFlags(award)) {
-        text.append(" - ").append(FlagWords(flag));
+        text.append(" - ").append(AwardFlagWords(flag));
     }
     if (award.m_bTypedRollLeftOut) {
         text += " - a roll typed into chat was left out";
@@ -111,6 +106,16 @@ CAwardsWindowCells AwardsWindowCells(const SAward& award) {
     cells[kAwardDeclared] = award.m_strDeclared;
     cells[kAwardStatus] = StatusText(award);
     return cells;
+}
+
+std::string AwardsWindowDetail(const SAward& award) {
+    std::string detail;
+    for (const std::string& line : {AwardRulesText(award), AwardNotCountedText(award)}) {
+        if (!line.empty()) {
+            detail.append(detail.empty() ? "" : "\r\n").append(line);
+        }
+    }
+    return detail;
 }
 
 EAwardRowMark AwardRowMark(const SAward& award) {

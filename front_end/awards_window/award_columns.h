@@ -29,12 +29,17 @@ using CAwardsWindowCells = std::array<std::string, kAwardsWindowColumnCount>;
 
 const std::array<std::string_view, kAwardsWindowColumnCount>& AwardsWindowHeadings();
 
-// Item: "Cloak of Flames (1 of 2) (also called: Rusty Dagger by Aldryn)".
+// Item: "Cloak of Flames (tier mains) (1 of 2) (also called: Rusty Dagger by
+// Aldryn)".
 // Status: the words of the status, then its marks in brackets ("re-roll",
 // "unconfirmed"), then what wants a second look after " - " (the raid's word
 // against the roll or the looter, a roll typed into chat left out):
 // "Looted by another (unconfirmed) - the looter is not the declared winner".
 CAwardsWindowCells AwardsWindowCells(const SAward& award);
+
+// A row's tooltip: the call's rules and the rolls that do not count, a line
+// each with CR LF between (writers/award_rules_text.h); empty for none.
+std::string AwardsWindowDetail(const SAward& award);
 
 // "Looted", "Looted by another", "Not looted yet", "Tie: roll again",
 // "No item named".

@@ -23,9 +23,9 @@ constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 9> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft,  kBottomLeft,   kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr std::array<SAnchor, 10> kAwardsAnchors = {
+    kAcrossTop,  kFill,       kBottomLeft, kBottomLeft,  kBottomLeft,
+    kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
@@ -49,6 +49,14 @@ constexpr COLORREF kFlaggedColour = RGB(228, 216, 255);
 // that brings the last.
 constexpr std::chrono::milliseconds kCountInterval{250};
 constexpr UINT_PTR kCountTimer = 1;
+
+// Into the list's own buffer of nCapacity (above 0) units: a text longer
+// than it is cut, as any list cuts.
+void CopyIntoListBuffer(const std::wstring& text, wchar_t* pszBuffer, int nCapacity) {
+    const std::size_t nLength = std::min(text.size(), static_cast<std::size_t>(nCapacity) - 1);
+    std::copy_n(text.begin(), nLength, pszBuffer);
+    pszBuffer[nLength] = L'\0';
+}
 
 } // namespace
 
@@ -84,7 +92,9 @@ BOOL CAwardsWindow::OnInitDialog() {
 
 void CAwardsWindow::MakeColumns() {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
-    ListView_SetExtendedListViewStyle(hList, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // The info tip of a row says its rules and its rolls that do not count.
+    ListView_SetExtendedListViewStyle(hList,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
     const auto& headings = AwardsWindowHeadings();
     for (std::size_t i = 0; i < kAwardsWindowColumnCount; ++i) {
         RECT width{0, 0, kColumnWidths[i], 0};
@@ -194,12 +204,21 @@ void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
     }
     const CAwardsWindowCells cells =
         AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
-    const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
-    // The list's own buffer: a cell longer than it is cut, as any list cuts.
-    const std::size_t nLength =
-        std::min(strCell.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
-    std::copy_n(strCell.begin(), nLength, item.pszText);
-    item.pszText[nLength] = L'\0';
+    CopyIntoListBuffer(Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]),
+                       item.pszText, item.cchTextMax);
+}
+
+void CAwardsWindow::OnGetInfoTip(NMLVGETINFOTIPW& tip) const {
+    if (tip.cchTextMax <= 0 || tip.iItem < 0 ||
+        static_cast<std::size_t>(tip.iItem) >= m_rows.Size()) {
+        return;
+    }
+    const std::wstring strDetail =
+        Windows1252Text(AwardsWindowDetail(m_rows.Row(static_cast<std::size_t>(tip.iItem))));
+    if (strDetail.empty()) {
+        return; // the list's own tip: the cell's text where it is cut
+    }
+    CopyIntoListBuffer(strDetail, tip.pszText, tip.cchTextMax);
 }
 
 void CAwardsWindow::RedrawRows(const SRowSpan& rows) const {
@@ -300,6 +319,9 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
         return true;
     case NM_CUSTOMDRAW:
         lResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+        return true;
+    case LVN_GETINFOTIPW:
+        OnGetInfoTip(reinterpret_cast<NMLVGETINFOTIPW&>(header));
         return true;
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);

@@ -2,10 +2,12 @@
 // of the scan (who won each roll set's range, which item it was for, whether
 // the winner took it, in words: award_columns.h), sorted by a clicked column,
 // a tie, an item taken by someone else and the raid's word against the roll
-// in colour; a line above the list says when the scan left out lines that
-// Current Servers' Log Lines reads. Its commands copy the chosen rows (or
-// all) for a spreadsheet, the raid chat or Discord, save them as CSV and
-// correct an item's name. Modeless and resizable; its placement is kept.
+// in colour, a row's rules and rolls not counted in its tip; a line above the
+// list says when the scan left out lines that Current Servers' Log Lines
+// reads. Its commands copy the chosen rows (or all) for a spreadsheet, the
+// raid chat or Discord, save them as CSV, correct an item's name and keep the
+// raid's characters list for the scans. Modeless and resizable; its
+// placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
@@ -64,6 +66,8 @@ private:
     void MakeColumns();
     void FillList();
     void OnGetDispInfo(LVITEMW& item) const;
+    // A row's tip: its rules and rolls not counted (AwardsWindowDetail).
+    void OnGetInfoTip(NMLVGETINFOTIPW& tip) const;
     // Shows the rows of the span again, as far as the list shows them now.
     void RedrawRows(const SRowSpan& rows) const;
     // Tells the list how many rows there are now. Under Wine that costs some
@@ -103,6 +107,8 @@ private:
     void OnCopyForDiscord();
     void OnSaveAs();
     void OnCorrectItem();
+    // The raid's characters list, kept with the settings for the next scan.
+    void OnCharacters();
     // Puts the lines on the clipboard, CR LF between; says so in the note.
     void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
 

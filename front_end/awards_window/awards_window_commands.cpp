@@ -1,7 +1,9 @@
 // The Awards window's commands: the copies for a spreadsheet, the raid chat
-// and Discord, the CSV file, the correction of an item's name, and Close.
+// and Discord, the CSV file, the correction of an item's name, the raid's
+// characters, and Close.
 #include "awards_window/awards_window.h"
 
+#include "awards_window/characters_dlg.h"
 #include "awards_window/correct_item_dlg.h"
 #include "resource.h"
 #include "text/log_text.h"
@@ -41,6 +43,9 @@ bool CAwardsWindow::OnCommand(int nID) {
         return true;
     case IDC_AWARDS_CORRECT:
         OnCorrectItem();
+        return true;
+    case IDC_AWARDS_CHARACTERS:
+        OnCharacters();
         return true;
     case IDCANCEL: // Close, Esc and the close box
         DestroyWindow(m_hWnd);
@@ -140,5 +145,14 @@ void CAwardsWindow::OnCorrectItem() {
     if (dialog.DoModal() == IDOK) {
         // The scan checks the status again and reports the award as it changed.
         m_corrector(nScan, nId, Windows1252Bytes(dialog.Item()));
+    }
+}
+
+void CAwardsWindow::OnCharacters() {
+    CCharactersDlg dialog(m_hWnd, m_settings.LoadCharactersList());
+    if (dialog.DoModal() == IDOK) {
+        // The scan reads the list as it starts (CBrindleDlg::MakeScanRequest).
+        m_settings.StoreCharactersList(dialog.List());
+        ShowNote(L"Characters kept: the next Read Log File applies them.");
     }
 }

@@ -1,5 +1,6 @@
 #include "main_window/brindle_dlg.h"
 
+#include "awards_window/characters_list.h"
 #include "main_window/main_window_layout.h"
 #include "reading/read_window.h"
 #include "resource.h"
@@ -70,6 +71,10 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_reports.m_closeRollSets = m_rollSetClosing;
     // Always: View > Awards shows the last scan's awards whenever it opens.
     request.m_bAwards = true;
+    // The raid's characters as the Awards window keeps them; a list changed
+    // by hand into one that does not read is none.
+    std::wstring strError;
+    ReadCharactersList(m_settings.LoadCharactersList(), request.m_characters, strError);
     return request;
 }
 

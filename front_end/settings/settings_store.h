@@ -32,6 +32,9 @@
 // The Awards window's placement as it closed is kept the same way, as
 //   "AwardsPlacement" REG_BINARY, the same five integers
 // whenever that window closes (it is always resizable).
+// The Awards window's list of the raid's characters, as the user wrote it:
+//   "Characters" REG_SZ, its lines "Main: Alt1, Alt2" with CR LF between
+// read for every scan (settings_characters.cpp); none is an empty list.
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -90,6 +93,11 @@ public:
     // When roll sets close, a stored pause winning over a stored timer.
     CCloseRollSets LoadRollSetClosing() const;
     void StoreRollSetClosing(const CCloseRollSets& closing) const;
+
+    // The raid's characters list as stored, up to its first NUL; empty when
+    // there is none as text.
+    std::wstring LoadCharactersList() const;
+    void StoreCharactersList(const std::wstring& strList) const;
 
     // The stored placement of the window whose value pszName names; none when
     // there is none in the accepted form.

@@ -117,7 +117,20 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closedNow,
         }
     }
     std::vector<std::size_t> changedIndexes;
-    const std::vector<SRollBlock> blocks = SplitByRange(counted, m_bFirstRollOnly);
+    // Where the first roll alone counts, a player's roll on another of his
+    // characters is as much a repeat as one on the same.
+    std::vector<bool> repeats;
+    CRollSet firstRolls;
+    if (m_bFirstRollOnly) {
+        repeats = Repeats(counted);
+        for (std::size_t k = 0; k < counted.size(); ++k) {
+            if (!repeats[k]) {
+                firstRolls.push_back(counted[k]);
+            }
+        }
+    }
+    const std::vector<SRollBlock> blocks =
+        SplitByRange(m_bFirstRollOnly ? firstRolls : counted, m_bFirstRollOnly);
     std::vector<std::optional<SRollCall>> calls;
     std::vector<std::vector<SOtherCall>> others(blocks.size());
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -215,7 +228,7 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closedNow,
         std::vector<SNotCounted>& list = m_entries[firstNew].m_award.m_notCounted;
         list.insert(list.end(), wrongRange.begin(), wrongRange.end());
         if (m_bFirstRollOnly) {
-            AddRepeats(counted, firstNew);
+            AddRepeats(counted, repeats, firstNew);
         }
     }
     m_declarable.clear();
@@ -273,7 +286,7 @@ void CAwardBook::AddAward(const SClosedRollSet& closed, const SRollBlock& block,
         return;
     }
     const std::vector<SCopyWinners> copies =
-        CopyWinners(block, call ? call->m_nCount : 1, call && call->m_bLowestWins);
+        CopyWinners(block, call ? call->m_nCount : 1, call && call->m_bLowestWins, m_characters);
     for (std::size_t k = 0; k < copies.size(); ++k) {
         SEntry entry;
         entry.m_firstRoll = set.m_firstRoll;

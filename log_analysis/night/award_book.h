@@ -150,9 +150,13 @@ private:
     // The award of the set over block's range that closed on time just
     // before set opened, which block's rolls came late for; none.
     std::optional<std::size_t> LateFor(const SRollBlock& block, const SOpenSet& set) const;
-    // With the first roll counting alone: each player's later rolls of a
-    // range go to its award from firstAward on, as repeats.
-    void AddRepeats(const CRollSet& rolls, std::size_t firstAward);
+    // Which rolls are a player's later rolls of their range, on the same
+    // character or another of his that the raid's list names.
+    std::vector<bool> Repeats(const CRollSet& rolls) const;
+    // With the first roll counting alone: the repeats among rolls go to
+    // their range's award from firstAward on.
+    void AddRepeats(const CRollSet& rolls, const std::vector<bool>& repeats,
+                    std::size_t firstAward);
     // The tied award of the night that the block rolls off: the range's last
     // award, a tie, and the block rolled by tied players alone, or called as
     // a re-roll or for the tied award's item.

@@ -4,9 +4,12 @@
 
 #include "award_book_parts.h"
 #include "copy_winners.h"
+#include "raid_characters.h"
 #include "recognition/item_name.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 using namespace award_book_parts;
 
@@ -24,18 +27,25 @@ std::optional<std::size_t> CAwardBook::LateFor(const SRollBlock& block, const SO
     return std::nullopt;
 }
 
-void CAwardBook::AddRepeats(const CRollSet& rolls, std::size_t firstAward) {
+std::vector<bool> CAwardBook::Repeats(const CRollSet& rolls) const {
+    std::vector<bool> repeats;
+    repeats.reserve(rolls.size());
+    std::set<std::tuple<std::int32_t, std::int32_t, std::string>> rolled;
+    for (const SRollRecord& roll : rolls) {
+        repeats.push_back(
+            !rolled.emplace(roll.m_nLow, roll.m_nHigh, PlayerOf(m_characters, roll.m_strName))
+                 .second);
+    }
+    return repeats;
+}
+
+void CAwardBook::AddRepeats(const CRollSet& rolls, const std::vector<bool>& repeats,
+                            std::size_t firstAward) {
     for (std::size_t k = 0; k < rolls.size(); ++k) {
-        const SRollRecord& roll = rolls[k];
-        const bool bRepeat =
-            std::any_of(rolls.begin(), rolls.begin() + static_cast<std::ptrdiff_t>(k),
-                        [&roll](const SRollRecord& earlier) {
-                            return earlier.m_strName == roll.m_strName &&
-                                   earlier.m_nLow == roll.m_nLow && earlier.m_nHigh == roll.m_nHigh;
-                        });
-        if (!bRepeat) {
+        if (!repeats[k]) {
             continue;
         }
+        const SRollRecord& roll = rolls[k];
         for (std::size_t a = firstAward; a < m_entries.size(); ++a) {
             SAward& award = m_entries[a].m_award;
             if (award.m_nLow == roll.m_nLow && award.m_nHigh == roll.m_nHigh) {
@@ -73,7 +83,8 @@ std::optional<std::size_t> CAwardBook::TieRolledOff(const SRollBlock& block,
 void CAwardBook::RollOff(std::size_t index, const SRollBlock& block,
                          const std::optional<SRollCall>& call) {
     SAward& award = m_entries[index].m_award;
-    const SCopyWinners rolledOff = CopyWinners(block, 1, call && call->m_bLowestWins).front();
+    const SCopyWinners rolledOff =
+        CopyWinners(block, 1, call && call->m_bLowestWins, m_characters).front();
     award.m_winners = rolledOff.m_winners;
     award.m_nRoll = rolledOff.m_nRoll;
     award.m_runnerUp = rolledOff.m_runnerUp;

@@ -1,14 +1,16 @@
 #include "copy_winners.h"
 
 #include "player_name.h"
+#include "raid_characters.h"
 
 #include <algorithm>
 
 namespace {
 
-// Each roller once, at the roll that ranks them best, in winning order. The
+// Each player once, at the roll that ranks him best, in winning order. The
 // block is ranked highest first, the later roll first among equal ones.
-std::vector<SRollRecord> WinningOrder(const SRollBlock& block, bool bLowestWins) {
+std::vector<SRollRecord> WinningOrder(const SRollBlock& block, bool bLowestWins,
+                                      const CRaidCharacters& characters) {
     std::vector<SRollRecord> order;
     for (const SRankedRoll& ranked : block.m_rolls) {
         order.push_back(ranked.m_roll);
@@ -19,11 +21,13 @@ std::vector<SRollRecord> WinningOrder(const SRollBlock& block, bool bLowestWins)
             [](const SRollRecord& a, const SRollRecord& b) { return a.m_nResult < b.m_nResult; });
     }
     std::vector<SRollRecord> rollers;
+    std::vector<std::string> players; // each roller's, as PlayerOf gives it
     for (const SRollRecord& roll : order) {
-        if (std::none_of(rollers.begin(), rollers.end(), [&roll](const SRollRecord& r) {
-                return SamePlayer(r.m_strName, roll.m_strName);
-            })) {
+        const std::string player = PlayerOf(characters, roll.m_strName);
+        if (std::none_of(players.begin(), players.end(),
+                         [&player](const std::string& p) { return SamePlayer(p, player); })) {
             rollers.push_back(roll);
+            players.push_back(player);
         }
     }
     return rollers;
@@ -32,8 +36,8 @@ std::vector<SRollRecord> WinningOrder(const SRollBlock& block, bool bLowestWins)
 } // namespace
 
 std::vector<SCopyWinners> CopyWinners(const SRollBlock& block, std::int32_t nCopies,
-                                      bool bLowestWins) {
-    const std::vector<SRollRecord> rollers = WinningOrder(block, bLowestWins);
+                                      bool bLowestWins, const CRaidCharacters& characters) {
+    const std::vector<SRollRecord> rollers = WinningOrder(block, bLowestWins, characters);
     const std::size_t copies =
         std::min(rollers.size(), static_cast<std::size_t>(std::max(nCopies, 1)));
     std::vector<SCopyWinners> winners;

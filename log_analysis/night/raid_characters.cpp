@@ -77,3 +77,8 @@ std::string MainOf(const CRaidCharacters& characters, std::string_view name) {
     }
     return {};
 }
+
+std::string PlayerOf(const CRaidCharacters& characters, const std::string& name) {
+    std::string main = MainOf(characters, name);
+    return main.empty() ? name : main;
+}

@@ -15,3 +15,7 @@ bool ParseRaidCharacters(std::string_view text, CRaidCharacters& characters, std
 // The player whose character name is (his own name too), compared without
 // case; empty for a name the list does not hold.
 std::string MainOf(const CRaidCharacters& characters, std::string_view name);
+
+// Whose rolls the name's are: his main where the list names the character,
+// else the name as the log gives it.
+std::string PlayerOf(const CRaidCharacters& characters, const std::string& name);

@@ -1,5 +1,7 @@
 #include "award_table.h"
 
+#include "award_rules_text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,6 +9,10 @@ namespace {
 
 constexpr std::string_view kColumnGap = "  ";
 constexpr std::string_view kCutMark = "...";
+// The heading and the rule.
+constexpr std::size_t kLinesAboveTheRows = 2;
+// An award's rules and rolls not counted, under its line.
+constexpr std::string_view kDetailIndent = "    ";
 
 std::string Fitted(const std::string& cell, std::size_t nMostWidth) {
     if (cell.size() <= nMostWidth) {
@@ -68,5 +74,17 @@ std::vector<std::string> AwardTableLines(const std::vector<SAward>& awards) {
     for (const SAward& award : awards) {
         rows.push_back(AwardCells(award));
     }
-    return AlignedLines(rows, std::numeric_limits<std::size_t>::max());
+    const std::vector<std::string> aligned =
+        AlignedLines(rows, std::numeric_limits<std::size_t>::max());
+    std::vector<std::string> lines(aligned.begin(), aligned.begin() + kLinesAboveTheRows);
+    for (std::size_t k = 0; k < awards.size(); ++k) {
+        lines.push_back(aligned[kLinesAboveTheRows + k]);
+        for (const std::string& detail :
+             {AwardRulesText(awards[k]), AwardNotCountedText(awards[k])}) {
+            if (!detail.empty()) {
+                lines.push_back(std::string(kDetailIndent) + detail);
+            }
+        }
+    }
+    return lines;
 }

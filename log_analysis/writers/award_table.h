@@ -1,5 +1,8 @@
 // The awards as an aligned text table for a terminal: a heading line, a rule,
 // one line per award; columns two blanks apart, no blanks at a line's end.
+// Under an award whose call ruled or whose rolls did not all count, indented,
+// a line of its rules and one of its rolls not counted (award_rules_text.h),
+// each only where it has one.
 #pragma once
 
 #include "night/award.h"

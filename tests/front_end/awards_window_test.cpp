@@ -34,6 +34,7 @@ constexpr int kColumnCount = 9;
 constexpr int kItemColumn = 1;
 constexpr int kWinnerColumn = 3;
 constexpr int kRollColumn = 4;
+constexpr int kLootedByColumn = 6;
 constexpr int kDeclaredColumn = 7;
 constexpr int kStatusColumn = 8;
 
@@ -652,6 +653,90 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     // A correction made for this scan still reaches it.
     CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
     EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
+}
+
+// The list's ask for a row's info tip, as it asks when the pointer rests on
+// the row: the tip's text, or what the list put there before when the window
+// leaves it.
+std::wstring InfoTip(HWND hAwards, HWND hList, int nRow) {
+    wchar_t text[INFOTIPSIZE] = L"(the list's own)";
+    NMLVGETINFOTIPW tip{};
+    tip.hdr = {hList, IDC_AWARDS_LIST, static_cast<UINT>(LVN_GETINFOTIPW)};
+    tip.pszText = text;
+    tip.cchTextMax = static_cast<int>(std::size(text));
+    tip.iItem = nRow;
+    SendMessageW(hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&tip));
+    return text;
+}
+
+TEST_F(AwardsWindowTest, ARowsTipSaysItsRulesAndRollsNotCountedAndTheItemItsTier) {
+    ReadNight(TimedLine(0, "Vonda tells the raid,  'Cloak of Flames - mains /ran 1000, alts /ran "
+                           "500'") +
+              TimedRoll(10, "Tashen", 500, 480) + TimedRoll(12, "Morwen", 1000, 120) +
+              TimedRoll(14, "Nasti", 3333, 3000) + TimedWho(60) + TimedRoll(100, "Nasti", 100, 88) +
+              TimedWho(160));
+    ASSERT_EQ(Column(List(), kItemColumn),
+              (std::vector<std::wstring>{L"Cloak of Flames (tier mains)", L""}));
+    EXPECT_EQ(InfoTip(m_hAwards, List(), 0),
+              L"tier mains (of mains, alts)\r\nnot counted: Tashen 480 (0-500, lower tier), Nasti "
+              L"3000 (0-3333, wrong range)");
+    EXPECT_EQ(InfoTip(m_hAwards, List(), 1), L"(the list's own)");
+}
+
+// Torvahk wins the cloak and his bank takes it.
+const std::string kBankLootsTheCloak =
+    TimedLine(0, "Vonda tells the raid,  'Cloak of Flames 333'") +
+    TimedRoll(10, "Torvahk", 333, 301) + TimedRoll(12, "Tashen", 333, 214) + TimedWho(60) +
+    TimedLine(90, "--Torbank has looted a Cloak of Flames.--");
+
+TEST_F(AwardsWindowTest, TheCharactersListIsKeptAndTheNextReadGivesABanksLootToItsPlayer) {
+    ReadNight(kBankLootsTheCloak);
+    ASSERT_EQ(Column(List(), kStatusColumn), std::vector<std::wstring>{L"Looted by another"});
+    PostCommand(m_hAwards, IDC_AWARDS_CHARACTERS);
+    HWND hBox = WaitForOwnedDialog(m_hAwards);
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(ReadText(GetDlgItem(hBox, IDC_CHARACTERS_LIST)), L"");
+    const std::wstring strList = L"Torvahk: Torbank\r\nMorwen: Morwenalt";
+    WriteText(GetDlgItem(hBox, IDC_CHARACTERS_LIST), strList);
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    EXPECT_EQ(CSettingsStore().LoadCharactersList(), strList);
+    EXPECT_EQ(Note(), L"Characters kept: the next Read Log File applies them.");
+    ReadTheLog(m_pLog->Path());
+    EXPECT_EQ(Column(List(), kStatusColumn), std::vector<std::wstring>{L"Looted"});
+    EXPECT_EQ(Column(List(), kLootedByColumn), std::vector<std::wstring>{L"Torbank"});
+    // Opened again, the box holds the list as it was kept.
+    PostCommand(m_hAwards, IDC_AWARDS_CHARACTERS);
+    hBox = WaitForOwnedDialog(m_hAwards);
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(ReadText(GetDlgItem(hBox, IDC_CHARACTERS_LIST)), strList);
+    PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+}
+
+TEST_F(AwardsWindowTest, ACharactersListWithALineThatDoesNotReadIsRefusedNamingTheLine) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    PostCommand(m_hAwards, IDC_AWARDS_CHARACTERS);
+    const HWND hBox = WaitForOwnedDialog(m_hAwards);
+    ASSERT_NE(hBox, nullptr);
+    const struct {
+        const wchar_t* m_pszList;
+        const wchar_t* m_pszError;
+    } cases[] = {
+        {L"Torvahk: Torbank\r\nMorwen Morwenalt",
+         L"line 2: write a player, a colon and his other characters: Main: Alt1, Alt2"},
+        {L"# the banks\r\n\r\nTorvahk: Tor bank",
+         L"line 3: \"Tor bank\" is no character's name (one word of letters)"},
+    };
+    for (const auto& c : cases) {
+        WriteText(GetDlgItem(hBox, IDC_CHARACTERS_LIST), c.m_pszList);
+        SendMessageW(hBox, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(IsWindow(hBox)) << c.m_pszList;
+        EXPECT_EQ(ReadText(GetDlgItem(hBox, IDC_CHARACTERS_ERROR)), c.m_pszError);
+    }
+    PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    EXPECT_EQ(CSettingsStore().LoadCharactersList(), L"");
 }
 
 // The window is wider than the main one: centred over it at the screen's

@@ -683,3 +683,38 @@ TEST(SettingsStore, StoringAClosingWritesBothValuesTheOtherAsZero) {
         EXPECT_EQ(store.LoadRollSetClosing(), row.m_closing);
     }
 }
+
+TEST(SettingsStore, TheCharactersListIsTakenAsTextAndStoredAsItsOwnValue) {
+    const struct {
+        const char* m_pszName;
+        DWORD m_nType;
+        CBytes m_bytes;
+        std::wstring m_expected;
+    } cases[] = {
+        {"two lines", REG_SZ, TerminatedText(L"Torvahk: Torbank\r\nMorwen: Morwenalt"),
+         L"Torvahk: Torbank\r\nMorwen: Morwenalt"},
+        {"no terminator", REG_SZ, TextBytes(L"Torvahk: Torbank"), L"Torvahk: Torbank"},
+        {"up to its first NUL", REG_SZ, TerminatedText(std::wstring(L"Torvahk: Torbank\0x", 18)),
+         L"Torvahk: Torbank"},
+        {"as a number", REG_DWORD, DwordBytes(7), L""},
+        {"as binary", REG_BINARY, TerminatedText(L"Torvahk: Torbank"), L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszName);
+        const CScratchKey scratch;
+        scratch.Create();
+        scratch.Set({L"Characters", c.m_nType, c.m_bytes});
+        EXPECT_EQ(CSettingsStore(HKEY_CURRENT_USER, scratch.Path()).LoadCharactersList(),
+                  c.m_expected);
+    }
+    const CScratchKey scratch;
+    const CSettingsStore store(HKEY_CURRENT_USER, scratch.Path());
+    EXPECT_EQ(store.LoadCharactersList(), L"");
+    store.StoreCharactersList(L"Torvahk: Torbank"); // creates no key
+    EXPECT_FALSE(scratch.Exists());
+    scratch.Create();
+    store.StoreCharactersList(L"Torvahk: Torbank\r\n");
+    EXPECT_EQ(
+        scratch.Values(),
+        (std::vector<SRawValue>{{L"Characters", REG_SZ, TerminatedText(L"Torvahk: Torbank\r\n")}}));
+}

@@ -73,14 +73,19 @@ TEST(AwardNight, TheRulesNightGivesEveryRule) {
             "-----------  ---------  ---------------",
             "Sat Mar 21 20:00:05 2026  Cloak of Flames           0-1000  Morwen   120         "
             "       Morwen     looted",
+            "    tier mains (of mains, alts); declared Morwen",
+            "    not counted: Tashen 480 (0-500, lower tier), Nasti 3000 (0-3333, wrong range)",
             "Sat Mar 21 20:02:05 2026  Kavruul`s Mystic Pouch    0-222   Elyssa   200   "
             "Quillan 150  Elybank    looted",
+            "    looted for Elyssa",
             "Sat Mar 21 20:02:05 2026  Kavruul`s Mystic Pouch    0-222   Quillan  150   "
             "Tashen 5     Quillan    looted",
             "Sat Mar 21 20:04:05 2026  Shield of the Immaculate  0-777   Nasti    12    "
             "Tashen 500   Aldryn     looted_by_other",
+            "    lowest wins",
             "Sat Mar 21 20:06:05 2026  Mithril Greaves           0-321   Morwen   301   "
             "Quillan 44   Morwen     looted",
+            "    settled by a re-roll",
         }));
     // The tiers' and the wrong range's rolls on the cloak, the raid's word,
     // the bank's loot, the emote's unconfirmed hand-out, the re-roll.

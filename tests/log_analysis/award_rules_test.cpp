@@ -198,6 +198,7 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
         std::string m_night;
         SReportOptions m_reports;
         std::vector<std::string> m_awards; // "ITEM WINNER: NOT COUNTED..."
+        CRaidCharacters m_characters{};
     } cases[] = {
         {"a roll over a range that no call names",
          NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
@@ -224,10 +225,32 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
              OneLineRoll("10:07", "Tashen", 333, 200) + NightWho("11:00"),
          {.m_bByRange = true, .m_bFirstRollOnly = true},
          {"Cloak of Flames Tashen: Elyssa 320 0-333 repeat"}},
+        {"a player's roll on his bank after his own",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 100) + OneLineRoll("10:06", "Elybank", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 200) + NightWho("11:00"),
+         {.m_bByRange = true, .m_bFirstRollOnly = true},
+         {"Cloak of Flames Tashen: Elybank 320 0-333 repeat"},
+         {{"Elyssa", {"Elybank"}}}},
+        {"his own roll after his alt's, and another range's roll of his alone counting",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333, Ember Ring 250'") +
+             OneLineRoll("10:05", "Elyalt", 333, 100) + OneLineRoll("10:06", "ELYSSA", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 200) + OneLineRoll("10:08", "Elyssa", 250, 90) +
+             NightWho("11:00"),
+         {.m_bByRange = true, .m_bFirstRollOnly = true},
+         {"Cloak of Flames Tashen: ELYSSA 320 0-333 repeat", "Ember Ring Elyssa:"},
+         {{"Elyssa", {"Elybank", "Elyalt"}}}},
+        {"without the list, a bank's roll is a player's own",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 100) + OneLineRoll("10:06", "Elybank", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 200) + NightWho("11:00"),
+         {.m_bByRange = true, .m_bFirstRollOnly = true},
+         {"Cloak of Flames Elybank:"}},
     };
     for (const auto& c : cases) {
         const auto scanned = ScanContent(c.m_night, [&c](CRecordingSink& sink) {
             sink.m_request.m_reports = c.m_reports;
+            sink.m_request.m_characters = c.m_characters;
             sink.m_request.m_reports.m_bCurrentForms = true;
             sink.m_request.m_bAwards = true;
         });
@@ -237,6 +260,54 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
             awards.push_back(text + NotCountedText(award, true));
         }
         EXPECT_EQ(awards, c.m_awards) << c.m_name;
+    }
+}
+
+TEST(AwardRules, EveryRollCountingAPlayerOnTwoCharactersWinsOnceAtHisBest) {
+    const struct {
+        const char* m_name;
+        std::string m_rolls;
+        CRaidCharacters m_characters;
+        const char* m_award; // "WINNERS ROLL, runner-up NAME ROLL"
+    } cases[] = {
+        {"his bank's better roll is his, and no runner-up of his own",
+         OneLineRoll("10:05", "Elyssa", 333, 100) + OneLineRoll("10:06", "Elybank", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 50),
+         {{"Elyssa", {"Elybank"}}},
+         "Elybank 320, runner-up Tashen 50"},
+        {"the same roll on two of his characters is no tie",
+         OneLineRoll("10:05", "Elyssa", 333, 320) + OneLineRoll("10:06", "Elybank", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 50),
+         {{"Elyssa", {"Elybank"}}},
+         "Elybank 320, runner-up Tashen 50"},
+        {"without the list, two players tie",
+         OneLineRoll("10:05", "Elyssa", 333, 320) + OneLineRoll("10:06", "Elybank", 333, 320) +
+             OneLineRoll("10:07", "Tashen", 333, 50),
+         {},
+         "Elybank,Elyssa 320, runner-up Tashen 50"},
+    };
+    for (const auto& c : cases) {
+        const auto scanned =
+            ScanContent(NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+                            c.m_rolls + NightWho("11:00"),
+                        [&c](CRecordingSink& sink) {
+                            sink.m_request.m_reports.m_bCurrentForms = true;
+                            sink.m_request.m_bAwards = true;
+                            sink.m_request.m_characters = c.m_characters;
+                        });
+        ASSERT_EQ(scanned->Awards().size(), 1u) << c.m_name;
+        const SAward& award = scanned->Awards().front();
+        std::string text;
+        for (const std::string& winner : award.m_winners) {
+            text.append(text.empty() ? "" : ",").append(winner);
+        }
+        text.append(" ").append(std::to_string(award.m_nRoll));
+        if (award.m_runnerUp) {
+            text.append(", runner-up ").append(award.m_runnerUp->m_strName).append(" ");
+            text.append(std::to_string(award.m_runnerUp->m_nRoll));
+        }
+        EXPECT_EQ(text, c.m_award) << c.m_name;
+        EXPECT_TRUE(award.m_notCounted.empty()) << c.m_name;
     }
 }
 

@@ -73,6 +73,54 @@ TEST(AwardWriters, TableAlignsEveryColumn) {
               }));
 }
 
+TEST(AwardWriters, TableSaysAnAwardsRulesAndRollsNotCountedUnderItsLine) {
+    const struct {
+        const char* m_name;
+        void (*m_rule)(SAward& award);
+        std::vector<std::string> m_under; // the lines under the award's
+    } cases[] = {
+        {"the raid's word on the roll's winner",
+         [](SAward& a) { a.m_strDeclared = "elyssa"; },
+         {"    declared elyssa"}},
+        {"the raid's word on another, who did not loot either",
+         [](SAward& a) { a.m_strDeclared = "Tashen"; },
+         {"    declared Tashen: the raid declared another winner, the looter is not the declared "
+          "winner"}},
+        {"every rule at once",
+         [](SAward& a) {
+             a.m_strTier = "upgrade";
+             a.m_tiers = {"upgrade", "alt"};
+             a.m_bLowestWins = true;
+             a.m_bSettledByReroll = true;
+             a.m_strLootedFor = "Elyssa";
+             a.m_strLootedBy = "Elybank";
+         },
+         {"    tier upgrade (of upgrade, alt); lowest wins; settled by a re-roll; looted for "
+          "Elyssa"}},
+        {"each reason a roll does not count",
+         [](SAward& a) {
+             a.m_notCounted = {{"Nasti", 3000, 0, 3333, ENotCounted::WrongRange},
+                               {"Tashen", 330, 0, 333, ENotCounted::Late},
+                               {"Elybank", 320, 0, 333, ENotCounted::Repeat},
+                               {"Quillan", 480, 1, 500, ENotCounted::LowerTier}};
+         },
+         {"    not counted: Nasti 3000 (0-3333, wrong range), Tashen 330 (0-333, late), Elybank "
+          "320 (0-333, repeat), Quillan 480 (1-500, lower tier)"}},
+    };
+    const std::vector<std::string> plain = AwardTableLines({Looted(), Tie()});
+    for (const auto& c : cases) {
+        SAward ruled = Looted();
+        c.m_rule(ruled);
+        std::vector<std::string> expected = {plain[0], plain[1]};
+        const std::vector<std::string> lines = AwardTableLines({ruled, Tie()});
+        ASSERT_GE(lines.size(), 3u) << c.m_name;
+        expected.push_back(lines[2]); // its own line, whose cells the rule may change
+        expected.insert(expected.end(), c.m_under.begin(), c.m_under.end());
+        expected.push_back(plain[3]);
+        EXPECT_EQ(lines, expected) << c.m_name;
+    }
+}
+
 TEST(AwardWriters, TabCopyHasAHeaderRow) {
     EXPECT_EQ(AwardTabRows({Looted(), Unnamed()}),
               (std::vector<std::string>{

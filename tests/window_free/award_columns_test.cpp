@@ -130,6 +130,12 @@ TEST(AwardColumns, TheItemShowsItsCopyAndTheOtherCallsBeside) {
              a.m_otherCalls = {{"Rusty Dagger", "Aldryn"}, {"Bone Mask", "Vonda"}};
          }),
          "Cloak of Flames (1 of 3) (also called: Rusty Dagger by Aldryn, Bone Mask by Vonda)"},
+        {"a tier and a copy", CloakWith([](SAward& a) {
+             a.m_strTier = "mains";
+             a.m_tiers = {"mains", "alts"};
+             a.m_nCopies = 2;
+         }),
+         "Cloak of Flames (tier mains) (1 of 2)"},
         {"no item named, another call", CloakWith([](SAward& a) {
              a.m_strItem.clear();
              a.m_otherCalls = {{"Rusty Dagger", "Aldryn"}};
@@ -138,6 +144,34 @@ TEST(AwardColumns, TheItemShowsItsCopyAndTheOtherCallsBeside) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AwardsWindowCells(c.m_award)[kAwardItem], c.m_pszItem) << c.m_pszName;
+    }
+}
+
+TEST(AwardColumns, ARowsDetailSaysItsRulesAndItsRollsNotCounted) {
+    const struct {
+        const char* m_pszName;
+        SAward m_award;
+        const char* m_pszDetail;
+    } cases[] = {
+        {"no rule", Cloak(), ""},
+        {"the rules alone", CloakWith([](SAward& a) {
+             a.m_strTier = "mains";
+             a.m_tiers = {"mains", "alts"};
+             a.m_bLowestWins = true;
+         }),
+         "tier mains (of mains, alts); lowest wins"},
+        {"the rolls not counted alone", CloakWith([](SAward& a) {
+             a.m_notCounted = {{"Tashen", 3000, 0, 3333, ENotCounted::WrongRange}};
+         }),
+         "not counted: Tashen 3000 (0-3333, wrong range)"},
+        {"both, a line each", CloakWith([](SAward& a) {
+             a.m_strLootedFor = "Elyssa";
+             a.m_notCounted = {{"Elybank", 320, 0, 333, ENotCounted::Repeat}};
+         }),
+         "looted for Elyssa\r\nnot counted: Elybank 320 (0-333, repeat)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AwardsWindowDetail(c.m_award), c.m_pszDetail) << c.m_pszName;
     }
 }
 
