@@ -40,8 +40,7 @@ std::set<std::string> FirstTableOptions(const std::string& markdown) {
         inTable = true;
         const std::size_t open = line.find('`');
         const std::size_t close = line.find('`', open + 1);
-        if (open != std::string::npos && close != std::string::npos &&
-            close < line.find('|', 1)) {
+        if (open != std::string::npos && close != std::string::npos && close < line.find('|', 1)) {
             options.insert(line.substr(open + 1, close - open - 1));
         }
     }
