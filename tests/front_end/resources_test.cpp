@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -228,6 +230,35 @@ TEST(ResourcesTest, IconIsOne32By32ImageIn16ColoursWithAMask) {
     EXPECT_EQ(image.size(), sizeof(header) + 16 * 4 + 32 * 16 + 32 * 4);
 }
 
+// The LICENSE's "Copyright (c) ..." line, which the About box shows as it is.
+std::wstring LicenseCopyrightLine() {
+    std::ifstream license(std::filesystem::path(WindowsPath(BRINDLE_LICENSE_PATH)));
+    std::string line;
+    while (std::getline(license, line) && !line.starts_with("Copyright (c) ")) {
+    }
+    EXPECT_TRUE(license) << "the LICENSE has no copyright line";
+    return {line.begin(), line.end()};
+}
+
+// The width of the control's text in its own font, in pixels.
+int TextWidth(HWND hControl) {
+    const std::wstring text = ReadText(hControl);
+    HDC hDC = GetDC(hControl);
+    HGDIOBJ hOld =
+        SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageW(hControl, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(hDC, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hControl, hDC);
+    return extent.cx;
+}
+
+int ClientWidth(HWND hControl) {
+    RECT client{};
+    GetClientRect(hControl, &client);
+    return client.right;
+}
+
 TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     const std::optional<SDialogTemplate> about = LoadDialogTemplate(IDD_ABOUTBOX);
     ASSERT_TRUE(about.has_value());
@@ -253,10 +284,10 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     const SItem kItems[] = {
         {IDC_STATIC, L"Static", kChild | SS_ICON, {14, 14, 20, 20}},
         {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP | SS_NOPREFIX, {43, 14, 83, 8}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {53, 26, 62, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {10, 36, 150, 8}},
         {IDOK, L"Button", kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, {59, 72, 50, 14}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 41, 88, 8}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 51, 74, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 46, 88, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 56, 74, 8}},
     };
     ASSERT_EQ(about->items.size(), std::size(kItems));
     for (std::size_t i = 0; i < std::size(kItems); ++i) {
@@ -273,9 +304,21 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     }
     EXPECT_EQ(about->items[0].strText, L"#128") << "the icon IDR_MAINFRAME";
     EXPECT_EQ(about->items[1].strText, L"Brindle, Version 1.2");
+    EXPECT_EQ(about->items[2].strText, LicenseCopyrightLine());
     EXPECT_EQ(about->items[3].strText, L"OK");
     EXPECT_EQ(about->items[5].strText.front(), L'(');
     EXPECT_EQ(about->items[5].strText.back(), L')');
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        for (std::size_t j = i + 1; j < std::size(kItems); ++j) {
+            const RECT& a = kItems[i].place; // left, top, width, height
+            const RECT& b = kItems[j].place;
+            const bool bApart = a.left + a.right <= b.left || b.left + b.right <= a.left ||
+                                a.top + a.bottom <= b.top || b.top + b.bottom <= a.top;
+            EXPECT_TRUE(bApart) << "items " << i << " and " << j << " overlap";
+        }
+        EXPECT_LE(kItems[i].place.left + kItems[i].place.right, 170) << i;
+        EXPECT_LE(kItems[i].place.top + kItems[i].place.bottom, 93) << i;
+    }
 }
 
 TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
@@ -300,6 +343,9 @@ TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
             HWND hName = GetWindow(hIcon, GW_HWNDNEXT);
             EXPECT_EQ(ReadText(hName), L"Brindle, Version 1.2");
             EXPECT_NE(GetWindowLongW(hName, GWL_STYLE) & SS_NOPREFIX, 0);
+            HWND hCopyright = GetWindow(hName, GW_HWNDNEXT);
+            EXPECT_EQ(ReadText(hCopyright), LicenseCopyrightLine());
+            EXPECT_LE(TextWidth(hCopyright), ClientWidth(hCopyright)) << "the line is cut short";
             HWND hOk = GetDlgItem(hAbout, IDOK);
             EXPECT_EQ(ReadText(hOk), L"OK");
             EXPECT_EQ(GetWindowLongW(hOk, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
