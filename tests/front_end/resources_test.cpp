@@ -13,12 +13,25 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 const std::wstring kExePath = WindowsPath(BRINDLE_EXE_PATH);
+
+// project()'s version, the one the version record and the About box take.
+constexpr WORD kVersion[] = {BRINDLE_PROJECT_VERSION_PARTS};
+
+// Its first nCount numbers, "1.2" or "1.2.0.1".
+std::wstring VersionText(std::size_t nCount) {
+    std::wstring text = std::to_wstring(kVersion[0]);
+    for (std::size_t i = 1; i < nCount; ++i) {
+        text += L"." + std::to_wstring(kVersion[i]);
+    }
+    return text;
+}
 
 // The executable loaded as data, for its resources.
 class CResourceFile {
@@ -73,10 +86,10 @@ TEST(ResourcesTest, VersionRecordHoldsEveryField) {
     VS_FIXEDFILEINFO* pFixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&pFixed), &length));
-    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(2, 1));
-    EXPECT_EQ(pFixed->dwFileVersionLS, MAKELONG(1, 0));
-    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(2, 1));
-    EXPECT_EQ(pFixed->dwProductVersionLS, MAKELONG(1, 0));
+    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(kVersion[1], kVersion[0]));
+    EXPECT_EQ(pFixed->dwFileVersionLS, MAKELONG(kVersion[3], kVersion[2]));
+    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(kVersion[1], kVersion[0]));
+    EXPECT_EQ(pFixed->dwProductVersionLS, MAKELONG(kVersion[3], kVersion[2]));
     EXPECT_EQ(pFixed->dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(pFixed->dwFileFlags, 0u);
     EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
@@ -86,11 +99,11 @@ TEST(ResourcesTest, VersionRecordHoldsEveryField) {
     EXPECT_EQ(pFixed->dwFileDateLS, 0u);
 
     EXPECT_EQ(VersionString(record, L"FileDescription"), L"EverQuest /random parser");
-    EXPECT_EQ(VersionString(record, L"FileVersion"), L"1.2.0.1");
+    EXPECT_EQ(VersionString(record, L"FileVersion"), VersionText(4));
     EXPECT_EQ(VersionString(record, L"InternalName"), L"Brindle.exe");
     EXPECT_EQ(VersionString(record, L"OriginalFilename"), L"Brindle.exe");
     EXPECT_EQ(VersionString(record, L"ProductName"), L"Brindle");
-    EXPECT_EQ(VersionString(record, L"ProductVersion"), L"1.2.0.1");
+    EXPECT_EQ(VersionString(record, L"ProductVersion"), VersionText(4));
 
     WORD* pTranslation = nullptr;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
@@ -303,7 +316,7 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
         EXPECT_EQ(item.place.bottom, kItems[i].place.bottom);
     }
     EXPECT_EQ(about->items[0].strText, L"#128") << "the icon IDR_MAINFRAME";
-    EXPECT_EQ(about->items[1].strText, L"Brindle, Version 1.2");
+    EXPECT_EQ(about->items[1].strText, L"Brindle, Version " + VersionText(2));
     EXPECT_EQ(about->items[2].strText, LicenseCopyrightLine());
     EXPECT_EQ(about->items[3].strText, L"OK");
     EXPECT_EQ(about->items[5].strText.front(), L'(');
@@ -341,7 +354,7 @@ TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
             EXPECT_EQ(GetWindowLongW(hIcon, GWL_STYLE) & SS_TYPEMASK, SS_ICON);
             EXPECT_NE(SendMessageW(hIcon, STM_GETICON, 0, 0), 0);
             HWND hName = GetWindow(hIcon, GW_HWNDNEXT);
-            EXPECT_EQ(ReadText(hName), L"Brindle, Version 1.2");
+            EXPECT_EQ(ReadText(hName), L"Brindle, Version " + VersionText(2));
             EXPECT_NE(GetWindowLongW(hName, GWL_STYLE) & SS_NOPREFIX, 0);
             HWND hCopyright = GetWindow(hName, GW_HWNDNEXT);
             EXPECT_EQ(ReadText(hCopyright), LicenseCopyrightLine());
