@@ -297,7 +297,7 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     const SItem kItems[] = {
         {IDC_STATIC, L"Static", kChild | SS_ICON, {14, 14, 20, 20}},
         {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP | SS_NOPREFIX, {43, 14, 83, 8}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {10, 36, 150, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {14, 36, 150, 8}},
         {IDOK, L"Button", kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, {59, 72, 50, 14}},
         {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 46, 88, 8}},
         {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 56, 74, 8}},
