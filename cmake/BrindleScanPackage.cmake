@@ -1,5 +1,6 @@
 # The Debian package of brindle-scan: the install rules of console/ (the program
-# and its manual page), the copyright file that Debian asks for, and the
+# and its manual page), a short README (release/README, which the manual page's
+# SEE ALSO names), the copyright file that Debian asks for, and the
 # dependencies that dpkg-shlibdeps finds. scripts/package runs CPack on the
 # native build:   cpack --config build/native/CPackConfig.cmake
 include(GNUInstallDirs)
@@ -30,6 +31,7 @@ file(WRITE ${BRINDLE_DEBIAN_COPYRIGHT}
   " ${licenseTerms}\n")
 install(FILES ${BRINDLE_DEBIAN_COPYRIGHT}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brindle-scan RENAME copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/release/README DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brindle-scan)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brindle-scan)

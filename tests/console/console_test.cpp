@@ -73,7 +73,7 @@ TEST(BrindleScan, HelpAndVersion) {
     EXPECT_EQ(help.m_strOut.rfind("usage: brindle-scan", 0), 0u);
     const SScanRun version = RunScan("--version");
     EXPECT_EQ(version.m_nStatus, 0);
-    EXPECT_EQ(version.m_strOut, "brindle-scan 1.2.0.1\n");
+    EXPECT_EQ(version.m_strOut, "brindle-scan " BRINDLE_PROJECT_VERSION "\n");
 }
 
 TEST(BrindleScan, UnreadableLogExitsOneWithOneLine) {

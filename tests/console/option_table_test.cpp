@@ -1,6 +1,6 @@
-// brindle-scan's option table against what is written about it: the README's
-// usage block and the manual page's OPTIONS section; and the parse of the
-// spellings that no output test covers.
+// brindle-scan's option table against what is written about it: the manual
+// page's OPTIONS section and the list of options in docs/brindle-scan.md; and
+// the parse of the spellings that no output test covers.
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +23,28 @@ std::string ReadSourceFile(const char* pszPath) {
     return text.str();
 }
 
-// The first fenced block after the heading.
-std::string FencedBlockAfter(const std::string& markdown, const std::string& heading) {
-    const std::size_t section = markdown.find("\n" + heading + "\n");
-    const std::string fence = "```\n";
-    const std::size_t start = markdown.find(fence, section);
-    const std::size_t end = markdown.find("\n" + fence, start);
-    if (section == std::string::npos || start == std::string::npos || end == std::string::npos) {
-        ADD_FAILURE() << "no fenced block after " << heading;
-        return {};
+// The first cells of the Markdown page's first table, where they are code:
+// "| `--last N` | ..." gives "--last N".
+std::set<std::string> FirstTableOptions(const std::string& markdown) {
+    std::istringstream lines(markdown);
+    std::set<std::string> options;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("|")) {
+            if (inTable) {
+                break;
+            }
+            continue;
+        }
+        inTable = true;
+        const std::size_t open = line.find('`');
+        const std::size_t close = line.find('`', open + 1);
+        if (open != std::string::npos && close != std::string::npos && close < line.find('|', 1)) {
+            options.insert(line.substr(open + 1, close - open - 1));
+        }
     }
-    return markdown.substr(start + fence.size(), end + 1 - start - fence.size());
+    return options;
 }
 
 // A font macro's line as the page prints it: ".BI \%\-\-last " N"" gives
@@ -83,24 +94,56 @@ std::set<std::string> ManPageOptions(const std::string& page) {
     return tags;
 }
 
-TEST(OptionTable, ReadmeUsageIsTheHelpByteForByte) {
-    EXPECT_EQ(FencedBlockAfter(ReadSourceFile(BRINDLE_README_PATH), "## brindle-scan"),
-              UsageText());
-}
-
-TEST(OptionTable, ManPageListsEveryOptionWithItsArgumentAndNoOther) {
-    const std::set<std::string> manOptions = ManPageOptions(ReadSourceFile(BRINDLE_MAN_PAGE_PATH));
+void ExpectTheTablesOptions(const std::set<std::string>& written, const char* pszWhere) {
     std::set<std::string> tableOptions;
     for (const SOptionRow& row : OptionTable()) {
         tableOptions.insert(OptionLabel(row));
     }
     for (const std::string& option : tableOptions) {
-        EXPECT_TRUE(manOptions.contains(option)) << "the manual page lacks " << option;
+        EXPECT_TRUE(written.contains(option)) << pszWhere << " lacks " << option;
     }
-    for (const std::string& option : manOptions) {
+    for (const std::string& option : written) {
         EXPECT_TRUE(tableOptions.contains(option))
-            << "the manual page has " << option << ", which the table lacks";
+            << pszWhere << " has " << option << ", which the table lacks";
     }
+}
+
+TEST(OptionTable, ManPageListsEveryOptionWithItsArgumentAndNoOther) {
+    ExpectTheTablesOptions(ManPageOptions(ReadSourceFile(BRINDLE_MAN_PAGE_PATH)),
+                           "the manual page");
+}
+
+// The labels that begin the lines of the usage's option list.
+std::set<std::string> HelpOptions(const std::string& usage) {
+    std::istringstream lines(usage.substr(usage.find("\noptions:\n")));
+    std::set<std::string> labels;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("  -")) {
+            const std::size_t end = line.find("  ", 2);
+            labels.insert(line.substr(2, end == std::string::npos ? end : end - 2));
+        }
+    }
+    return labels;
+}
+
+TEST(OptionTable, HelpListsEveryOptionWithItsArgumentAndNoOther) {
+    ExpectTheTablesOptions(HelpOptions(UsageText()), "--help");
+}
+
+TEST(OptionTable, GuideListsEveryOptionWithItsArgumentAndNoOther) {
+    ExpectTheTablesOptions(FirstTableOptions(ReadSourceFile(BRINDLE_SCAN_GUIDE_PATH)),
+                           "docs/brindle-scan.md");
+}
+
+TEST(OptionTable, GuideListReadsTheFirstTablesCodeCellsAlone) {
+    const std::string page = "Text with `--json` in it.\n\n"
+                             "| option | told in |\n|---|---|\n"
+                             "| `--last N` | [Part](#part) |\n"
+                             "| `-h, --help` | the `usage` |\n"
+                             "| plain words | `--pane looted` |\n\n"
+                             "| `--csv` | a later table |\n";
+    EXPECT_EQ(FirstTableOptions(page), (std::set<std::string>{"--last N", "-h, --help"}));
 }
 
 TEST(OptionTable, TagsPrintAsTheManPageShowsThem) {

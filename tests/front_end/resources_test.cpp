@@ -9,14 +9,29 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 const std::wstring kExePath = WindowsPath(BRINDLE_EXE_PATH);
+
+// project()'s version, the one the version record and the About box take.
+constexpr WORD kVersion[] = {BRINDLE_PROJECT_VERSION_PARTS};
+
+// Its first nCount numbers, "1.2" or "1.2.0.1".
+std::wstring VersionText(std::size_t nCount) {
+    std::wstring text = std::to_wstring(kVersion[0]);
+    for (std::size_t i = 1; i < nCount; ++i) {
+        text += L"." + std::to_wstring(kVersion[i]);
+    }
+    return text;
+}
 
 // The executable loaded as data, for its resources.
 class CResourceFile {
@@ -71,10 +86,10 @@ TEST(ResourcesTest, VersionRecordHoldsEveryField) {
     VS_FIXEDFILEINFO* pFixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&pFixed), &length));
-    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(2, 1));
-    EXPECT_EQ(pFixed->dwFileVersionLS, MAKELONG(1, 0));
-    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(2, 1));
-    EXPECT_EQ(pFixed->dwProductVersionLS, MAKELONG(1, 0));
+    EXPECT_EQ(pFixed->dwFileVersionMS, MAKELONG(kVersion[1], kVersion[0]));
+    EXPECT_EQ(pFixed->dwFileVersionLS, MAKELONG(kVersion[3], kVersion[2]));
+    EXPECT_EQ(pFixed->dwProductVersionMS, MAKELONG(kVersion[1], kVersion[0]));
+    EXPECT_EQ(pFixed->dwProductVersionLS, MAKELONG(kVersion[3], kVersion[2]));
     EXPECT_EQ(pFixed->dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(pFixed->dwFileFlags, 0u);
     EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
@@ -84,11 +99,11 @@ TEST(ResourcesTest, VersionRecordHoldsEveryField) {
     EXPECT_EQ(pFixed->dwFileDateLS, 0u);
 
     EXPECT_EQ(VersionString(record, L"FileDescription"), L"EverQuest /random parser");
-    EXPECT_EQ(VersionString(record, L"FileVersion"), L"1.2.0.1");
+    EXPECT_EQ(VersionString(record, L"FileVersion"), VersionText(4));
     EXPECT_EQ(VersionString(record, L"InternalName"), L"Brindle.exe");
     EXPECT_EQ(VersionString(record, L"OriginalFilename"), L"Brindle.exe");
     EXPECT_EQ(VersionString(record, L"ProductName"), L"Brindle");
-    EXPECT_EQ(VersionString(record, L"ProductVersion"), L"1.2.0.1");
+    EXPECT_EQ(VersionString(record, L"ProductVersion"), VersionText(4));
 
     WORD* pTranslation = nullptr;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
@@ -228,6 +243,35 @@ TEST(ResourcesTest, IconIsOne32By32ImageIn16ColoursWithAMask) {
     EXPECT_EQ(image.size(), sizeof(header) + 16 * 4 + 32 * 16 + 32 * 4);
 }
 
+// The LICENSE's "Copyright (c) ..." line, which the About box shows as it is.
+std::wstring LicenseCopyrightLine() {
+    std::ifstream license(std::filesystem::path(WindowsPath(BRINDLE_LICENSE_PATH)));
+    std::string line;
+    while (std::getline(license, line) && !line.starts_with("Copyright (c) ")) {
+    }
+    EXPECT_TRUE(license) << "the LICENSE has no copyright line";
+    return {line.begin(), line.end()};
+}
+
+// The width of the control's text in its own font, in pixels.
+int TextWidth(HWND hControl) {
+    const std::wstring text = ReadText(hControl);
+    HDC hDC = GetDC(hControl);
+    HGDIOBJ hOld =
+        SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageW(hControl, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(hDC, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hControl, hDC);
+    return extent.cx;
+}
+
+int ClientWidth(HWND hControl) {
+    RECT client{};
+    GetClientRect(hControl, &client);
+    return client.right;
+}
+
 TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     const std::optional<SDialogTemplate> about = LoadDialogTemplate(IDD_ABOUTBOX);
     ASSERT_TRUE(about.has_value());
@@ -253,10 +297,10 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
     const SItem kItems[] = {
         {IDC_STATIC, L"Static", kChild | SS_ICON, {14, 14, 20, 20}},
         {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP | SS_NOPREFIX, {43, 14, 83, 8}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {53, 26, 62, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {14, 36, 150, 8}},
         {IDOK, L"Button", kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, {59, 72, 50, 14}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 41, 88, 8}},
-        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 51, 74, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {41, 46, 88, 8}},
+        {IDC_STATIC, L"Static", kChild | SS_LEFT | WS_GROUP, {48, 56, 74, 8}},
     };
     ASSERT_EQ(about->items.size(), std::size(kItems));
     for (std::size_t i = 0; i < std::size(kItems); ++i) {
@@ -272,10 +316,22 @@ TEST(AboutBoxTest, TemplateHoldsTheIconTheTextsAndTheOkButton) {
         EXPECT_EQ(item.place.bottom, kItems[i].place.bottom);
     }
     EXPECT_EQ(about->items[0].strText, L"#128") << "the icon IDR_MAINFRAME";
-    EXPECT_EQ(about->items[1].strText, L"Brindle, Version 1.2");
+    EXPECT_EQ(about->items[1].strText, L"Brindle, Version " + VersionText(2));
+    EXPECT_EQ(about->items[2].strText, LicenseCopyrightLine());
     EXPECT_EQ(about->items[3].strText, L"OK");
     EXPECT_EQ(about->items[5].strText.front(), L'(');
     EXPECT_EQ(about->items[5].strText.back(), L')');
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        for (std::size_t j = i + 1; j < std::size(kItems); ++j) {
+            const RECT& a = kItems[i].place; // left, top, width, height
+            const RECT& b = kItems[j].place;
+            const bool bApart = a.left + a.right <= b.left || b.left + b.right <= a.left ||
+                                a.top + a.bottom <= b.top || b.top + b.bottom <= a.top;
+            EXPECT_TRUE(bApart) << "items " << i << " and " << j << " overlap";
+        }
+        EXPECT_LE(kItems[i].place.left + kItems[i].place.right, 170) << i;
+        EXPECT_LE(kItems[i].place.top + kItems[i].place.bottom, 93) << i;
+    }
 }
 
 TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
@@ -298,8 +354,11 @@ TEST(AboutBoxTest, ShowsTheIconNameAndVersionAndAnOkButton) {
             EXPECT_EQ(GetWindowLongW(hIcon, GWL_STYLE) & SS_TYPEMASK, SS_ICON);
             EXPECT_NE(SendMessageW(hIcon, STM_GETICON, 0, 0), 0);
             HWND hName = GetWindow(hIcon, GW_HWNDNEXT);
-            EXPECT_EQ(ReadText(hName), L"Brindle, Version 1.2");
+            EXPECT_EQ(ReadText(hName), L"Brindle, Version " + VersionText(2));
             EXPECT_NE(GetWindowLongW(hName, GWL_STYLE) & SS_NOPREFIX, 0);
+            HWND hCopyright = GetWindow(hName, GW_HWNDNEXT);
+            EXPECT_EQ(ReadText(hCopyright), LicenseCopyrightLine());
+            EXPECT_LE(TextWidth(hCopyright), ClientWidth(hCopyright)) << "the line is cut short";
             HWND hOk = GetDlgItem(hAbout, IDOK);
             EXPECT_EQ(ReadText(hOk), L"OK");
             EXPECT_EQ(GetWindowLongW(hOk, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
