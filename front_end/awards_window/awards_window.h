@@ -4,7 +4,8 @@
 // a tie, an item taken by someone else and the raid's word against the roll
 // in colour; a line above the list says when the scan left out lines that
 // Current Servers' Log Lines reads. Its commands copy the chosen rows (or
-// all) for a spreadsheet, the raid chat or Discord, save them as CSV and
+// all; for the raid chat the newest award) for a spreadsheet, the raid chat
+// or Discord, save them as CSV and
 // correct an item's name. Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it

@@ -68,7 +68,11 @@ void CAwardsWindow::OnCopy() {
 }
 
 void CAwardsWindow::OnCopyForRaidChat() {
-    const std::vector<SAward> awards = ChosenAwards();
+    // With no row chosen, the award just made: the one the raid waits to hear.
+    const bool bNoneChosen = ListView_GetSelectedCount(GetDlgItem(IDC_AWARDS_LIST)) == 0;
+    const std::vector<SAward> awards = bNoneChosen && !m_rows.Empty()
+                                           ? std::vector<SAward>{m_rows.ByClosing().back()}
+                                           : ChosenAwards();
     if (!awards.empty()) {
         CopyLines(AwardRaidChatLines(awards),
                   Counted(awards.size(), L"raid chat line", L"raid chat lines"));

@@ -516,19 +516,36 @@ TEST_F(AwardsWindowTest, CopyPutsTheHeaderAndTheChosenRowsOrAllOnTheClipboard) {
     EXPECT_EQ(Note(), L"1 row copied.");
 }
 
-TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAGameChatTakesPerAward) {
+TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAChosenAwardOrTheNewestAward) {
     const std::string strLongName(300, 'x');
-    ReadNight(kNight + LongNight(3, 2000, [&](int) { return "Gem " + strLongName; }));
+    ReadNight(kNight +
+              LongNight(3, 2000, [&](int i) { return "Gem " + TwoLetters(i) + strLongName; }));
+    const std::wstring strNewest = L"Gem Ac" + std::wstring(3, L'x');
     ClearClipboard();
+    m_window.RunOnUi(
+        [&](CProbeDlg&) { ListView_SetItemState(List(), -1, LVIS_SELECTED, LVIS_SELECTED); });
     SendCommand(m_hAwards, IDC_AWARDS_RAIDCHAT);
-    const std::vector<std::wstring> lines = SplitLines(ClipboardText());
+    std::vector<std::wstring> lines = SplitLines(ClipboardText());
     ASSERT_EQ(lines.size(), kNightRows.size() + 3);
     EXPECT_EQ(lines[0], L"Cloak of Flames: Elyssa 301 (0-333)");
     EXPECT_EQ(lines[1], L"Mithril Greaves: tie Quillan, Morwen 290 (0-321) - roll again");
     for (const std::wstring& line : lines) {
         EXPECT_LE(line.size(), 250U) << line;
     }
-    EXPECT_EQ(lines.back().substr(0, 7), L"Gem xxx");
+    EXPECT_EQ(lines.back().substr(0, 9), strNewest);
+
+    // Nothing chosen, sorted by item so that the newest award is not the last
+    // row: that award alone.
+    m_window.RunOnUi([&](CProbeDlg&) { ListView_SetItemState(List(), -1, 0, LVIS_SELECTED); });
+    ClickColumn(kItemColumn);
+    ASSERT_NE(Column(List(), kItemColumn).back().substr(0, 9), strNewest);
+    ClearClipboard();
+    SendCommand(m_hAwards, IDC_AWARDS_RAIDCHAT);
+    lines = SplitLines(ClipboardText());
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].substr(0, 9), strNewest);
+    EXPECT_EQ(lines[0].size(), 250U);
+    EXPECT_EQ(Note(), L"1 raid chat line copied.");
 }
 
 TEST_F(AwardsWindowTest, CopyForDiscordCopiesOneWholeMessageAClickForSixtyAwards) {
