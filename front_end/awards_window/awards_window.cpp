@@ -2,6 +2,7 @@
 
 #include "awards_window/award_columns.h"
 #include "awards_window/award_order.h"
+#include "discord/webhook_secret.h"
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
@@ -17,15 +18,16 @@ namespace {
 
 // One per control of IDD_AWARDS, in template order: the line of what was left
 // out runs along the top, the list takes the growth, the buttons keep to the
-// bottom left but Close to the bottom right, the note runs along the bottom.
+// bottom left but Close to the bottom right, the note runs along the bottom
+// with Post Each Award at its right.
 constexpr SAnchor kAcrossTop{0, 0, 100, 0};
 constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 9> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft,  kBottomLeft,   kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr std::array<SAnchor, 12> kAwardsAnchors = {
+    kAcrossTop,  kFill,        kBottomLeft,   kBottomLeft, kBottomLeft, kBottomLeft,
+    kBottomLeft, kBottomRight, kAcrossBottom, kBottomLeft, kBottomLeft, kBottomRight,
 };
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
@@ -54,7 +56,9 @@ constexpr UINT_PTR kCountTimer = 1;
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
-      m_corrector(std::move(corrector)), m_countChanges(kCountTimer, kCountInterval) {}
+      m_corrector(std::move(corrector)),
+      m_bPostEachAward(settings.LoadFlag(kPostEachAwardValueName)),
+      m_countChanges(kCountTimer, kCountInterval) {}
 
 void CAwardsWindow::Open(HWND hOwner) {
     if (IsOpen()) {
@@ -79,6 +83,7 @@ BOOL CAwardsWindow::OnInitDialog() {
     MakeColumns();
     FillList();
     ShowLeftOutLine();
+    CheckDlgButton(m_hWnd, IDC_AWARDS_POSTEACH, m_bPostEachAward ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
@@ -103,6 +108,7 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nScan = nScan;
     m_rows.Clear();
     m_discordMessages.clear();
+    m_discordQueue.ForgetAwards();
     m_strLeftOut.clear();
     if (IsOpen()) {
         ShowRowCount();
@@ -118,6 +124,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         for (const SAward& award : awards) {
             m_rows.Apply(award);
         }
+        OfferEachAward(awards);
         return;
     }
     SRowSpan changed;
@@ -133,6 +140,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     }
     RedrawRows(changed);
     ShowNote(L"");
+    OfferEachAward(awards);
 }
 
 void CAwardsWindow::EndScan() {
@@ -391,6 +399,9 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_DESTROY:
         OnDestroy();
         return false;
+    case kMsgDiscordLanded:
+        OnDiscordLanded();
+        return true;
     default:
         return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }

@@ -46,7 +46,7 @@ bool CAwardsWindow::OnCommand(int nID) {
         DestroyWindow(m_hWnd);
         return true;
     default:
-        return false;
+        return OnDiscordCommand(nID);
     }
 }
 

@@ -50,6 +50,9 @@ public:
     // Queues the award's row unless its row was queued before with the same
     // status; true when it was queued.
     bool Offer(const SAward& award);
+    // A new scan numbers its awards from 1 again: what was posted of the last
+    // one is forgotten, its unsent rows still wait.
+    void ForgetAwards() { m_queuedStatus.clear(); }
     bool IsEmpty() const { return m_rows.empty(); }
     std::size_t RowCount() const { return m_rows.size(); }
 

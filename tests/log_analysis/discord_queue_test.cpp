@@ -194,6 +194,11 @@ TEST(DiscordQueue, AnAwardIsQueuedAgainOnlyWhenItsStatusChanges) {
     ASSERT_EQ(poster.m_taken.size(), 2u);
     EXPECT_NE(poster.m_taken[0].find("| not_looted"), std::string::npos);
     EXPECT_NE(poster.m_taken[1].find("| looted\\n"), std::string::npos);
+    // Another scan's award 1 is another award; an unsent row stays queued.
+    EXPECT_TRUE(queue.Offer(Cloak(3)));
+    queue.ForgetAwards();
+    EXPECT_TRUE(queue.Offer(award));
+    EXPECT_EQ(queue.RowCount(), 2u);
 }
 
 TEST(DiscordQueue, RowsOfferedWhileABatchIsOutWaitBehindIt) {

@@ -1,10 +1,16 @@
 #include "local_webhook.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -12,20 +18,52 @@
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
+// How long the server waits for a connection before it looks at its stop flag.
+constexpr long kStopLookMicroseconds = 20000;
+
+using CSocket = CLocalWebhook::CSocket;
+
+#ifdef _WIN32
+constexpr auto kNoSocket = INVALID_SOCKET;
+void CloseSocket(CSocket nSocket) {
+    closesocket(static_cast<SOCKET>(nSocket));
+}
+// Winsock is started once for the process and left to its end.
+void StartSockets() {
+    static const bool bStarted = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    if (!bStarted) {
+        std::abort();
+    }
+}
+#else
+constexpr int kNoSocket = -1;
+void CloseSocket(CSocket nSocket) {
+    close(static_cast<int>(nSocket));
+}
+void StartSockets() {}
+#endif
 
 // A socket bound to 127.0.0.1 on a port the system picks; its port in nPort.
-int BoundLocalSocket(int& nPort) {
-    const int nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+CSocket BoundLocalSocket(int& nPort) {
+    StartSockets();
+    const auto nSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t nLength = sizeof(address);
-    if (nSocket < 0 || bind(nSocket, reinterpret_cast<sockaddr*>(&address), nLength) != 0 ||
+    if (nSocket == kNoSocket ||
+        bind(nSocket, reinterpret_cast<sockaddr*>(&address), nLength) != 0 ||
         getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength) != 0) {
         std::abort(); // no test can run without it
     }
+#ifndef _WIN32
+    fcntl(nSocket, F_SETFD, FD_CLOEXEC); // not for the scans the tests start
+#endif
     nPort = ntohs(address.sin_port);
-    return nSocket;
+    return static_cast<CSocket>(nSocket);
 }
 
 std::string UrlFor(int nPort) {
@@ -48,7 +86,7 @@ std::string HeaderValue(const std::string& head, std::string_view name) {
 CLocalWebhook::CLocalWebhook(std::vector<int> statuses) : m_statuses(std::move(statuses)) {
     int nPort = 0;
     m_nListener = BoundLocalSocket(nPort);
-    if (listen(m_nListener, 8) != 0 || pipe(m_nStopPipe) != 0) {
+    if (listen(m_nListener, 8) != 0) {
         std::abort();
     }
     m_strUrl = UrlFor(nPort);
@@ -56,12 +94,9 @@ CLocalWebhook::CLocalWebhook(std::vector<int> statuses) : m_statuses(std::move(s
 }
 
 CLocalWebhook::~CLocalWebhook() {
-    const char stop = 1;
-    (void)!write(m_nStopPipe[1], &stop, 1);
+    m_bStop = true;
     m_server.join();
-    close(m_nListener);
-    close(m_nStopPipe[0]);
-    close(m_nStopPipe[1]);
+    CloseSocket(m_nListener);
 }
 
 std::vector<SWebhookPost> CLocalWebhook::Posts() const {
@@ -81,31 +116,34 @@ std::vector<std::string> CLocalWebhook::TakenBodies() const {
 
 std::string CLocalWebhook::RefusingUrl() {
     int nPort = 0;
-    close(BoundLocalSocket(nPort)); // bound, never listening, then let go
+    CloseSocket(BoundLocalSocket(nPort)); // bound, never listening, then let go
     return UrlFor(nPort);
 }
 
 void CLocalWebhook::Serve() {
-    for (;;) {
-        pollfd waits[2] = {{m_nListener, POLLIN, 0}, {m_nStopPipe[0], POLLIN, 0}};
-        if (poll(waits, 2, -1) < 0 || (waits[1].revents & POLLIN) != 0) {
-            return;
+    while (!m_bStop) {
+        fd_set waiting;
+        FD_ZERO(&waiting);
+        FD_SET(m_nListener, &waiting);
+        timeval wait{0, kStopLookMicroseconds};
+        if (select(static_cast<int>(m_nListener) + 1, &waiting, nullptr, nullptr, &wait) <= 0) {
+            continue;
         }
-        if (const int nConnection = accept4(m_nListener, nullptr, nullptr, SOCK_CLOEXEC);
-            nConnection >= 0) {
-            Answer(nConnection);
-            close(nConnection);
+        const auto nConnection = accept(m_nListener, nullptr, nullptr);
+        if (nConnection != kNoSocket) {
+            Answer(static_cast<CSocket>(nConnection));
+            CloseSocket(static_cast<CSocket>(nConnection));
         }
     }
 }
 
-void CLocalWebhook::Answer(int nConnection) {
+void CLocalWebhook::Answer(CSocket nConnection) {
     std::string request;
     std::size_t nHeadEnd = std::string::npos;
     std::size_t nWanted = 0;
     char buffer[4096];
     while (nHeadEnd == std::string::npos || request.size() < nWanted) {
-        const ssize_t nRead = read(nConnection, buffer, sizeof(buffer));
+        const auto nRead = recv(nConnection, buffer, sizeof(buffer), 0);
         if (nRead <= 0) {
             return; // the poster gave up
         }
@@ -132,5 +170,5 @@ void CLocalWebhook::Answer(int nConnection) {
     }
     const std::string answer = "HTTP/1.1 " + std::to_string(post.m_nStatus) +
                                " Scripted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    (void)!write(nConnection, answer.data(), answer.size());
+    send(nConnection, answer.data(), static_cast<int>(answer.size()), 0);
 }

@@ -1,8 +1,11 @@
 // A webhook of our own on 127.0.0.1 for the posting tests: it answers each
 // POST with the next status of its script (204 once the script is spent) and
-// keeps what it was sent. One connection at a time, as a poster sends.
+// keeps what it was sent. One connection at a time, as a poster sends. POSIX
+// sockets, or Winsock under Wine.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,15 +34,18 @@ public:
     // An address on 127.0.0.1 where nothing listens: a post is refused.
     static std::string RefusingUrl();
 
-    // The token in every Url(), for checking that none is printed.
+    // The token in every Url(), for checking that none is printed or stored.
     static constexpr const char* kSecret = "s3cr3t-T0ken-of-the-hook";
+
+    // A socket as both systems number them.
+    using CSocket = std::uintptr_t;
 
 private:
     void Serve();
-    void Answer(int nConnection);
+    void Answer(CSocket nConnection);
 
-    int m_nListener = -1;
-    int m_nStopPipe[2] = {-1, -1};
+    CSocket m_nListener;
+    std::atomic<bool> m_bStop{false};
     std::string m_strUrl;
     mutable std::mutex m_mutex;
     std::vector<int> m_statuses;
