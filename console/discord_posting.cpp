@@ -1,14 +1,9 @@
 #include "discord_posting.h"
 
+#include "writers/counted_words.h"
+
+#include <cstdint>
 #include <string>
-
-namespace {
-
-std::string Counted(std::size_t n, const char* pszOne, const char* pszMore) {
-    return std::to_string(n) + " " + (n == 1 ? pszOne : pszMore);
-}
-
-} // namespace
 
 CDiscordPosting::CDiscordPosting(std::unique_ptr<CDiscordPoster> pPoster, std::FILE* err)
     : m_pPoster(std::move(pPoster)), m_pErr(err) {}
@@ -25,13 +20,14 @@ bool CDiscordPosting::PostNight(bool bLast) {
     }
     const SDiscordPostResult result = PostQueued(m_queue, *m_pPoster);
     if (m_queue.IsEmpty()) {
-        std::fprintf(m_pErr, "brindle-scan: posted %s to Discord\n",
-                     Counted(result.m_nSent, "message", "messages").c_str());
+        std::fprintf(
+            m_pErr, "brindle-scan: posted %s to Discord\n",
+            CountedWords(static_cast<std::int64_t>(result.m_nSent), "message", "messages").c_str());
         return true;
     }
     std::fprintf(m_pErr, "brindle-scan: Discord did not take message %zu of %zu: %s; %s %s\n",
                  result.m_nSent + 1, result.m_nBodies, result.m_strWhy.c_str(),
-                 Counted(m_queue.RowCount(), "row", "rows").c_str(),
+                 CountedWords(static_cast<std::int64_t>(m_queue.RowCount()), "row", "rows").c_str(),
                  bLast ? "not posted" : "kept for the next post");
     return false;
 }

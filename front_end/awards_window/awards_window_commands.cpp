@@ -4,6 +4,7 @@
 
 #include "awards_window/correct_item_dlg.h"
 #include "resource.h"
+#include "text/counted_text.h"
 #include "text/log_text.h"
 #include "win/clipboard.h"
 #include "win/file_save.h"
@@ -18,10 +19,6 @@ namespace {
 
 // Room for the longest path Windows has.
 constexpr std::size_t kPathCapacity = 32768;
-
-std::wstring Counted(std::size_t nCount, const wchar_t* pszOne, const wchar_t* pszMany) {
-    return std::to_wstring(nCount) + L" " + (nCount == 1 ? pszOne : pszMany);
-}
 
 } // namespace
 
@@ -63,7 +60,7 @@ void CAwardsWindow::CopyLines(const std::vector<std::string>& lines, const std::
 void CAwardsWindow::OnCopy() {
     const std::vector<SAward> awards = ChosenAwards();
     if (!awards.empty()) {
-        CopyLines(AwardTabRows(awards), Counted(awards.size(), L"row", L"rows"));
+        CopyLines(AwardTabRows(awards), CountedText(awards.size(), L"row", L"rows"));
     }
 }
 
@@ -75,7 +72,7 @@ void CAwardsWindow::OnCopyForRaidChat() {
                                            : ChosenAwards();
     if (!awards.empty()) {
         CopyLines(AwardRaidChatLines(awards),
-                  Counted(awards.size(), L"raid chat line", L"raid chat lines"));
+                  CountedText(awards.size(), L"raid chat line", L"raid chat lines"));
     }
 }
 

@@ -8,20 +8,10 @@
 #include "discord/webhook_dlg.h"
 #include "discord/webhook_secret.h"
 #include "resource.h"
+#include "text/counted_text.h"
+#include "text/log_text.h"
 
 #include <algorithm>
-
-namespace {
-
-std::wstring Counted(std::size_t nCount, const wchar_t* pszOne, const wchar_t* pszMany) {
-    return std::to_wstring(nCount) + L" " + (nCount == 1 ? pszOne : pszMany);
-}
-
-std::wstring Wide(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
-} // namespace
 
 bool CAwardsWindow::OnDiscordCommand(int nID) {
     switch (nID) {
@@ -100,11 +90,11 @@ void CAwardsWindow::PostDiscordQueue() {
     const std::wstring strUrl = LoadDiscordWebhook(m_settings);
     if (strUrl.empty()) {
         ShowNote(L"Set the Discord webhook to post: " +
-                 Counted(m_discordQueue.RowCount(), L"row waits.", L"rows wait."));
+                 CountedText(m_discordQueue.RowCount(), L"row waits.", L"rows wait."));
         return;
     }
     SDiscordBatch batch = m_discordQueue.Batch();
-    ShowNote(L"Posting " + Counted(batch.m_bodies.size(), L"message", L"messages") +
+    ShowNote(L"Posting " + CountedText(batch.m_bodies.size(), L"message", L"messages") +
              L" to Discord...");
     // A webhook's address is ASCII.
     m_discordFlight.Start(std::move(batch), std::string(strUrl.begin(), strUrl.end()), m_hWnd,
@@ -120,11 +110,11 @@ void CAwardsWindow::OnDiscordLanded() {
     m_discordQueue.Settle(landed->m_batch, result.m_nSent);
     if (!result.m_strWhy.empty()) {
         ShowNote(L"Discord did not take message " + std::to_wstring(result.m_nSent + 1) + L" of " +
-                 std::to_wstring(result.m_nBodies) + L": " + Wide(result.m_strWhy) + L". " +
-                 Counted(m_discordQueue.RowCount(), L"row waits", L"rows wait") +
+                 std::to_wstring(result.m_nBodies) + L": " + Windows1252Text(result.m_strWhy) +
+                 L". " + CountedText(m_discordQueue.RowCount(), L"row waits", L"rows wait") +
                  L" for the next post.");
         return;
     }
-    ShowNote(L"Posted " + Counted(result.m_nSent, L"message", L"messages") + L" to Discord.");
+    ShowNote(L"Posted " + CountedText(result.m_nSent, L"message", L"messages") + L" to Discord.");
     PostDiscordQueue(); // what was offered while it flew
 }
