@@ -5,8 +5,8 @@
 // in colour; a line above the list says when the scan left out lines that
 // Current Servers' Log Lines reads. Its commands copy the chosen rows (or
 // all; for the raid chat the newest award) for a spreadsheet, the raid chat
-// or Discord, save them as CSV and
-// correct an item's name. Modeless and resizable; its placement is kept.
+// or Discord, post them to a Discord webhook, save them as CSV and correct an
+// item's name. Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
