@@ -11,11 +11,11 @@
 #include <vector>
 
 CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
-                           CLogWatcher* pWatcher)
+                           CLogWatcher* pWatcher, CDiscordPosting* pDiscord)
     : m_options(options), m_pWriter(MakeReportWriter(options)),
       m_pAwardWriter(options.m_request.m_bAwards ? MakeAwardWriter(options) : nullptr), m_pOut(out),
       m_pErr(err), m_logPath(options.m_request.m_logPath), m_pWatcher(pWatcher),
-      m_progressBar(err, options.m_bProgress),
+      m_pDiscord(pDiscord), m_progressBar(err, options.m_bProgress),
       m_openSet(err, options.m_request.m_bFollow && !m_pWriter->IsRecordStream() &&
                          options.m_output != EOutput::LootPane && !options.m_request.m_bAwards),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
@@ -39,6 +39,11 @@ void CConsoleSink::OnProgress(std::int32_t nPercent) {
 
 void CConsoleSink::OnCaughtUp() {
     m_progressBar.Hide(); // the read window is read
+    if (m_pDiscord != nullptr && m_options.m_request.m_bFollow) {
+        FlushIfFollowing(); // what was read before the post's lines on stderr
+        m_bPostEachAward = true;
+        m_bPostedAll = m_pDiscord->PostNight(false);
+    }
 }
 
 void CConsoleSink::OnRollSet(const SRollSetReport& report) {
@@ -87,9 +92,15 @@ void CConsoleSink::OnAward(const SAward& award) {
     if (m_pAwardWriter->IsRecordStream()) {
         Print(m_pAwardWriter->Award(award));
         FlushIfFollowing();
-        return;
+    } else {
+        m_awards.Apply(award);
     }
-    m_awards.Apply(award);
+    if (m_pDiscord != nullptr) {
+        m_pDiscord->Apply(award);
+        if (m_bPostEachAward) {
+            m_bPostedAll = m_pDiscord->PostNight(false);
+        }
+    }
 }
 
 void CConsoleSink::OnLogSwitched(const std::filesystem::path& logPath) {
@@ -130,7 +141,11 @@ bool CConsoleSink::Finish() {
     }
     m_progressBar.Hide();
     m_openSet.Clear();
-    return std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
+    const bool bWritten = std::fflush(m_pOut) == 0 && !std::ferror(m_pOut);
+    if (m_pDiscord != nullptr) {
+        m_bPostedAll = m_pDiscord->PostNight(true);
+    }
+    return bWritten;
 }
 
 void CConsoleSink::FlushIfFollowing() {

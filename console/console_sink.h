@@ -3,6 +3,7 @@
 // does the terminal's own jobs: the progress bar and the open set's drawing.
 #pragma once
 
+#include "discord_posting.h"
 #include "log_analysis.h"
 #include "log_watcher.h"
 #include "night/award_list.h"
@@ -24,9 +25,9 @@
 class CConsoleSink final : public CScanSink {
 public:
     // pWatcher tells a follow when to look at the log again; null without
-    // --follow.
-    CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err,
-                 CLogWatcher* pWatcher);
+    // --follow. pDiscord posts the awards; null without --post-discord.
+    CConsoleSink(const SScanOptions& options, std::FILE* out, std::FILE* err, CLogWatcher* pWatcher,
+                 CDiscordPosting* pDiscord = nullptr);
 
     void OnLogOpened() override;
     void OnProgress(std::int32_t nPercent) override;
@@ -42,6 +43,7 @@ public:
         m_leftOut = leftOut;
     }
     // A record of its own with --json; otherwise kept for the table at the end.
+    // With --post-discord and --follow, posted once the log is caught up.
     void OnAward(const SAward& award) override;
     // One line on stderr names the log followed from now on.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
@@ -55,6 +57,8 @@ public:
     // The log read last: the request's, the one the follow moved to, or of
     // several logs, the one a read error came from.
     const std::filesystem::path& LogPath() const { return m_logPath; }
+    // With --post-discord: every award's row reached Discord.
+    bool PostedAll() const { return m_bPostedAll; }
 
 private:
     void Print(std::string_view text);
@@ -68,6 +72,11 @@ private:
     std::FILE* m_pErr;
     std::filesystem::path m_logPath;
     CLogWatcher* m_pWatcher;
+    CDiscordPosting* m_pDiscord;
+    // A follow posts each award as it comes once the log's lines before the
+    // follow are read; those go in one post, not one each.
+    bool m_bPostEachAward = false;
+    bool m_bPostedAll = true;
     CProgressBar m_progressBar;
     COpenSetView m_openSet;
     bool m_bProgressOnOutputTerminal;

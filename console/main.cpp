@@ -1,6 +1,7 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
 #include "console_sink.h"
+#include "discord_post.h"
 #include "followed_log.h"
 #include "options.h"
 #include "reading/archive_old_lines.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitReadError = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNotPosted = 3;
+
+// The webhook's address is a password: it comes only from the environment.
+constexpr const char* kWebhookVariable = "BRINDLE_DISCORD_WEBHOOK";
 constexpr int kExitInterrupted = 130;
 
 CCancelFlag g_bCancel{0};
@@ -74,7 +79,12 @@ int Scan(SScanOptions options) {
                 ? kCountdownLookMs
                 : INT_MAX);
     }
-    CConsoleSink sink(options, stdout, stderr, pWatcher.get());
+    std::unique_ptr<CDiscordPosting> pDiscord;
+    if (options.m_bPostDiscord) {
+        pDiscord = std::make_unique<CDiscordPosting>(
+            MakeDiscordPoster(std::getenv(kWebhookVariable)), stderr);
+    }
+    CConsoleSink sink(options, stdout, stderr, pWatcher.get(), pDiscord.get());
     g_bScanning = true;
     std::signal(SIGINT, OnInterrupt);
     // On this thread, so that Ctrl-C also ends a follow's wait at once.
@@ -90,6 +100,9 @@ int Scan(SScanOptions options) {
     if (!written) {
         std::fprintf(stderr, "brindle-scan: cannot write the output\n");
         return kExitReadError;
+    }
+    if (!sink.PostedAll()) {
+        return kExitNotPosted;
     }
     // Ctrl-C is how a follow ends.
     return g_bCancel == 1 && !request.m_bFollow ? kExitInterrupted : kExitDone;
@@ -129,6 +142,14 @@ int Run(const std::vector<std::filesystem::path>& args) {
     if (options.m_bVersion) {
         std::puts("brindle-scan " BRINDLE_VERSION);
         return kExitDone;
+    }
+    if (const char* pszWebhook = std::getenv(kWebhookVariable);
+        options.m_bPostDiscord && (pszWebhook == nullptr || *pszWebhook == '\0')) {
+        std::fprintf(stderr,
+                     "brindle-scan: --post-discord needs the webhook's address in %s\n"
+                     "Try 'brindle-scan --help' for more information.\n",
+                     kWebhookVariable);
+        return kExitUsage;
     }
     return options.m_archiveBefore ? Archive(options) : Scan(options);
 }

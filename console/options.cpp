@@ -250,6 +250,24 @@ const std::array kOptionTable = {
                    draft.m_options.m_request.m_bAwards = true;
                    return true;
                }},
+    SOptionRow{"--post-discord", None, "",
+               "with --awards: also post the awards to the Discord\n"
+               "webhook whose address the environment variable\n"
+               "BRINDLE_DISCORD_WEBHOOK holds (never given on the\n"
+               "command line, never printed): a row per award (time\n"
+               "of day, item, winner, roll, status), in order, in\n"
+               "messages of at most 2,000 characters, each sent once;\n"
+               "the night when the scan ends, or with --follow the\n"
+               "night read so far, then each award as its set closes\n"
+               "and again when its status changes. A message that\n"
+               "Discord does not take (the HTTP status, or no\n"
+               "connection, is named on stderr) waits with all after\n"
+               "it for the next post; exit status 3 if any is unsent\n"
+               "at the end",
+               [](SOptionDraft& draft, const std::string*, std::string&) {
+                   draft.m_options.m_bPostDiscord = true;
+                   return true;
+               }},
     SOptionRow{"--character", Value, "NAME",
                "with --awards: the character whose log it is, whom the\n"
                "log's \"You\" names in hand-outs; by default the one that\n"
@@ -412,6 +430,10 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
         error = "--awards and --pane both choose what is printed: give only one";
         return false;
     }
+    if (options.m_bPostDiscord && !options.m_request.m_bAwards) {
+        error = "--post-discord posts the awards: give --awards too";
+        return false;
+    }
     if (draft.m_bFormatsClash) {
         error = "--json and --csv both choose the output's form: give only one";
         return false;
@@ -509,7 +531,8 @@ std::string UsageText() {
     }
     text += "\n"
             "exit status: 0 done, 1 the log cannot be opened or read (or DIR holds no\n"
-            "log) or the output cannot be written, 2 usage error,\n"
+            "log) or the output cannot be written, 2 usage error, 3 an award's row\n"
+            "did not reach Discord (--post-discord),\n"
             "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
     return text;
 }

@@ -25,6 +25,9 @@ struct SScanOptions {
     EOutput m_output = EOutput::BothPanes;
     EOutputFormat m_format = EOutputFormat::PaneText;
     bool m_bProgress = true;
+    // --post-discord: the awards also go to the Discord webhook that
+    // BRINDLE_DISCORD_WEBHOOK names.
+    bool m_bPostDiscord = false;
     // --archive-before: archive the log's lines before this time instead of
     // scanning it (reading/archive_old_lines.h).
     std::optional<SSinceTime> m_archiveBefore;

@@ -26,6 +26,14 @@
 #define IDC_AWARDS_NOTE 1016
 #define IDC_AWARDS_LEFTOUT 1017
 #define IDC_ITEMNAME 1020
+// Posting to Discord: the Awards window's controls and the webhook's box.
+#define IDC_AWARDS_POSTDISCORD 1500
+#define IDC_AWARDS_WEBHOOK 1501
+#define IDC_AWARDS_POSTEACH 1502
+#define IDD_DISCORDWEBHOOK 1510
+#define IDC_WEBHOOK_CURRENT 1511
+#define IDC_WEBHOOK_ADDRESS 1512
+#define IDC_WEBHOOK_REMOVE 1513
 
 // The Awards window's Characters... box: the raid's players and their other
 // characters.

@@ -30,7 +30,7 @@ declare -A brindle_tool_package=(
 # release files (scripts/package, scripts/release); all runs every test
 # (scripts/test) and takes the screenshots (scripts/screenshot).
 brindle_native_tools=(g++ cmake ctest cpack ninja python3 gzip)
-brindle_native_libraries=(googletest libbenchmark-dev zlib1g-dev)
+brindle_native_libraries=(googletest libbenchmark-dev zlib1g-dev libcurl4-openssl-dev)
 brindle_release_tools=(
   x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix i686-w64-mingw32-gcc-posix
   i686-w64-mingw32-g++-posix x86_64-w64-mingw32-windres i686-w64-mingw32-windres

@@ -2,6 +2,7 @@
 
 #include "awards_window/award_columns.h"
 #include "awards_window/award_order.h"
+#include "discord/webhook_secret.h"
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
@@ -16,16 +17,17 @@
 namespace {
 
 // One per control of IDD_AWARDS, in template order: the line of what was left
-// out runs along the top, the list takes the growth, the buttons keep to the
-// bottom left but Close to the bottom right, the note runs along the bottom.
+// out runs along the top, the list takes the growth, the buttons' two rows and
+// Post Each Award keep to the bottom left but Close to the bottom right, the
+// note runs along the bottom.
 constexpr SAnchor kAcrossTop{0, 0, 100, 0};
 constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 10> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft, kBottomLeft,  kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr std::array<SAnchor, 13> kAwardsAnchors = {
+    kAcrossTop,  kFill,       kBottomLeft, kBottomLeft, kBottomLeft,  kBottomLeft,  kBottomLeft,
+    kBottomLeft, kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
@@ -62,7 +64,9 @@ void CopyIntoListBuffer(const std::wstring& text, wchar_t* pszBuffer, int nCapac
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
-      m_corrector(std::move(corrector)), m_countChanges(kCountTimer, kCountInterval) {}
+      m_corrector(std::move(corrector)),
+      m_bPostEachAward(settings.LoadFlag(kPostEachAwardValueName)),
+      m_countChanges(kCountTimer, kCountInterval) {}
 
 void CAwardsWindow::Open(HWND hOwner) {
     if (IsOpen()) {
@@ -87,6 +91,7 @@ BOOL CAwardsWindow::OnInitDialog() {
     MakeColumns();
     FillList();
     ShowLeftOutLine();
+    CheckDlgButton(m_hWnd, IDC_AWARDS_POSTEACH, m_bPostEachAward ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
@@ -113,6 +118,7 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nScan = nScan;
     m_rows.Clear();
     m_discordMessages.clear();
+    m_discordQueue.ForgetAwards();
     m_strLeftOut.clear();
     if (IsOpen()) {
         ShowRowCount();
@@ -128,6 +134,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         for (const SAward& award : awards) {
             m_rows.Apply(award);
         }
+        OfferEachAward(awards);
         return;
     }
     SRowSpan changed;
@@ -143,6 +150,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     }
     RedrawRows(changed);
     ShowNote(L"");
+    OfferEachAward(awards);
 }
 
 void CAwardsWindow::EndScan() {
@@ -413,6 +421,9 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_DESTROY:
         OnDestroy();
         return false;
+    case kMsgDiscordLanded:
+        OnDiscordLanded();
+        return true;
     default:
         return CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     }

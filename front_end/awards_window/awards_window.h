@@ -4,8 +4,9 @@
 // a tie, an item taken by someone else and the raid's word against the roll
 // in colour, a row's rules and rolls not counted in its tip; a line above the
 // list says when the scan left out lines that Current Servers' Log Lines
-// reads. Its commands copy the chosen rows (or all) for a spreadsheet, the
-// raid chat or Discord, save them as CSV, correct an item's name and keep the
+// reads. Its commands copy the chosen rows (or all; for the raid chat the
+// newest award) for a spreadsheet, the raid chat or Discord, post them to a
+// Discord webhook, save them as CSV, correct an item's name and keep the
 // raid's characters list for the scans. Modeless and resizable; its
 // placement is kept.
 //
@@ -17,11 +18,13 @@
 #pragma once
 
 #include "awards_window/award_rows.h"
+#include "discord/discord_flight.h"
 #include "night/award.h"
 #include "settings/settings_store.h"
 #include "win/modeless_keys.h"
 #include "win/resizable_dialog.h"
 #include "win/timer_throttle.h"
+#include "writers/discord_queue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +115,21 @@ private:
     // Puts the lines on the clipboard, CR LF between; says so in the note.
     void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
 
+    // Posting to Discord (awards_window_discord.cpp).
+    static constexpr UINT kMsgDiscordLanded = WM_APP + 0x1500; // the flight's notice
+    bool OnDiscordCommand(int nID);
+    void OnPostToDiscord();
+    void OnPostEachAward();
+    // Asks for the webhook's address; false when none is kept after.
+    bool OnDiscordWebhook();
+    // The flight's batch has landed: what it sent leaves the queue.
+    void OnDiscordLanded();
+    // With Post Each Award, queues the awards as they stand now (an award
+    // made and changed in one batch goes once) and posts them.
+    void OfferEachAward(const std::vector<SAward>& awards);
+    // Sends what is queued, unless a batch is out or no webhook is kept.
+    void PostDiscordQueue();
+
     const CSettingsStore& m_settings;
     CCorrector m_corrector;
     CAwardRows m_rows;         // the scan's awards in the list's order
@@ -123,6 +141,10 @@ private:
     // and the next one's place; new awards or another choice start again.
     std::vector<std::string> m_discordMessages;
     std::size_t m_nNextDiscordMessage = 0;
+    // Rows for Discord not yet posted, and the one batch on its way.
+    CDiscordQueue m_discordQueue;
+    CDiscordFlight m_discordFlight;
+    bool m_bPostEachAward = false; // each award as it is made or changes
     CModelessKeys m_keys;
     CTimerThrottle m_countChanges;
 };

@@ -6,6 +6,7 @@
 #include "awards_window/characters_dlg.h"
 #include "awards_window/correct_item_dlg.h"
 #include "resource.h"
+#include "text/counted_text.h"
 #include "text/log_text.h"
 #include "win/clipboard.h"
 #include "win/file_save.h"
@@ -20,10 +21,6 @@ namespace {
 
 // Room for the longest path Windows has.
 constexpr std::size_t kPathCapacity = 32768;
-
-std::wstring Counted(std::size_t nCount, const wchar_t* pszOne, const wchar_t* pszMany) {
-    return std::to_wstring(nCount) + L" " + (nCount == 1 ? pszOne : pszMany);
-}
 
 } // namespace
 
@@ -51,7 +48,7 @@ bool CAwardsWindow::OnCommand(int nID) {
         DestroyWindow(m_hWnd);
         return true;
     default:
-        return false;
+        return OnDiscordCommand(nID);
     }
 }
 
@@ -68,15 +65,19 @@ void CAwardsWindow::CopyLines(const std::vector<std::string>& lines, const std::
 void CAwardsWindow::OnCopy() {
     const std::vector<SAward> awards = ChosenAwards();
     if (!awards.empty()) {
-        CopyLines(AwardTabRows(awards), Counted(awards.size(), L"row", L"rows"));
+        CopyLines(AwardTabRows(awards), CountedText(awards.size(), L"row", L"rows"));
     }
 }
 
 void CAwardsWindow::OnCopyForRaidChat() {
-    const std::vector<SAward> awards = ChosenAwards();
+    // With no row chosen, the award just made: the one the raid waits to hear.
+    const bool bNoneChosen = ListView_GetSelectedCount(GetDlgItem(IDC_AWARDS_LIST)) == 0;
+    const std::vector<SAward> awards = bNoneChosen && !m_rows.Empty()
+                                           ? std::vector<SAward>{m_rows.ByClosing().back()}
+                                           : ChosenAwards();
     if (!awards.empty()) {
         CopyLines(AwardRaidChatLines(awards),
-                  Counted(awards.size(), L"raid chat line", L"raid chat lines"));
+                  CountedText(awards.size(), L"raid chat line", L"raid chat lines"));
     }
 }
 

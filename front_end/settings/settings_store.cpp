@@ -181,3 +181,44 @@ void CSettingsStore::StorePlacement(const SWindowPlacement& placement,
     RegSetValueExW(key.Get(), pszName, 0, REG_BINARY, reinterpret_cast<const BYTE*>(data.data()),
                    sizeof data);
 }
+
+bool CSettingsStore::LoadFlag(const wchar_t* pszName) const {
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
+    DWORD nValue = 0;
+    if (key) {
+        ReadDword(key.Get(), pszName, nValue);
+    }
+    return nValue == 1;
+}
+
+void CSettingsStore::StoreFlag(const wchar_t* pszName, bool bOn) const {
+    StoreDword(pszName, bOn ? 1 : 0);
+}
+
+std::vector<BYTE> CSettingsStore::LoadBinary(const wchar_t* pszName) const {
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_READ);
+    std::vector<BYTE> bytes(kMostBinaryBytes);
+    DWORD nType = REG_NONE;
+    DWORD nBytes = kMostBinaryBytes;
+    if (!key ||
+        RegQueryValueExW(key.Get(), pszName, nullptr, &nType, bytes.data(), &nBytes) !=
+            ERROR_SUCCESS ||
+        nType != REG_BINARY) {
+        return {};
+    }
+    bytes.resize(nBytes);
+    return bytes;
+}
+
+void CSettingsStore::StoreBinary(const wchar_t* pszName, const std::vector<BYTE>& bytes) const {
+    const CRegistryKey key = OpenRegistryKey(m_hRoot, m_strKeyPath.c_str(), KEY_WRITE);
+    if (!key) {
+        return;
+    }
+    if (bytes.empty()) {
+        RegDeleteValueW(key.Get(), pszName);
+        return;
+    }
+    RegSetValueExW(key.Get(), pszName, 0, REG_BINARY, bytes.data(),
+                   static_cast<DWORD>(bytes.size()));
+}

@@ -35,6 +35,10 @@
 // The Awards window's list of the raid's characters, as the user wrote it:
 //   "Characters" REG_SZ, its lines "Main: Alt1, Alt2" with CR LF between
 // read for every scan (settings_characters.cpp); none is an empty list.
+// Values of other parts of the window, by name: a REG_DWORD flag (1 on,
+// anything else off) and a REG_BINARY of at most kMostBinaryBytes, which the
+// Discord posting keeps as "PostEachAward" and "DiscordWebhook"
+// (front_end/discord/).
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -46,6 +50,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -104,6 +109,14 @@ public:
     std::optional<SWindowPlacement> LoadPlacement(const wchar_t* pszName = kPlacementName) const;
     void StorePlacement(const SWindowPlacement& placement,
                         const wchar_t* pszName = kPlacementName) const;
+
+    bool LoadFlag(const wchar_t* pszName) const;
+    void StoreFlag(const wchar_t* pszName, bool bOn) const;
+    static constexpr DWORD kMostBinaryBytes = 4096;
+    // Empty when there is none in that form.
+    std::vector<BYTE> LoadBinary(const wchar_t* pszName) const;
+    // Empty bytes delete the value.
+    void StoreBinary(const wchar_t* pszName, const std::vector<BYTE>& bytes) const;
 
 private:
     void StoreDword(const wchar_t* pszName, DWORD nValue) const;

@@ -5,6 +5,8 @@ namespace {
 constexpr std::array<std::string_view, kAwardColumnCount> kHeadings = {
     "Time", "Item", "Range", "Winner", "Roll", "Runner-up", "Looted By", "Status"};
 
+constexpr std::string_view kCutMark = "...";
+
 std::string_view WithoutBrackets(std::string_view stamp) {
     if (stamp.size() >= 2 && stamp.front() == '[' && stamp.back() == ']') {
         return stamp.substr(1, stamp.size() - 2);
@@ -42,4 +44,11 @@ CAwardCells AwardCells(const SAward& award) {
             std::move(runnerUp),
             award.m_strLootedBy,
             std::string(AwardStatusName(award.m_status))};
+}
+
+std::string FittedCell(const std::string& cell, std::size_t nMostWidth) {
+    if (cell.size() <= nMostWidth) {
+        return cell;
+    }
+    return cell.substr(0, nMostWidth - kCutMark.size()) + std::string(kCutMark);
 }

@@ -22,3 +22,6 @@ CAwardCells AwardCells(const SAward& award);
 
 // "Morwen, Quillan".
 std::string JoinedWinners(const SAward& award);
+
+// cell cut to nMostWidth characters, ending in "...", when it is longer.
+std::string FittedCell(const std::string& cell, std::size_t nMostWidth);

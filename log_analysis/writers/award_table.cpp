@@ -8,18 +8,10 @@
 namespace {
 
 constexpr std::string_view kColumnGap = "  ";
-constexpr std::string_view kCutMark = "...";
 // The heading and the rule.
 constexpr std::size_t kLinesAboveTheRows = 2;
 // An award's rules and rolls not counted, under its line.
 constexpr std::string_view kDetailIndent = "    ";
-
-std::string Fitted(const std::string& cell, std::size_t nMostWidth) {
-    if (cell.size() <= nMostWidth) {
-        return cell;
-    }
-    return cell.substr(0, nMostWidth - kCutMark.size()) + std::string(kCutMark);
-}
 
 std::string AlignedLine(const CAwardCells& cells,
                         const std::array<std::size_t, kAwardColumnCount>& widths) {
@@ -50,7 +42,7 @@ std::vector<std::string> AlignedLines(const std::vector<CAwardCells>& rows,
     for (const CAwardCells& row : rows) {
         CAwardCells& cells = fitted.emplace_back();
         for (std::size_t column = 0; column < kAwardColumnCount; ++column) {
-            cells[column] = Fitted(row[column], nMostCellWidth);
+            cells[column] = FittedCell(row[column], nMostCellWidth);
             widths[column] = std::max(widths[column], cells[column].size());
         }
     }

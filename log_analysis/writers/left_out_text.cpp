@@ -1,21 +1,15 @@
 #include "left_out_text.h"
 
-namespace {
-
-std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-} // namespace
+#include "writers/counted_words.h"
 
 std::string LeftOutText(const SCurrentFormsLeftOut& leftOut, std::string_view readsThem) {
     std::string what;
     if (leftOut.m_nOneLineRolls > 0) {
-        what = Counted(leftOut.m_nOneLineRolls, "roll", "rolls");
+        what = CountedWords(leftOut.m_nOneLineRolls, "roll", "rolls");
     }
     if (leftOut.m_nHandOuts > 0) {
-        what +=
-            (what.empty() ? "" : " and ") + Counted(leftOut.m_nHandOuts, "hand-out", "hand-outs");
+        what += (what.empty() ? "" : " and ") +
+                CountedWords(leftOut.m_nHandOuts, "hand-out", "hand-outs");
     }
     if (what.empty()) {
         return {};

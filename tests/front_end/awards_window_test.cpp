@@ -4,7 +4,9 @@
 // classic reading left out, and the window's kept placement.
 #include "dialog_harness.h"
 #include "dpi_layout.h"
+#include "local_webhook.h"
 #include "resource.h"
+#include "saved_settings.h"
 #include "settings/settings_store.h"
 #include "temp_file.h"
 #include "timed_night.h"
@@ -517,19 +519,36 @@ TEST_F(AwardsWindowTest, CopyPutsTheHeaderAndTheChosenRowsOrAllOnTheClipboard) {
     EXPECT_EQ(Note(), L"1 row copied.");
 }
 
-TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAGameChatTakesPerAward) {
+TEST_F(AwardsWindowTest, CopyForRaidChatGivesALineAChosenAwardOrTheNewestAward) {
     const std::string strLongName(300, 'x');
-    ReadNight(kNight + LongNight(3, 2000, [&](int) { return "Gem " + strLongName; }));
+    ReadNight(kNight +
+              LongNight(3, 2000, [&](int i) { return "Gem " + TwoLetters(i) + strLongName; }));
+    const std::wstring strNewest = L"Gem Ac" + std::wstring(3, L'x');
     ClearClipboard();
+    m_window.RunOnUi(
+        [&](CProbeDlg&) { ListView_SetItemState(List(), -1, LVIS_SELECTED, LVIS_SELECTED); });
     SendCommand(m_hAwards, IDC_AWARDS_RAIDCHAT);
-    const std::vector<std::wstring> lines = SplitLines(ClipboardText());
+    std::vector<std::wstring> lines = SplitLines(ClipboardText());
     ASSERT_EQ(lines.size(), kNightRows.size() + 3);
     EXPECT_EQ(lines[0], L"Cloak of Flames: Elyssa 301 (0-333)");
     EXPECT_EQ(lines[1], L"Mithril Greaves: tie Quillan, Morwen 290 (0-321) - roll again");
     for (const std::wstring& line : lines) {
         EXPECT_LE(line.size(), 250U) << line;
     }
-    EXPECT_EQ(lines.back().substr(0, 7), L"Gem xxx");
+    EXPECT_EQ(lines.back().substr(0, 9), strNewest);
+
+    // Nothing chosen, sorted by item so that the newest award is not the last
+    // row: that award alone.
+    m_window.RunOnUi([&](CProbeDlg&) { ListView_SetItemState(List(), -1, 0, LVIS_SELECTED); });
+    ClickColumn(kItemColumn);
+    ASSERT_NE(Column(List(), kItemColumn).back().substr(0, 9), strNewest);
+    ClearClipboard();
+    SendCommand(m_hAwards, IDC_AWARDS_RAIDCHAT);
+    lines = SplitLines(ClipboardText());
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].substr(0, 9), strNewest);
+    EXPECT_EQ(lines[0].size(), 250U);
+    EXPECT_EQ(Note(), L"1 raid chat line copied.");
 }
 
 TEST_F(AwardsWindowTest, CopyForDiscordCopiesOneWholeMessageAClickForSixtyAwards) {
@@ -826,6 +845,138 @@ TEST_F(AwardsWindowTest, AMoveTo150PercentScalesTheWindowAndItsColumns) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_NEAR(back[i], before[i], 1) << i;
     }
+}
+
+// Posting to Discord against a webhook of our own on 127.0.0.1.
+class AwardsDiscordTest : public AwardsWindowTest {
+protected:
+    // Types the address into the Webhook box and presses OK.
+    void SetWebhook(const std::string& strUrl) {
+        PostCommand(m_hAwards, IDC_AWARDS_WEBHOOK);
+        const HWND hBox = WaitForOwnedDialog(m_hAwards);
+        ASSERT_NE(hBox, nullptr);
+        WriteText(GetDlgItem(hBox, IDC_WEBHOOK_ADDRESS),
+                  std::wstring(strUrl.begin(), strUrl.end()));
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    }
+    bool WaitForNoteHolding(const std::wstring& strPart) {
+        return WaitFor([&] { return Note().find(strPart) != std::wstring::npos; });
+    }
+    // The rows of the messages the webhook took, each message checked as
+    // Discord takes it: {"content":"```\n...\n```"} within 2,000 characters.
+    static std::vector<std::string> TakenRows(const CLocalWebhook& webhook) {
+        std::vector<std::string> rows;
+        const std::string head = R"({"content":"```\n)";
+        const std::string end = R"(\n```"})";
+        for (const std::string& body : webhook.TakenBodies()) {
+            EXPECT_TRUE(body.starts_with(head) && body.ends_with(end)) << body;
+            const std::string content =
+                body.substr(head.size(), body.size() - head.size() - end.size());
+            EXPECT_LE(content.size() + 8, 2000U);
+            for (std::size_t start = 0; start <= content.size();) {
+                const std::size_t at = content.find("\\n", start);
+                rows.push_back(content.substr(start, at - start));
+                start = at == std::string::npos ? content.size() + 1 : at + 2;
+            }
+        }
+        return rows;
+    }
+};
+
+const std::vector<std::string> kNightDiscordRows = {
+    "21:00:10 | Cloak of Flames | Elyssa | 301 | looted",
+    "21:01:40 | Mithril Greaves | Quillan, Morwen | 290 | tie",
+    "21:01:40 | Ember Ring | Elyssa | 190 | looted_by_other",
+    "21:03:30 | Fungi Tunic | Tashen | 455 | not_looted",
+    "21:05:00 | (no item) | Nasti | 88 | unnamed",
+};
+
+TEST_F(AwardsDiscordTest, TheWebhookIsStoredOnlyAsTheUsersProtectedBytesAndShownMasked) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    const CLocalWebhook webhook;
+    SetWebhook(webhook.Url());
+    const std::string strSecret = CLocalWebhook::kSecret;
+    const std::wstring strWideSecret(strSecret.begin(), strSecret.end());
+    EXPECT_EQ(Note(), L"Posting to http://127.0.0.1:" +
+                          std::to_wstring(std::stoi(webhook.Url().substr(17))) + L"/\u2026hook.");
+    DWORD nType = REG_NONE;
+    std::vector<BYTE> bytes(4096);
+    DWORD nBytes = static_cast<DWORD>(bytes.size());
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, kSettingsKeyPath, L"DiscordWebhook",
+                           RRF_RT_REG_BINARY, &nType, bytes.data(), &nBytes),
+              ERROR_SUCCESS);
+    bytes.resize(nBytes);
+    const std::string stored(bytes.begin(), bytes.end());
+    const std::string storedWide(reinterpret_cast<const char*>(strWideSecret.data()),
+                                 strWideSecret.size() * sizeof(wchar_t));
+    EXPECT_GT(bytes.size(), strSecret.size());
+    EXPECT_EQ(stored.find(strSecret), std::string::npos);
+    EXPECT_EQ(stored.find(storedWide), std::string::npos);
+    EXPECT_EQ(stored.find("127.0.0.1"), std::string::npos);
+
+    // The box shows it masked, its field empty; Remove forgets it.
+    PostCommand(m_hAwards, IDC_AWARDS_WEBHOOK);
+    const HWND hBox = WaitForOwnedDialog(m_hAwards);
+    ASSERT_NE(hBox, nullptr);
+    const std::wstring strNow = ReadText(GetDlgItem(hBox, IDC_WEBHOOK_CURRENT));
+    EXPECT_TRUE(strNow.ends_with(L"\u2026hook")) << strNow;
+    EXPECT_EQ(strNow.find(strWideSecret), std::wstring::npos);
+    EXPECT_EQ(ReadText(GetDlgItem(hBox, IDC_WEBHOOK_ADDRESS)), L"");
+    PostMessageW(hBox, WM_COMMAND, IDC_WEBHOOK_REMOVE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    EXPECT_EQ(Note(), L"The Discord webhook is removed.");
+    EXPECT_NE(RegGetValueW(HKEY_CURRENT_USER, kSettingsKeyPath, L"DiscordWebhook",
+                           RRF_RT_REG_BINARY, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+}
+
+TEST_F(AwardsDiscordTest, WhatDiscordDidNotTakeIsPostedWithTheNextPostOnceInOrder) {
+    const struct {
+        const char* pszName;
+        std::vector<int> statuses;
+        bool bRefused;
+        std::wstring strWhy;
+    } cases[] = {
+        {"an HTTP error", {500}, false, L"Discord did not take message 1 of 1: HTTP 500. "},
+        {"refused", {}, true, L"Discord did not take message 1 of 1: no connection (WinHTTP "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CLocalWebhook webhook(c.statuses);
+        ReadNight(kNight); // a new scan: its awards are new to the queue
+        SetWebhook(c.bRefused ? CLocalWebhook::RefusingUrl() : webhook.Url());
+        SendCommand(m_hAwards, IDC_AWARDS_POSTDISCORD);
+        ASSERT_TRUE(WaitForNoteHolding(L"for the next post.")) << Note();
+        EXPECT_TRUE(Note().starts_with(c.strWhy)) << Note();
+        EXPECT_TRUE(Note().ends_with(L"5 rows wait for the next post.")) << Note();
+        EXPECT_TRUE(webhook.TakenBodies().empty());
+
+        SetWebhook(webhook.Url());
+        SendCommand(m_hAwards, IDC_AWARDS_POSTDISCORD);
+        ASSERT_TRUE(WaitForNoteHolding(L"Posted 1 message to Discord.")) << Note();
+        EXPECT_EQ(TakenRows(webhook), kNightDiscordRows);
+        // Discord has them all as they stand: nothing goes twice.
+        SendCommand(m_hAwards, IDC_AWARDS_POSTDISCORD);
+        EXPECT_EQ(Note(), L"Discord already has these awards as they stand.");
+        EXPECT_EQ(webhook.TakenBodies().size(), 1U);
+        for (const SWebhookPost& post : webhook.Posts()) {
+            EXPECT_EQ(post.m_strPath, "/api/webhooks/4242/" + std::string(CLocalWebhook::kSecret));
+        }
+    }
+}
+
+TEST_F(AwardsDiscordTest, PostEachAwardPostsEachAwardAsItIsMadeAndIsKept) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    const CLocalWebhook webhook;
+    SetWebhook(webhook.Url());
+    SendMessageW(GetDlgItem(m_hAwards, IDC_AWARDS_POSTEACH), BM_CLICK, 0, 0);
+    EXPECT_EQ(SavedNumber(L"PostEachAward"), std::optional<DWORD>(1));
+    m_pLog = std::make_unique<CTempFile>(kNight);
+    ReadTheLog(m_pLog->Path());
+    ASSERT_TRUE(WaitFor([&] { return TakenRows(webhook).size() >= kNightDiscordRows.size(); }));
+    m_window.WaitForPostedMessages();
+    EXPECT_EQ(TakenRows(webhook), kNightDiscordRows);
 }
 
 } // namespace

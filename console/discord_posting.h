@@ -1,0 +1,26 @@
+// brindle-scan --post-discord: keeps the awards as last reported and posts
+// what Discord does not hold yet, saying on stderr what happened.
+#pragma once
+
+#include "night/award_list.h"
+#include "writers/discord_queue.h"
+
+#include <cstdio>
+#include <memory>
+
+class CDiscordPosting {
+public:
+    CDiscordPosting(std::unique_ptr<CDiscordPoster> pPoster, std::FILE* err);
+
+    void Apply(const SAward& award) { m_awards.Apply(award); }
+    // Queues each award's row that Discord lacks, in id order, and posts the
+    // queue. bLast: no later post will come for what stays unsent. False
+    // when a row is still unsent.
+    bool PostNight(bool bLast);
+
+private:
+    const std::unique_ptr<CDiscordPoster> m_pPoster;
+    std::FILE* m_pErr;
+    CAwardList m_awards;
+    CDiscordQueue m_queue;
+};
