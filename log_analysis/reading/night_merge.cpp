@@ -1,12 +1,15 @@
 #include "night_merge.h"
 
 #include "log_character.h"
-#include "time_stamp.h"
 
 #include <limits>
 #include <optional>
 
 namespace {
+
+// Runs shorter than this are copied into one block before the line source
+// reads them, and the block goes once it is this long.
+constexpr std::size_t kGatheredBlock = 128 * 1024;
 
 // One run of merged bytes for the line source, at the offset it was given.
 class CRunBytes final : public CByteSource {
@@ -93,7 +96,7 @@ std::error_code CNightMerge::Give(std::size_t log) {
     SLog& from = m_logs[log];
     const SLogLine& line = from.m_line;
     if (!m_run.empty() && (m_nRunLog != log || m_run.data() + m_run.size() != line.m_raw.data())) {
-        if (std::error_code error = Flush()) {
+        if (std::error_code error = EndRun()) {
             return error;
         }
     }
@@ -131,7 +134,7 @@ std::error_code CNightMerge::Advance(std::size_t log) {
     SLog& from = m_logs[log];
     // The run may lie in the bytes that the log's next read replaces.
     if (!m_run.empty() && m_nRunLog == log && from.m_lines.WillRefill()) {
-        if (std::error_code error = Flush()) {
+        if (std::error_code error = EndRun()) {
             return error;
         }
     }
@@ -143,14 +146,8 @@ std::error_code CNightMerge::Advance(std::size_t log) {
     if (!from.m_bHasLine) {
         return {};
     }
-    // Lines of one second follow one another: the same stamp's bytes need no
-    // reading again.
-    const std::string_view stampText = from.m_line.m_text.substr(0, kTimeStampLength);
-    if (stampText != from.m_strStampText) {
-        if (const auto seconds = LineStampSeconds(from.m_line.m_text)) {
-            from.m_nSeconds = *seconds;
-            from.m_strStampText.assign(stampText);
-        }
+    if (const auto seconds = from.m_stamps.Seconds(from.m_line.m_text)) {
+        from.m_nSeconds = *seconds;
     }
     return {};
 }
@@ -183,15 +180,37 @@ bool CNightMerge::GivenBefore(std::size_t log, std::int64_t nSeconds) {
     return false;
 }
 
+std::error_code CNightMerge::EndRun() {
+    if (m_run.size() >= kGatheredBlock) {
+        return Flush();
+    }
+    m_gathered.append(m_run);
+    m_run = {};
+    return m_gathered.size() >= kGatheredBlock ? Flush() : std::error_code{};
+}
+
 std::error_code CNightMerge::Flush() {
-    if (m_run.empty()) {
-        return {};
+    if (m_run.size() < kGatheredBlock) {
+        m_gathered.append(m_run);
+        m_run = {};
     }
     m_nErrorLog = m_nRunLog;
-    CRunBytes bytes(m_run, m_nServed);
-    std::uint64_t bytesRead = 0;
-    const std::error_code error = m_source.ReadAvailable(bytes, 0, m_nServed, bytesRead);
-    m_nServed += m_run.size();
+    std::error_code error = Serve(m_gathered);
+    m_gathered.clear();
+    if (!error) {
+        error = Serve(m_run);
+    }
     m_run = {};
+    return error;
+}
+
+std::error_code CNightMerge::Serve(std::string_view bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    CRunBytes run(bytes, m_nServed);
+    std::uint64_t bytesRead = 0;
+    const std::error_code error = m_source.ReadAvailable(run, 0, m_nServed, bytesRead);
+    m_nServed += bytes.size();
     return error;
 }

@@ -8,9 +8,12 @@
 // their places follow the merged order. Where one log's lines come before
 // every other log's next line, they go on as the runs they are, a block at a
 // time, as long as the last line of the block does (logs whose clock goes
-// forward, as the game's does).
+// forward, as the game's does). Short runs, as logs that interleave second
+// by second give, are gathered into a block of their own first: the line
+// source reads a large block much faster than many small runs.
 #pragma once
 
+#include "day_stamps.h"
 #include "line_key.h"
 #include "line_source.h"
 #include "log_lines.h"
@@ -43,7 +46,7 @@ private:
         SLogLine m_line;                  // the log's next line, when it has one
         std::int64_t m_nSeconds = 0;      // its stamp, or the one before it
         std::int64_t m_nGivenSeconds = 0; // of the last line it gave
-        std::string m_strStampText;       // the stamp of m_nSeconds as its line wrote it
+        CDayStamps m_stamps;
     };
     // A key given in the second being merged, and by how many lines of each log.
     struct SGivenKey {
@@ -63,17 +66,24 @@ private:
     std::error_code Give(std::size_t log);
     // Whether the line of log at nSeconds was already given by another log.
     bool GivenBefore(std::size_t log, std::int64_t nSeconds);
-    // Hands the run of bytes gathered so far to the line source.
+    // The run goes on no further: it joins the gathered block, which goes to
+    // the line source once it is large, or goes there itself when it is.
+    std::error_code EndRun();
+    // Hands the bytes gathered so far, and the run, to the line source.
     std::error_code Flush();
+    // Hands bytes to the line source as the next merged bytes.
+    std::error_code Serve(std::string_view bytes);
 
     CLineSource& m_source;
     const CLineKey& m_key;
     std::vector<std::filesystem::path> m_paths;
     std::vector<SLog> m_logs;
     std::size_t m_nErrorLog = 0;
-    // The run of bytes of one log that goes to the line source next.
+    // The run of bytes of one log that goes to the line source next, after
+    // the short runs gathered before it.
     std::size_t m_nRunLog = 0;
     std::string_view m_run;
+    std::string m_gathered;
     std::uint64_t m_nServed = 0; // bytes handed on so far: the merged lines' places
     // The keys given in the second being merged, where another log shares it:
     // the first m_nKeys of m_keys (kept, with their memory, for the next).
