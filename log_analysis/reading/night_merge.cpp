@@ -1,6 +1,7 @@
 #include "night_merge.h"
 
 #include "log_character.h"
+#include "next_line.h"
 
 #include <limits>
 #include <optional>
@@ -56,7 +57,8 @@ std::error_code CNightMerge::Read() {
     for (std::size_t next = NextLog(); next < m_logs.size() && !m_source.Cancelled();
          next = NextLog()) {
         SLog& log = m_logs[next];
-        if (SecondShared(next, log.m_nSeconds) && GivenBefore(next, log.m_nSeconds)) {
+        if (SecondShared(next, log.m_nSeconds) &&
+            GivenBefore(next, log.m_line.m_text, log.m_nSeconds)) {
             if (std::error_code error = Flush()) {
                 return error;
             }
@@ -115,19 +117,78 @@ std::error_code CNightMerge::Give(std::size_t log) {
     }
     std::string_view lines;
     std::optional<std::int64_t> last;
-    if (!from.m_lines.LinesAtHand(lines, last) || !last) {
+    if (!from.m_lines.LinesAtHand(lines, last)) {
         return {};
     }
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        if (other != log && m_logs[other].m_bHasLine && m_logs[other].m_nSeconds <= *last) {
-            return {};
-        }
+    if (!last || !GoesStraightOn(log, from.m_nSeconds, *last)) {
+        return GiveWhileNext(log, lines);
     }
-    m_run = std::string_view(m_run.data(), m_run.size() + lines.size());
+    JoinRun(lines.data(), lines.data() + lines.size());
     from.m_lines.TakeAtHand(lines.size());
     from.m_nSeconds = *last;
     from.m_nGivenSeconds = *last;
     return {};
+}
+
+std::error_code CNightMerge::GiveWhileNext(std::size_t log, std::string_view lines) {
+    SLog& from = m_logs[log];
+    const char* const end = lines.data() + lines.size();
+    const char* runStart = lines.data();
+    const char* p = runStart;
+    std::error_code error;
+    while (p < end && !error) {
+        const SLine line = NextLine(p, end);
+        const std::int64_t seconds = from.m_stamps.Seconds(line.m_text).value_or(from.m_nSeconds);
+        if (!ComesNext(log, seconds)) {
+            break;
+        }
+        if (SecondShared(log, seconds) && GivenBefore(log, line.m_text, seconds)) {
+            JoinRun(runStart, p);
+            error = Flush();
+            if (!error) {
+                m_source.PassOverLine(line.m_text.size());
+            }
+            runStart = line.m_pNext;
+        } else {
+            from.m_nGivenSeconds = seconds;
+        }
+        from.m_nSeconds = seconds;
+        p = line.m_pNext;
+    }
+    JoinRun(runStart, p);
+    from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
+    return error;
+}
+
+void CNightMerge::JoinRun(const char* begin, const char* end) {
+    if (begin != end) {
+        m_run = std::string_view(m_run.empty() ? begin : m_run.data(),
+                                 m_run.size() + static_cast<std::size_t>(end - begin));
+    }
+}
+
+bool CNightMerge::ComesNext(std::size_t log, std::int64_t nSeconds) const {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        const SLog& otherLog = m_logs[other];
+        if (other != log && otherLog.m_bHasLine &&
+            (otherLog.m_nSeconds < nSeconds || (otherLog.m_nSeconds == nSeconds && other < log))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CNightMerge::GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
+                                 std::int64_t nLastSeconds) const {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        const SLog& otherLog = m_logs[other];
+        if (other != log && ((otherLog.m_bHasLine && otherLog.m_nSeconds <= nLastSeconds) ||
+                             (otherLog.m_nGivenSeconds >= nFirstSeconds &&
+                              otherLog.m_nGivenSeconds <= nLastSeconds))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::error_code CNightMerge::Advance(std::size_t log) {
@@ -152,31 +213,33 @@ std::error_code CNightMerge::Advance(std::size_t log) {
     return {};
 }
 
-bool CNightMerge::GivenBefore(std::size_t log, std::int64_t nSeconds) {
-    if (nSeconds != m_nKeySecond) {
-        m_nKeys = 0;
-        m_nKeySecond = nSeconds;
+bool CNightMerge::GivenBefore(std::size_t log, std::string_view line, std::int64_t nSeconds) {
+    if (nSeconds != m_nGivenSecond) {
+        m_nGiven = 0;
+        m_nGivenSecond = nSeconds;
     }
-    m_key.KeyOf(m_logs[log].m_line.m_text, m_logs[log].m_strCharacter, m_strKey);
-    SGivenKey* given = nullptr;
-    for (std::size_t k = 0; k < m_nKeys && given == nullptr; ++k) {
-        given = m_keys[k].m_strKey == m_strKey ? &m_keys[k] : nullptr;
-    }
-    if (given == nullptr) {
-        if (m_nKeys == m_keys.size()) {
-            m_keys.emplace_back();
-        }
-        given = &m_keys[m_nKeys++];
-        given->m_strKey = m_strKey;
-        given->m_counts.assign(m_logs.size(), 0);
-    }
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        if (other != log && given->m_counts[other] > 0) {
-            --given->m_counts[other];
-            return true;
+    const std::string_view key = m_key.KeyOf(line, m_logs[log].m_strCharacter, m_strKeyScratch);
+    // Of the lines of other logs with this key that no line matched yet, the
+    // first log's.
+    SGivenLine* match = nullptr;
+    for (std::size_t i = 0; i < m_nGiven; ++i) {
+        SGivenLine& given = m_given[i];
+        if (!given.m_bMatched && given.m_nLog != log &&
+            (match == nullptr || given.m_nLog < match->m_nLog) && given.m_strKey == key) {
+            match = &given;
         }
     }
-    ++given->m_counts[log];
+    if (match != nullptr) {
+        match->m_bMatched = true;
+        return true;
+    }
+    if (m_nGiven == m_given.size()) {
+        m_given.emplace_back();
+    }
+    SGivenLine& given = m_given[m_nGiven++];
+    given.m_strKey.assign(key);
+    given.m_nLog = log;
+    given.m_bMatched = false;
     return false;
 }
 

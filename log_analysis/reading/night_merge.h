@@ -48,10 +48,12 @@ private:
         std::int64_t m_nGivenSeconds = 0; // of the last line it gave
         CDayStamps m_stamps;
     };
-    // A key given in the second being merged, and by how many lines of each log.
-    struct SGivenKey {
+    // A line given in the second being merged, by its key, and whether a
+    // line of another log was read as it (and so not given again).
+    struct SGivenLine {
         std::string m_strKey;
-        std::vector<std::uint32_t> m_counts;
+        std::size_t m_nLog = 0;
+        bool m_bMatched = false;
     };
 
     // The log whose line comes next: the first by stamp, of one second the
@@ -62,10 +64,22 @@ private:
     // Whether another log gave or may yet give a line of nSeconds.
     bool SecondShared(std::size_t log, std::int64_t nSeconds) const;
     // The log's line goes on, with the whole lines after it that come before
-    // every other log's next line.
+    // every other log's next line, in seconds that no other log gave.
     std::error_code Give(std::size_t log);
-    // Whether the line of log at nSeconds was already given by another log.
-    bool GivenBefore(std::size_t log, std::int64_t nSeconds);
+    // The lines at hand go on, or are passed over as given, while each comes
+    // next: logs that interleave take no round of the merge for each line.
+    std::error_code GiveWhileNext(std::size_t log, std::string_view lines);
+    // Whether lines of log from nFirstSeconds to nLastSeconds come before
+    // every other log's next line and share no second another log gave.
+    bool GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
+                        std::int64_t nLastSeconds) const;
+    // Whether a line of log at nSeconds comes before every other log's next
+    // line (of one second, the first log's first).
+    bool ComesNext(std::size_t log, std::int64_t nSeconds) const;
+    // Whether line, of log at nSeconds, was already given by another log.
+    bool GivenBefore(std::size_t log, std::string_view line, std::int64_t nSeconds);
+    // The bytes [begin, end) of the run's log, right after the run, join it.
+    void JoinRun(const char* begin, const char* end);
     // The run goes on no further: it joins the gathered block, which goes to
     // the line source once it is large, or goes there itself when it is.
     std::error_code EndRun();
@@ -85,10 +99,11 @@ private:
     std::string_view m_run;
     std::string m_gathered;
     std::uint64_t m_nServed = 0; // bytes handed on so far: the merged lines' places
-    // The keys given in the second being merged, where another log shares it:
-    // the first m_nKeys of m_keys (kept, with their memory, for the next).
-    std::int64_t m_nKeySecond = 0;
-    std::vector<SGivenKey> m_keys;
-    std::size_t m_nKeys = 0;
-    std::string m_strKey;
+    // The lines given in the second being merged, where another log shares
+    // it: the first m_nGiven of m_given (kept, with their memory, for the
+    // next).
+    std::int64_t m_nGivenSecond = 0;
+    std::vector<SGivenLine> m_given;
+    std::size_t m_nGiven = 0;
+    std::string m_strKeyScratch; // for a key that is not the line itself
 };

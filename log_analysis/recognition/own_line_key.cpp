@@ -5,24 +5,25 @@
 
 namespace lm = log_markers;
 
-void COwnLineKey::KeyOf(std::string_view line, std::string_view character, std::string& key) const {
-    key.assign(line);
+std::string_view COwnLineKey::KeyOf(std::string_view line, std::string_view character,
+                                    std::string& scratch) const {
     // "[stamp] --You have looted": the own form is the text's start alone.
     const std::size_t textAt = kTimeStampLength + lm::kTextStart.size();
     if (character.empty() || line.size() < textAt ||
         line.substr(kTimeStampLength, lm::kTextStart.size()) != lm::kTextStart) {
-        return;
+        return line;
     }
     std::string_view text = line.substr(textAt);
     if (!text.starts_with(lm::kLootStart)) {
-        return;
+        return line;
     }
     text.remove_prefix(lm::kLootStart.size());
     if (!text.starts_with(lm::kOwnLooter) ||
         !text.substr(lm::kOwnLooter.size()).starts_with(lm::kOwnLootVerb)) {
-        return;
+        return line;
     }
     text.remove_prefix(lm::kOwnLooter.size() + lm::kOwnLootVerb.size());
-    key.resize(textAt);
-    key.append(lm::kLootStart).append(character).append(lm::kOthersLootVerb).append(text);
+    scratch.assign(line.substr(0, textAt));
+    scratch.append(lm::kLootStart).append(character).append(lm::kOthersLootVerb).append(text);
+    return scratch;
 }

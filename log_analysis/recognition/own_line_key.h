@@ -7,5 +7,6 @@
 
 class COwnLineKey final : public CLineKey {
 public:
-    void KeyOf(std::string_view line, std::string_view character, std::string& key) const override;
+    std::string_view KeyOf(std::string_view line, std::string_view character,
+                           std::string& scratch) const override;
 };

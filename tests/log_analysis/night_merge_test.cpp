@@ -98,6 +98,37 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
              Line("21:00:00", "--B has looted a Cap.--") +
              Line("21:00:00", "--C has looted a Hat.--"),
          false},
+        {"a second's lines again after another log gave them",
+         {{"b.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:00", "--B has looted a Cap.--") +
+                        Line("21:00:10", "--E has looted a Bow.--")},
+          {"a.txt", Line("21:00:00", "--C has looted a Hat.--") +
+                        Line("21:00:00", "--B has looted a Cap.--") +
+                        Line("21:00:01", "--D has looted a Gem.--")}},
+         Line("21:00:00", "--A has looted a Ring.--") +
+             Line("21:00:00", "--B has looted a Cap.--") +
+             Line("21:00:00", "--C has looted a Hat.--") +
+             Line("21:00:01", "--D has looted a Gem.--") +
+             Line("21:00:10", "--E has looted a Bow.--"),
+         false},
+        {"lines given again among lines of their own",
+         {{"a.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:01", "--B has looted a Cap.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:05", "--D has looted a Gem.--")},
+          {"b.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:02", "--F has looted a Bow.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:04", "--G has looted a Orb.--")}},
+         Line("21:00:00", "--A has looted a Ring.--") +
+             Line("21:00:01", "--B has looted a Cap.--") +
+             Line("21:00:02", "--F has looted a Bow.--") +
+             Line("21:00:03", "--C has looted a Hat.--") +
+             Line("21:00:03", "--C has looted a Hat.--") +
+             Line("21:00:04", "--G has looted a Orb.--") +
+             Line("21:00:05", "--D has looted a Gem.--"),
+         false},
     };
     for (const SNightCase& c : cases) {
         SCOPED_TRACE(c.m_szName);
