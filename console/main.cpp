@@ -1,6 +1,7 @@
 // brindle-scan: runs Brindle's scan of an EverQuest log from the command line
 // and prints what the window's two panes would show.
 #include "console_sink.h"
+#include "folder_as_night.h"
 #include "followed_log.h"
 #include "options.h"
 #include "reading/archive_old_lines.h"
@@ -61,6 +62,10 @@ int Scan(SScanOptions options) {
     }
     if (request.m_bFollowNewest) {
         PrintFollowedLog(stderr, request.m_logPath);
+    }
+    if (!ChooseFolderNight(options.m_request, stderr, strNoLog)) {
+        std::fprintf(stderr, "brindle-scan: %s\n", strNoLog.c_str());
+        return kExitReadError;
     }
     // Made before the first read, so that no write after it goes unnoticed.
     std::unique_ptr<CLogWatcher> pWatcher;
