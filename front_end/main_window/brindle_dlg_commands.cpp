@@ -28,6 +28,9 @@ bool CBrindleDlg::OnCommand(int nID) {
     case ID_FILE_OPENNEWEST:
         OnFileOpenNewestLog();
         return true;
+    case ID_FILE_OPENLOGS:
+        OnFileOpenLogs();
+        return true;
     case ID_FILE_SAVERESULTS:
         OnFileSaveResults();
         return true;
