@@ -94,6 +94,11 @@ private:
     // the log they were chosen with.
     std::vector<std::filesystem::path> MoreLogsOfNight() const;
 
+    // File > Archive Old Lines... (brindle_dlg_archive.cpp): asks the time,
+    // archives the path box's log's lines before it, and tells what it did or
+    // why it did nothing.
+    void OnFileArchiveOldLines();
+
     // The Options menu (brindle_dlg_options.cpp).
     // Toggles the option of the menu item nID, or chooses the pause or timer
     // of a Close Roll Sets item; false when nID is neither.
