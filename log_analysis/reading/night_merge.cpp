@@ -140,7 +140,13 @@ std::error_code CNightMerge::GiveWhileNext(std::size_t log, std::string_view lin
         const SLine line = NextLine(p, end);
         const std::int64_t seconds = from.m_stamps.Seconds(line.m_text).value_or(from.m_nSeconds);
         if (!ComesNext(log, seconds)) {
-            break;
+            // Read already: the log's next line.
+            JoinRun(runStart, p);
+            from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
+            from.m_lines.HandOutAtHand(static_cast<std::size_t>(line.m_pNext - p), from.m_line);
+            from.m_nSeconds = seconds;
+            from.m_bLineAtHand = true;
+            return error;
         }
         if (SecondShared(log, seconds) && GivenBefore(log, line.m_text, seconds)) {
             JoinRun(runStart, p);
@@ -193,6 +199,10 @@ bool CNightMerge::GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
 
 std::error_code CNightMerge::Advance(std::size_t log) {
     SLog& from = m_logs[log];
+    if (from.m_bLineAtHand) {
+        from.m_bLineAtHand = false;
+        return {};
+    }
     // The run may lie in the bytes that the log's next read replaces.
     if (!m_run.empty() && m_nRunLog == log && from.m_lines.WillRefill()) {
         if (std::error_code error = EndRun()) {

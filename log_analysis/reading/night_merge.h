@@ -44,6 +44,7 @@ private:
         std::string m_strCharacter;
         bool m_bHasLine = false;
         SLogLine m_line;                  // the log's next line, when it has one
+        bool m_bLineAtHand = false;       // m_line is next already: no Advance reads it
         std::int64_t m_nSeconds = 0;      // its stamp, or the one before it
         std::int64_t m_nGivenSeconds = 0; // of the last line it gave
         CDayStamps m_stamps;
