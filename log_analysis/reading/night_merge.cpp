@@ -9,8 +9,10 @@
 namespace {
 
 // Runs shorter than this are copied into one block before the line source
-// reads them, and the block goes once it is this long.
-constexpr std::size_t kGatheredBlock = 128 * 1024;
+// reads them, and the block goes once it is this long: small enough to be
+// still in the first-level cache when the source reads it (measured with
+// bench/merge_vs_sequence: 8 KiB to 512 KiB, 32 KiB the fastest).
+constexpr std::size_t kGatheredBlock = 32 * 1024;
 
 // One run of merged bytes for the line source, at the offset it was given.
 class CRunBytes final : public CByteSource {
