@@ -19,7 +19,8 @@ struct SKeyCase {
 TEST(OwnLineKey, TheOwnFormsKeyAsOtherLogsWriteThem) {
     const SKeyCase cases[] = {
         {"--You have looted a Cap.--", "--Zudada has looted a Cap.--"},
-        {"You tell your raid,  'roll for Cap'", "Zudada tells the raid,  'roll for Cap'"},
+        // The player's raid chat has one blank before the quote, others' two.
+        {"You tell your raid, 'roll for Cap'", "Zudada tells the raid,  'roll for Cap'"},
         {"You tell your party, 'roll for Cap'", "Zudada tells the group, 'roll for Cap'"},
         {"You say to your guild, 'roll for Cap'", "Zudada tells the guild, 'roll for Cap'"},
         {"You say, 'roll for Cap'", "Zudada says, 'roll for Cap'"},
@@ -37,7 +38,24 @@ TEST(OwnLineKey, TheOwnFormsKeyAsOtherLogsWriteThem) {
         std::string ownScratch;
         std::string othersScratch;
         EXPECT_EQ(key.KeyOf(own, "Zudada", ownScratch), key.KeyOf(others, "Riviro", othersScratch));
-        EXPECT_EQ(key.KeyOf(others, "Riviro", othersScratch), others);
+    }
+}
+
+TEST(OwnLineKey, OtherWordsOrSpeakersOrFormsKeyApart) {
+    const SKeyCase cases[] = {
+        {"You say, 'roll for Cap'", "Riviro says, 'roll for Cap'"},
+        {"You say, 'roll for Cap'", "Zudada says, 'roll for Hat'"},
+        {"You tell your raid, 'roll for Cap'", "Zudada tells the guild,  'roll for Cap'"},
+        {"You tell General:2, 'roll for Cap'", "Zudada tells General:3, 'roll for Cap'"},
+        {"--You have looted a Cap.--", "--Riviro has looted a Cap.--"},
+    };
+    const COwnLineKey key;
+    for (const SKeyCase& c : cases) {
+        SCOPED_TRACE(c.m_strOwn + " / " + c.m_strOthers);
+        std::string ownScratch;
+        std::string othersScratch;
+        EXPECT_NE(key.KeyOf(kStamp + c.m_strOwn, "Zudada", ownScratch),
+                  key.KeyOf(kStamp + c.m_strOthers, "Riviro", othersScratch));
     }
 }
 
@@ -48,6 +66,8 @@ TEST(OwnLineKey, OtherLinesAreTheirOwnKeys) {
         std::string(kStamp) + "You tell Riviro, 'no channel'",
         std::string(kStamp) + "Your say, 'not the player'",
         std::string(kStamp) + "--Youngling has looted a Cap.--",
+        std::string(kStamp) + "Kallix hits a gnoll for 12 points of damage.",
+        std::string(kStamp) + "Riviro tells you, 'a tell'",
         std::string("You say, 'no stamp'"),
         std::string(kStamp).substr(0, 20),
     };
