@@ -3,6 +3,8 @@
 #include "log_character.h"
 #include "next_line.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -259,20 +261,39 @@ std::error_code CNightMerge::EndRun() {
     if (m_run.size() >= kGatheredBlock) {
         return Flush();
     }
+    Gather();
+    return m_gathered.size() >= kGatheredBlock ? Flush() : std::error_code{};
+}
+
+void CNightMerge::Gather() {
+    if (m_run.empty()) {
+        return;
+    }
+    if (m_gathered.empty()) {
+        m_runStarts.clear(); // the bytes served last are read
+    }
+    m_runStarts.push_back({m_nServed + m_gathered.size(), m_nRunLog});
     m_gathered.append(m_run);
     m_run = {};
-    return m_gathered.size() >= kGatheredBlock ? Flush() : std::error_code{};
+}
+
+std::string_view CNightMerge::CharacterAt(std::uint64_t nOffset) const {
+    const auto after = std::upper_bound(
+        m_runStarts.begin(), m_runStarts.end(), nOffset,
+        [](std::uint64_t offset, const SRunStart& run) { return offset < run.m_nOffset; });
+    const std::size_t log = after == m_runStarts.begin() ? m_nRunLog : std::prev(after)->m_nLog;
+    return m_logs[log].m_strCharacter;
 }
 
 std::error_code CNightMerge::Flush() {
     if (m_run.size() < kGatheredBlock) {
-        m_gathered.append(m_run);
-        m_run = {};
+        Gather();
     }
     m_nErrorLog = m_nRunLog;
     std::error_code error = Serve(m_gathered);
     m_gathered.clear();
-    if (!error) {
+    if (!error && !m_run.empty()) {
+        m_runStarts = {{m_nServed, m_nRunLog}};
         error = Serve(m_run);
     }
     m_run = {};

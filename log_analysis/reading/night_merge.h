@@ -38,6 +38,11 @@ public:
     // The log that the last error came from.
     const std::filesystem::path& ErrorLog() const { return m_paths[m_nErrorLog]; }
 
+    // The character of the log whose line lies at nOffset of the merged
+    // bytes that the line source reads now, or read last (empty when the
+    // log's name gives none).
+    std::string_view CharacterAt(std::uint64_t nOffset) const;
+
 private:
     struct SLog {
         CLogLines m_lines;
@@ -84,6 +89,8 @@ private:
     // The run goes on no further: it joins the gathered block, which goes to
     // the line source once it is large, or goes there itself when it is.
     std::error_code EndRun();
+    // The run joins the gathered block.
+    void Gather();
     // Hands the bytes gathered so far, and the run, to the line source.
     std::error_code Flush();
     // Hands bytes to the line source as the next merged bytes.
@@ -99,6 +106,12 @@ private:
     std::size_t m_nRunLog = 0;
     std::string_view m_run;
     std::string m_gathered;
+    // Where each run of the bytes served last begins, and its log.
+    struct SRunStart {
+        std::uint64_t m_nOffset;
+        std::size_t m_nLog;
+    };
+    std::vector<SRunStart> m_runStarts;
     std::uint64_t m_nServed = 0; // bytes handed on so far: the merged lines' places
     // The lines given in the second being merged, where another log shares
     // it: the first m_nGiven of m_given (kept, with their memory, for the

@@ -155,6 +155,31 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
     }
 }
 
+// Each log's "You" is its own character: Riviro's loot, which only his log
+// saw, is his in the awards, though the night is read as Zudada's first.
+TEST(NightMerge, AwardsNameEachLogsYouAsItsCharacter) {
+    const std::string call = "tells the raid,  'roll 100 for Cap'";
+    const std::string zudadas = Line("22:00:00", "You tell your raid, 'roll 100 for Cap'") +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 99) +
+                                Line("22:00:40", "---------------------------");
+    const std::string riviros = Line("22:00:00", "Zudada " + call) +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 99) +
+                                Line("22:00:30", "--You have looted a Cap.--") +
+                                Line("22:00:40", "---------------------------");
+    const CTempFolder folder;
+    CRecordingSink sink;
+    sink.m_request.m_bAwards = true;
+    sink.m_request.m_logPath = folder.File("eqlog_Zudada_test.txt", 1h, zudadas);
+    sink.m_request.m_moreLogs = {folder.File("eqlog_Riviro_test.txt", 1h, riviros)};
+    sink.Scan();
+    ASSERT_EQ(sink.m_awards.Awards().size(), 1u);
+    const SAward& award = sink.m_awards.Awards().front();
+    EXPECT_EQ(award.m_strItem, "Cap");
+    EXPECT_EQ(award.m_winners, std::vector<std::string>{"Riviro"});
+    EXPECT_EQ(award.m_strLootedBy, "Riviro");
+    EXPECT_EQ(sink.m_strLootPane, "Cap - You\r\n");
+}
+
 TEST(NightMerge, ALogThatCannotBeOpenedIsAReadErrorBeforeAnyPane) {
     const CTempFolder folder;
     CRecordingSink sink;
