@@ -2,6 +2,7 @@
 // and prints what the window's two panes would show.
 #include "console_sink.h"
 #include "discord_post.h"
+#include "folder_as_night.h"
 #include "followed_log.h"
 #include "options.h"
 #include "reading/archive_old_lines.h"
@@ -66,6 +67,10 @@ int Scan(SScanOptions options) {
     }
     if (request.m_bFollowNewest) {
         PrintFollowedLog(stderr, request.m_logPath);
+    }
+    if (!ChooseFolderNight(options.m_request, stderr, strNoLog)) {
+        std::fprintf(stderr, "brindle-scan: %s\n", strNoLog.c_str());
+        return kExitReadError;
     }
     // Made before the first read, so that no write after it goes unnoticed.
     std::unique_ptr<CLogWatcher> pWatcher;

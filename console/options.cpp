@@ -507,12 +507,17 @@ bool ParseOptions(const std::vector<std::filesystem::path>& args, SScanOptions& 
 std::string UsageText() {
     std::string text = "usage: brindle-scan [options] LOGFILE...\n"
                        "       brindle-scan --follow [options] DIR\n"
+                       "       brindle-scan --since TIME|--last N [options] DIR\n"
                        "\n"
                        "Reads an EverQuest chat log and prints what Brindle's panes show: every\n"
                        "/random roll set ranked highest first, and every \"looted\" message.\n"
                        "A LOGFILE that is a gzip file, or a zip of one or more logs, is read as\n"
                        "the logs inside, in the zip's order, whatever its name. Several\n"
                        "LOGFILEs are read as one night, merged by time stamp, each line once.\n"
+                       "With --since or --last, a folder DIR is read as the night of the\n"
+                       "character whose log there was written last: the parts cut from that\n"
+                       "log before (eqlog_<Char>_<server>_YYYYMMDD_HHMMSS.txt, also .gz or\n"
+                       ".zip) and the live log; each log read is named on stderr.\n"
                        "\n"
                        "options:\n";
     const std::string indent(kHelpColumn, ' ');
@@ -531,7 +536,7 @@ std::string UsageText() {
     }
     text += "\n"
             "exit status: 0 done, 1 the log cannot be opened or read (or DIR holds no\n"
-            "log) or the output cannot be written, 2 usage error, 3 an award's row\n"
+            "live log) or the output cannot be written, 2 usage error, 3 an award's row\n"
             "did not reach Discord (--post-discord),\n"
             "130 interrupted (Ctrl-C without --follow; what was read is still printed)\n";
     return text;

@@ -108,7 +108,15 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
     if (request.m_bFollow && request.m_bFollowNewest) {
         newer.emplace(request.m_logPath);
     }
-    error = merge ? merge->Read() : log.ReadNew();
+    if (merge) {
+        night.SetCharacterOfLine(
+            [&merge](const SLinePlace& place) { return merge->CharacterAt(place.m_nOffset); });
+        error = merge->Read();
+        // From here on the lines are no merged log's.
+        night.SetCharacterOfLine({});
+    } else {
+        error = log.ReadNew();
+    }
     if (merge && error) {
         sink.OnReadErrorLog(merge->ErrorLog());
     } else if (merge && request.m_bFollow && !source.Cancelled()) {
@@ -118,6 +126,7 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
         if (error) {
             sink.OnReadErrorLog(newest);
         } else {
+            night.LogSwitched(newest);
             sink.OnLogSwitched(newest);
         }
     }

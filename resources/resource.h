@@ -6,6 +6,8 @@
 #define IDD_MAIN 102
 #define IDD_AWARDS 103
 #define IDD_CORRECTITEM 104
+#define IDD_ARCHIVE 1700
+#define IDC_ARCHIVE_BEFORE 1701
 #define IDR_MAINFRAME 128
 #define IDR_MAINMENU 129
 
@@ -64,6 +66,8 @@
 #define ID_OPTIONS_TIMER_1M 32797
 #define ID_OPTIONS_TIMER_2M 32798
 #define ID_VIEW_AWARDS 32800
+#define ID_FILE_OPENLOGS 33300
+#define ID_FILE_ARCHIVE 33301
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -66,6 +66,7 @@ void CBrindleDlg::ShowReadMode() {
 SScanRequest CBrindleDlg::MakeScanRequest() const {
     SScanRequest request;
     request.m_logPath = m_strLogPath;
+    request.m_moreLogs = MoreLogsOfNight();
     request.m_readWindow = ReadWindowOfInputs(m_nReadAll, m_nReadSize);
     ApplyOptions(m_options, request);
     request.m_reports.m_closeRollSets = m_rollSetClosing;

@@ -15,8 +15,10 @@
 #include "win/resizable_dialog.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -69,10 +71,10 @@ private:
     // path it chooses and shows it in the path box.
     void OnBnClickedBrowse();
     void OnFileOpenNewestLog();
-    // A dropped log is read at once; one dropped during a scan stops it first,
-    // as Cancel does, and is read once it has stopped.
+    // Dropped logs are read at once, several as one night; logs dropped
+    // during a scan stop it first, as Cancel does, and are read once it has
+    // stopped.
     void OnDropFiles(HDROP hDrop);
-    void ReadDroppedLog(std::wstring strPath);
     void ChooseLogPath(std::wstring strPath);
     // The log's path as the path box holds it, typed or chosen.
     std::wstring PathBoxText() const;
@@ -81,6 +83,21 @@ private:
     void SetReadMode(std::int32_t nReadAll);
     // Enables the five input controls, or disables them while a scan runs.
     void SetInputsEnabled(bool bEnabled);
+
+    // Several logs as one night (brindle_dlg_night.cpp).
+    // Asks for one log or several, which are read at once.
+    void OnFileOpenLogs();
+    // The logs are read at once, several as one night, the first of them in
+    // the path box; during a scan, once it has stopped.
+    void ReadNight(std::vector<std::wstring> logs);
+    // The request's other logs: the night's, while the path box still holds
+    // the log they were chosen with.
+    std::vector<std::filesystem::path> MoreLogsOfNight() const;
+
+    // File > Archive Old Lines... (brindle_dlg_archive.cpp): asks the time,
+    // archives the path box's log's lines before it, and tells what it did or
+    // why it did nothing.
+    void OnFileArchiveOldLines();
 
     // The Options menu (brindle_dlg_options.cpp).
     // Toggles the option of the menu item nID, or chooses the pause or timer
@@ -147,7 +164,12 @@ private:
     // The window's caption before a follow moved to another log and named it
     // there; empty while the caption names no log.
     std::wstring m_strIdleCaption;
-    std::wstring m_strDroppedLog; // dropped during the scan: read once it has ended
+    // Dropped or opened during the scan: read once it has ended.
+    std::vector<std::wstring> m_pendingNight;
+    // The night's logs after the first, m_strNightLog, which the path box
+    // showed when they were chosen.
+    std::vector<std::wstring> m_moreLogs;
+    std::wstring m_strNightLog;
     CWindowScan m_scan{*this};
 
     // View > Awards; its awards are the running or last scan's.

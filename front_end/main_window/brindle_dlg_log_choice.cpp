@@ -1,6 +1,6 @@
 // The main window's ways to choose the log: Browse, File > Open Newest Log and
-// a file dropped on the window. Each is stored at once, as the chosen path; a
-// dropped log is read at once too.
+// files dropped on the window. Each is stored at once, as the chosen path;
+// dropped logs are read at once too, several as one night.
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/log_finder.h"
@@ -10,8 +10,10 @@
 #include "win/app_name.h"
 #include "win/window_text.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <commdlg.h>
 
@@ -27,6 +29,7 @@ std::wstring CBrindleDlg::PathBoxText() const {
 }
 
 void CBrindleDlg::ChooseLogPath(std::wstring strPath) {
+    m_moreLogs.clear();
     m_strLogPath = std::move(strPath);
     StoreLogPath();
     UpdateData(false);
@@ -70,32 +73,20 @@ void CBrindleDlg::OnFileOpenNewestLog() {
 
 void CBrindleDlg::OnDropFiles(HDROP hDrop) {
     const UINT nFiles = DragQueryFileW(hDrop, 0xFFFFFFFF, nullptr, 0);
-    std::wstring strPath(DragQueryFileW(hDrop, 0, nullptr, 0), L'\0');
-    DragQueryFileW(hDrop, 0, strPath.data(), static_cast<UINT>(strPath.size() + 1));
-    DragFinish(hDrop);
-    std::wstring strRefusal;
-    if (nFiles != 1) {
-        strRefusal = L"Drop one log file at a time.";
-    } else if (IsFolder(strPath)) {
-        strRefusal = ReadErrorText(strPath, std::make_error_code(std::errc::is_a_directory));
+    std::vector<std::wstring> files;
+    for (UINT i = 0; i < nFiles; ++i) {
+        std::wstring strPath(DragQueryFileW(hDrop, i, nullptr, 0), L'\0');
+        DragQueryFileW(hDrop, i, strPath.data(), static_cast<UINT>(strPath.size() + 1));
+        files.push_back(std::move(strPath));
     }
-    if (!strRefusal.empty()) {
+    DragFinish(hDrop);
+    const auto folder = std::find_if(files.begin(), files.end(),
+                                     [](const std::wstring& strPath) { return IsFolder(strPath); });
+    if (folder != files.end()) {
+        const std::wstring strRefusal =
+            ReadErrorText(*folder, std::make_error_code(std::errc::is_a_directory));
         MessageBoxW(m_hWnd, strRefusal.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (ScanState().m_bRunning) {
-        // The path box is locked while a scan runs: the log is chosen and read
-        // once the scan has stopped (OnScanEnded).
-        m_strDroppedLog = std::move(strPath);
-        if (!ScanState().m_bCancelling) {
-            CancelScan();
-        }
-        return;
-    }
-    ReadDroppedLog(std::move(strPath));
-}
-
-void CBrindleDlg::ReadDroppedLog(std::wstring strPath) {
-    ChooseLogPath(std::move(strPath));
-    OnBnClickedOk();
+    ReadNight(std::move(files));
 }

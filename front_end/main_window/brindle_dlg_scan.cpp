@@ -107,7 +107,7 @@ void CBrindleDlg::OnScanEnded(std::wstring strReadError) {
         // Shown once the window is idle again; the next scan starts without it.
         MessageBoxW(m_hWnd, strReadError.c_str(), AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
-    if (!m_strDroppedLog.empty()) {
-        ReadDroppedLog(std::exchange(m_strDroppedLog, std::wstring()));
+    if (!m_pendingNight.empty()) {
+        ReadNight(std::exchange(m_pendingNight, {}));
     }
 }

@@ -9,6 +9,10 @@ std::wstring ReadErrorText(const std::filesystem::path& logPath, const std::erro
     if (error == std::errc::is_a_directory) {
         return logPath.wstring() + L" is a folder, not a log file.";
     }
+    return L"Cannot read " + logPath.wstring() + L": " + ErrorReason(error);
+}
+
+std::wstring ErrorReason(const std::error_code& error) {
     std::wstring reason;
     if (error.category() == std::system_category()) {
         reason = SystemMessage(static_cast<DWORD>(error.value()));
@@ -16,5 +20,5 @@ std::wstring ReadErrorText(const std::filesystem::path& logPath, const std::erro
     if (reason.empty()) {
         AppendWidened(reason, error.message());
     }
-    return L"Cannot read " + logPath.wstring() + L": " + reason;
+    return reason;
 }

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ public:
     // Whom the log's "You" is from here on (the log's own character); empty
     // keeps "You".
     void SetCharacter(std::string character) { m_strCharacter = std::move(character); }
+    // For a night of several logs: whom each line's "You" is, by the line's
+    // place (empty: SetCharacter's); none again once the night is read.
+    using CCharacterOfLine = std::function<std::string_view(const SLinePlace&)>;
+    void SetCharacterOfLine(CCharacterOfLine characterOf) {
+        m_characterOfLine = std::move(characterOf);
+    }
     // The raid's players and their other characters: a hand-out to one of a
     // winner's characters is his.
     void SetRaidCharacters(CRaidCharacters characters) { m_characters = std::move(characters); }
@@ -193,6 +200,7 @@ private:
     };
     std::vector<STimeClose> m_timeCloses;
     std::string m_strCharacter;
+    CCharacterOfLine m_characterOfLine;
     CRaidCharacters m_characters;
     std::vector<SOpenSet> m_openSets;       // in the order they opened
     std::vector<SClosedRollSet> m_heldOpen; // closed for the panes alone

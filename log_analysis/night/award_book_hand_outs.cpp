@@ -20,9 +20,11 @@ std::vector<SAward> CAwardBook::OnHandOut(const SLootRecord& handOut, EHandOutLi
     m_lastPlace = at.m_place;
     m_handOuts.push_back({handOut, line, at, false});
     // The log's own lines call its character "You"; the awards name them.
+    const std::string_view character =
+        m_characterOfLine ? m_characterOfLine(at.m_place) : std::string_view(m_strCharacter);
     if (std::string& looter = m_handOuts.back().m_record.m_strLooter;
-        !m_strCharacter.empty() && looter == log_markers::kOwnLooter) {
-        looter = m_strCharacter;
+        !character.empty() && looter == log_markers::kOwnLooter) {
+        looter = character;
     }
     std::vector<std::size_t> changed;
     Offer(m_handOuts.size() - 1, changed);

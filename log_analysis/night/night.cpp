@@ -42,6 +42,12 @@ void CNight::LogSwitched(const std::filesystem::path& logPath) {
     }
 }
 
+void CNight::SetCharacterOfLine(CAwardBook::CCharacterOfLine characterOf) {
+    if (m_pAwards && m_bCharacterOfLog) {
+        m_pAwards->SetCharacterOfLine(std::move(characterOf));
+    }
+}
+
 void CNight::OnAwardChat(std::string_view line, const SChatForAwards& chat,
                          const SLinePlace& place) {
     if (m_pAwards) {

@@ -37,6 +37,9 @@ public:
     void CloseRollSets();
     // A follow of the newest log reads logPath from now on: whose log it is.
     void LogSwitched(const std::filesystem::path& logPath);
+    // For a night of several logs: whom each line's "You" is, unless the
+    // request names the character (CAwardBook::SetCharacterOfLine).
+    void SetCharacterOfLine(CAwardBook::CCharacterOfLine characterOf);
     // A follow has read all there is, at now: the sets whose pause or timer
     // ran out on the clock close, the user's corrections of awards are
     // applied, and the open sets are shown if they changed.

@@ -11,7 +11,9 @@ class CLineKey {
 public:
     virtual ~CLineKey() = default;
 
-    // The key of line, a line of the log of character (empty: not known).
-    virtual void KeyOf(std::string_view line, std::string_view character,
-                       std::string& key) const = 0;
+    // The key of line, a line of the log of character (empty: not known):
+    // most often the line itself, else one made in scratch. It lasts as long
+    // as both.
+    virtual std::string_view KeyOf(std::string_view line, std::string_view character,
+                                   std::string& scratch) const = 0;
 };

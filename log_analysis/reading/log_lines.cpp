@@ -87,6 +87,12 @@ void CLogLines::TakeAtHand(std::size_t size) {
     m_bLineFeedSought = false;
 }
 
+void CLogLines::HandOutAtHand(std::size_t size, SLogLine& line) {
+    const std::string_view raw = m_block.substr(0, size);
+    TakeAtHand(size);
+    line = {raw, TextOf(raw)};
+}
+
 void CLogLines::SeekLineFeed() {
     if (!m_bLineFeedSought) {
         // memchr must not see the null of an empty view.

@@ -41,6 +41,9 @@ public:
     bool LinesAtHand(std::string_view& lines, std::optional<std::int64_t>& lastStamp);
     // The first size bytes of those lines are taken as they stand.
     void TakeAtHand(std::size_t size);
+    // The first size bytes of those lines, one line, are handed out as Next
+    // would hand it out.
+    void HandOutAtHand(std::size_t size, SLogLine& line);
 
 private:
     // The next bytes of the log into m_block; empty at the end of a file.

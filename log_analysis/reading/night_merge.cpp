@@ -1,12 +1,20 @@
 #include "night_merge.h"
 
 #include "log_character.h"
-#include "time_stamp.h"
+#include "next_line.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
 namespace {
+
+// Runs shorter than this are copied into one block before the line source
+// reads them, and the block goes once it is this long: small enough to be
+// still in the first-level cache when the source reads it (measured with
+// bench/merge_vs_sequence: 8 KiB to 512 KiB, 32 KiB the fastest).
+constexpr std::size_t kGatheredBlock = 32 * 1024;
 
 // One run of merged bytes for the line source, at the offset it was given.
 class CRunBytes final : public CByteSource {
@@ -53,7 +61,8 @@ std::error_code CNightMerge::Read() {
     for (std::size_t next = NextLog(); next < m_logs.size() && !m_source.Cancelled();
          next = NextLog()) {
         SLog& log = m_logs[next];
-        if (SecondShared(next, log.m_nSeconds) && GivenBefore(next, log.m_nSeconds)) {
+        if (SecondShared(next, log.m_nSeconds) &&
+            GivenBefore(next, log.m_line.m_text, log.m_nSeconds)) {
             if (std::error_code error = Flush()) {
                 return error;
             }
@@ -93,7 +102,7 @@ std::error_code CNightMerge::Give(std::size_t log) {
     SLog& from = m_logs[log];
     const SLogLine& line = from.m_line;
     if (!m_run.empty() && (m_nRunLog != log || m_run.data() + m_run.size() != line.m_raw.data())) {
-        if (std::error_code error = Flush()) {
+        if (std::error_code error = EndRun()) {
             return error;
         }
     }
@@ -112,26 +121,95 @@ std::error_code CNightMerge::Give(std::size_t log) {
     }
     std::string_view lines;
     std::optional<std::int64_t> last;
-    if (!from.m_lines.LinesAtHand(lines, last) || !last) {
+    if (!from.m_lines.LinesAtHand(lines, last)) {
         return {};
     }
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        if (other != log && m_logs[other].m_bHasLine && m_logs[other].m_nSeconds <= *last) {
-            return {};
-        }
+    if (!last || !GoesStraightOn(log, from.m_nSeconds, *last)) {
+        return GiveWhileNext(log, lines);
     }
-    m_run = std::string_view(m_run.data(), m_run.size() + lines.size());
+    JoinRun(lines.data(), lines.data() + lines.size());
     from.m_lines.TakeAtHand(lines.size());
     from.m_nSeconds = *last;
     from.m_nGivenSeconds = *last;
     return {};
 }
 
+std::error_code CNightMerge::GiveWhileNext(std::size_t log, std::string_view lines) {
+    SLog& from = m_logs[log];
+    const char* const end = lines.data() + lines.size();
+    const char* runStart = lines.data();
+    const char* p = runStart;
+    std::error_code error;
+    while (p < end && !error) {
+        const SLine line = NextLine(p, end);
+        const std::int64_t seconds = from.m_stamps.Seconds(line.m_text).value_or(from.m_nSeconds);
+        if (!ComesNext(log, seconds)) {
+            // Read already: the log's next line.
+            JoinRun(runStart, p);
+            from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
+            from.m_lines.HandOutAtHand(static_cast<std::size_t>(line.m_pNext - p), from.m_line);
+            from.m_nSeconds = seconds;
+            from.m_bLineAtHand = true;
+            return error;
+        }
+        if (SecondShared(log, seconds) && GivenBefore(log, line.m_text, seconds)) {
+            JoinRun(runStart, p);
+            error = Flush();
+            if (!error) {
+                m_source.PassOverLine(line.m_text.size());
+            }
+            runStart = line.m_pNext;
+        } else {
+            from.m_nGivenSeconds = seconds;
+        }
+        from.m_nSeconds = seconds;
+        p = line.m_pNext;
+    }
+    JoinRun(runStart, p);
+    from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
+    return error;
+}
+
+void CNightMerge::JoinRun(const char* begin, const char* end) {
+    if (begin != end) {
+        m_run = std::string_view(m_run.empty() ? begin : m_run.data(),
+                                 m_run.size() + static_cast<std::size_t>(end - begin));
+    }
+}
+
+bool CNightMerge::ComesNext(std::size_t log, std::int64_t nSeconds) const {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        const SLog& otherLog = m_logs[other];
+        if (other != log && otherLog.m_bHasLine &&
+            (otherLog.m_nSeconds < nSeconds || (otherLog.m_nSeconds == nSeconds && other < log))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CNightMerge::GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
+                                 std::int64_t nLastSeconds) const {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        const SLog& otherLog = m_logs[other];
+        if (other != log && ((otherLog.m_bHasLine && otherLog.m_nSeconds <= nLastSeconds) ||
+                             (otherLog.m_nGivenSeconds >= nFirstSeconds &&
+                              otherLog.m_nGivenSeconds <= nLastSeconds))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::error_code CNightMerge::Advance(std::size_t log) {
     SLog& from = m_logs[log];
+    if (from.m_bLineAtHand) {
+        from.m_bLineAtHand = false;
+        return {};
+    }
     // The run may lie in the bytes that the log's next read replaces.
     if (!m_run.empty() && m_nRunLog == log && from.m_lines.WillRefill()) {
-        if (std::error_code error = Flush()) {
+        if (std::error_code error = EndRun()) {
             return error;
         }
     }
@@ -143,55 +221,92 @@ std::error_code CNightMerge::Advance(std::size_t log) {
     if (!from.m_bHasLine) {
         return {};
     }
-    // Lines of one second follow one another: the same stamp's bytes need no
-    // reading again.
-    const std::string_view stampText = from.m_line.m_text.substr(0, kTimeStampLength);
-    if (stampText != from.m_strStampText) {
-        if (const auto seconds = LineStampSeconds(from.m_line.m_text)) {
-            from.m_nSeconds = *seconds;
-            from.m_strStampText.assign(stampText);
-        }
+    if (const auto seconds = from.m_stamps.Seconds(from.m_line.m_text)) {
+        from.m_nSeconds = *seconds;
     }
     return {};
 }
 
-bool CNightMerge::GivenBefore(std::size_t log, std::int64_t nSeconds) {
-    if (nSeconds != m_nKeySecond) {
-        m_nKeys = 0;
-        m_nKeySecond = nSeconds;
+bool CNightMerge::GivenBefore(std::size_t log, std::string_view line, std::int64_t nSeconds) {
+    if (nSeconds != m_nGivenSecond) {
+        m_nGiven = 0;
+        m_nGivenSecond = nSeconds;
     }
-    m_key.KeyOf(m_logs[log].m_line.m_text, m_logs[log].m_strCharacter, m_strKey);
-    SGivenKey* given = nullptr;
-    for (std::size_t k = 0; k < m_nKeys && given == nullptr; ++k) {
-        given = m_keys[k].m_strKey == m_strKey ? &m_keys[k] : nullptr;
-    }
-    if (given == nullptr) {
-        if (m_nKeys == m_keys.size()) {
-            m_keys.emplace_back();
-        }
-        given = &m_keys[m_nKeys++];
-        given->m_strKey = m_strKey;
-        given->m_counts.assign(m_logs.size(), 0);
-    }
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        if (other != log && given->m_counts[other] > 0) {
-            --given->m_counts[other];
-            return true;
+    const std::string_view key = m_key.KeyOf(line, m_logs[log].m_strCharacter, m_strKeyScratch);
+    // Of the lines of other logs with this key that no line matched yet, the
+    // first log's.
+    SGivenLine* match = nullptr;
+    for (std::size_t i = 0; i < m_nGiven; ++i) {
+        SGivenLine& given = m_given[i];
+        if (!given.m_bMatched && given.m_nLog != log &&
+            (match == nullptr || given.m_nLog < match->m_nLog) && given.m_strKey == key) {
+            match = &given;
         }
     }
-    ++given->m_counts[log];
+    if (match != nullptr) {
+        match->m_bMatched = true;
+        return true;
+    }
+    if (m_nGiven == m_given.size()) {
+        m_given.emplace_back();
+    }
+    SGivenLine& given = m_given[m_nGiven++];
+    given.m_strKey.assign(key);
+    given.m_nLog = log;
+    given.m_bMatched = false;
     return false;
 }
 
-std::error_code CNightMerge::Flush() {
+std::error_code CNightMerge::EndRun() {
+    if (m_run.size() >= kGatheredBlock) {
+        return Flush();
+    }
+    Gather();
+    return m_gathered.size() >= kGatheredBlock ? Flush() : std::error_code{};
+}
+
+void CNightMerge::Gather() {
     if (m_run.empty()) {
-        return {};
+        return;
+    }
+    if (m_gathered.empty()) {
+        m_runStarts.clear(); // the bytes served last are read
+    }
+    m_runStarts.push_back({m_nServed + m_gathered.size(), m_nRunLog});
+    m_gathered.append(m_run);
+    m_run = {};
+}
+
+std::string_view CNightMerge::CharacterAt(std::uint64_t nOffset) const {
+    const auto after = std::upper_bound(
+        m_runStarts.begin(), m_runStarts.end(), nOffset,
+        [](std::uint64_t offset, const SRunStart& run) { return offset < run.m_nOffset; });
+    const std::size_t log = after == m_runStarts.begin() ? m_nRunLog : std::prev(after)->m_nLog;
+    return m_logs[log].m_strCharacter;
+}
+
+std::error_code CNightMerge::Flush() {
+    if (m_run.size() < kGatheredBlock) {
+        Gather();
     }
     m_nErrorLog = m_nRunLog;
-    CRunBytes bytes(m_run, m_nServed);
-    std::uint64_t bytesRead = 0;
-    const std::error_code error = m_source.ReadAvailable(bytes, 0, m_nServed, bytesRead);
-    m_nServed += m_run.size();
+    std::error_code error = Serve(m_gathered);
+    m_gathered.clear();
+    if (!error && !m_run.empty()) {
+        m_runStarts = {{m_nServed, m_nRunLog}};
+        error = Serve(m_run);
+    }
     m_run = {};
+    return error;
+}
+
+std::error_code CNightMerge::Serve(std::string_view bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    CRunBytes run(bytes, m_nServed);
+    std::uint64_t bytesRead = 0;
+    const std::error_code error = m_source.ReadAvailable(run, 0, m_nServed, bytesRead);
+    m_nServed += bytes.size();
     return error;
 }

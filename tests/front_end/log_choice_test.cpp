@@ -1,5 +1,7 @@
 // Choosing the log without typing its path: where Browse starts, File > Open
-// Newest Log, and a file dropped on the window, which is read at once.
+// Newest Log, and files dropped on the window, which are read at once; and
+// several logs read as one night, dropped at once or chosen with File > Open
+// Logs....
 #include "dialog_harness.h"
 #include "log_maker.h"
 #include "main_window/log_finder.h"
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <dlgs.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -106,7 +109,7 @@ TEST(LogChoice, OpenNewestLogChoosesTheNewestLogOfTheLogsFolder) {
     EXPECT_EQ(SavedText(L"LogPath"), newest.wstring());
 }
 
-TEST(LogChoice, ADroppedLogIsChosenAndAFolderOrSeveralFilesAreRefused) {
+TEST(LogChoice, ADroppedLogIsChosenAndAFolderIsRefused) {
     const CTempFolder logs;
     const fs::path log = logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(1));
     const fs::path other = logs.File(L"eqlog_Aradune_tunare.txt", std::chrono::hours(1));
@@ -117,7 +120,9 @@ TEST(LogChoice, ADroppedLogIsChosenAndAFolderOrSeveralFilesAreRefused) {
     };
     const SCase cases[] = {
         {"a folder", {logs.Path()}, logs.Path().wstring() + L" is a folder, not a log file."},
-        {"two files", {log, other}, L"Drop one log file at a time."},
+        {"a folder among logs",
+         {log, logs.Path(), other},
+         logs.Path().wstring() + L" is a folder, not a log file."},
         {"one log", {log}, L""},
     };
     CDialogHarness window;
@@ -174,5 +179,96 @@ TEST(LogChoice, ADroppedLogIsReadAtOnceAndStopsTheScanThatRuns) {
         }
         EXPECT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == L"Read Log File"; }));
         EXPECT_EQ(loot(), L"Bone Chips - Zz\r\n");
+    }
+}
+
+namespace {
+
+// Zudada's log and Riviro's of one raid, and the night that they make
+// together: the loot both saw once, and the loot each saw alone.
+const std::string kZudadasLog = "[Mon Feb 16 22:00:01 2009] --Aa has looted a Ring.--\r\n"
+                                "[Mon Feb 16 22:00:03 2009] --Bb has looted a Cap.--\r\n";
+const std::string kRivirosLog = "[Mon Feb 16 22:00:01 2009] --Aa has looted a Ring.--\r\n"
+                                "[Mon Feb 16 22:00:02 2009] --Cc has looted a Gem.--\r\n";
+const std::wstring kRaidLoot = L"Ring - Aa\r\nGem - Cc\r\nCap - Bb\r\n";
+
+// The open dialog's file name box: an edit inside the combo box cmb13, or
+// the edit edt1.
+HWND OpenDialogNameBox(HWND hDialog) {
+    HWND hBox = GetDlgItem(hDialog, cmb13);
+    for (HWND hChild = hBox; hChild != nullptr; hChild = GetWindow(hChild, GW_CHILD)) {
+        if (ClassNameOf(hChild) == L"Edit") {
+            return hChild;
+        }
+    }
+    return GetDlgItem(hDialog, edt1);
+}
+
+} // namespace
+
+TEST(LogChoice, SeveralDroppedLogsAreReadAsOneNight) {
+    const CTempFolder logs;
+    const fs::path zudada =
+        logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(1), kZudadasLog);
+    const fs::path riviro =
+        logs.File(L"eqlog_Riviro_tunare.txt", std::chrono::hours(1), kRivirosLog);
+    const fs::path other = logs.File(L"eqlog_Other_tunare.txt", std::chrono::hours(1),
+                                     "[Mon Feb 16 22:00:04 2009] --Dd has looted a Bow.--\r\n");
+    CDialogHarness window;
+    const auto loot = [&] { return ReadText(window.Control(IDC_LOOTED)); };
+    const auto idle = [&] { return ReadText(window.Control(IDOK)) == L"Read Log File"; };
+    PostMessageW(window.Window(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(MakeDrop({zudada, riviro})), 0);
+    EXPECT_TRUE(WaitFor([&] { return idle() && loot() == kRaidLoot; }))
+        << testing::PrintToString(loot());
+    EXPECT_EQ(PathBox(window), zudada.wstring());
+    EXPECT_EQ(SavedText(L"LogPath"), zudada.wstring());
+    // Read again, the night is read again, while the path box holds its log.
+    WriteText(window.Control(IDC_LOOTED), L"");
+    SendCommand(window.Window(), IDOK);
+    EXPECT_TRUE(WaitFor([&] { return idle() && loot() == kRaidLoot; }))
+        << testing::PrintToString(loot());
+    // Another log typed in the path box is read alone, and so is the night's
+    // first once it has been chosen again another way.
+    WriteText(window.Control(IDC_LOGPATH), other.wstring());
+    SendCommand(window.Window(), IDOK);
+    EXPECT_TRUE(WaitFor([&] { return idle() && loot() == L"Bow - Dd\r\n"; }))
+        << testing::PrintToString(loot());
+    PostMessageW(window.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({zudada})), 0);
+    EXPECT_TRUE(WaitFor([&] { return idle() && loot() == L"Ring - Aa\r\nCap - Bb\r\n"; }))
+        << testing::PrintToString(loot());
+}
+
+TEST(LogChoice, OpenLogsReadsTheLogsChosenAsOneNight) {
+    const CTempFolder logs;
+    const fs::path zudada =
+        logs.File(L"eqlog_Zudada_tunare.txt", std::chrono::hours(1), kZudadasLog);
+    logs.File(L"eqlog_Riviro_tunare.txt", std::chrono::hours(1), kRivirosLog);
+    struct SCase {
+        const char* pszName;
+        std::wstring strTyped; // in the dialog's file name box
+        std::wstring strLoot;
+    };
+    const SCase cases[] = {
+        {"two logs", L"\"eqlog_Zudada_tunare.txt\" \"eqlog_Riviro_tunare.txt\"", kRaidLoot},
+        {"one log", L"eqlog_Riviro_tunare.txt", L"Ring - Aa\r\nGem - Cc\r\n"},
+    };
+    CDialogHarness window;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        // The dialog opens in the path box's log's folder.
+        WriteText(window.Control(IDC_LOGPATH), zudada.wstring());
+        WriteText(window.Control(IDC_LOOTED), L"");
+        PostMessageW(window.Window(), WM_COMMAND, ID_FILE_OPENLOGS, 0);
+        const HWND hDialog = WaitForOwnedDialog(window.Window(), std::chrono::seconds(5));
+        ASSERT_NE(hDialog, nullptr);
+        ASSERT_NE(OpenDialogNameBox(hDialog), nullptr);
+        WriteText(OpenDialogNameBox(hDialog), c.strTyped);
+        PostMessageW(hDialog, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hDialog); }));
+        EXPECT_TRUE(WaitFor([&] {
+            return ReadText(window.Control(IDOK)) == L"Read Log File" &&
+                   ReadText(window.Control(IDC_LOOTED)) == c.strLoot;
+        })) << testing::PrintToString(ReadText(window.Control(IDC_LOOTED)));
     }
 }

@@ -191,6 +191,8 @@ TEST_F(MainWindowTest, HasTheFileOptionsViewAndHelpMenus) {
     const SPopup popups[] = {
         {L"File",
          {{L"Open Newest Log", ID_FILE_OPENNEWEST},
+          {L"Open Logs...", ID_FILE_OPENLOGS},
+          {L"Archive Old Lines...", ID_FILE_ARCHIVE},
           {L"Save Results As...", ID_FILE_SAVERESULTS},
           {L"", 0},
           {L"Exit", ID_FILE_EXIT}}},

@@ -98,6 +98,37 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
              Line("21:00:00", "--B has looted a Cap.--") +
              Line("21:00:00", "--C has looted a Hat.--"),
          false},
+        {"a second's lines again after another log gave them",
+         {{"b.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:00", "--B has looted a Cap.--") +
+                        Line("21:00:10", "--E has looted a Bow.--")},
+          {"a.txt", Line("21:00:00", "--C has looted a Hat.--") +
+                        Line("21:00:00", "--B has looted a Cap.--") +
+                        Line("21:00:01", "--D has looted a Gem.--")}},
+         Line("21:00:00", "--A has looted a Ring.--") +
+             Line("21:00:00", "--B has looted a Cap.--") +
+             Line("21:00:00", "--C has looted a Hat.--") +
+             Line("21:00:01", "--D has looted a Gem.--") +
+             Line("21:00:10", "--E has looted a Bow.--"),
+         false},
+        {"lines given again among lines of their own",
+         {{"a.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:01", "--B has looted a Cap.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:05", "--D has looted a Gem.--")},
+          {"b.txt", Line("21:00:00", "--A has looted a Ring.--") +
+                        Line("21:00:02", "--F has looted a Bow.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:03", "--C has looted a Hat.--") +
+                        Line("21:00:04", "--G has looted a Orb.--")}},
+         Line("21:00:00", "--A has looted a Ring.--") +
+             Line("21:00:01", "--B has looted a Cap.--") +
+             Line("21:00:02", "--F has looted a Bow.--") +
+             Line("21:00:03", "--C has looted a Hat.--") +
+             Line("21:00:03", "--C has looted a Hat.--") +
+             Line("21:00:04", "--G has looted a Orb.--") +
+             Line("21:00:05", "--D has looted a Gem.--"),
+         false},
     };
     for (const SNightCase& c : cases) {
         SCOPED_TRACE(c.m_szName);
@@ -122,6 +153,31 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
         ASSERT_FALSE(sink.m_progress.empty());
         EXPECT_EQ(sink.m_progress.back(), 100);
     }
+}
+
+// Each log's "You" is its own character: Riviro's loot, which only his log
+// saw, is his in the awards, though the night is read as Zudada's first.
+TEST(NightMerge, AwardsNameEachLogsYouAsItsCharacter) {
+    const std::string call = "tells the raid,  'roll 100 for Cap'";
+    const std::string zudadas = Line("22:00:00", "You tell your raid, 'roll 100 for Cap'") +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 99) +
+                                Line("22:00:40", "---------------------------");
+    const std::string riviros = Line("22:00:00", "Zudada " + call) +
+                                Roll("22:00:05", "Kallix", 40) + Roll("22:00:06", "Riviro", 99) +
+                                Line("22:00:30", "--You have looted a Cap.--") +
+                                Line("22:00:40", "---------------------------");
+    const CTempFolder folder;
+    CRecordingSink sink;
+    sink.m_request.m_bAwards = true;
+    sink.m_request.m_logPath = folder.File("eqlog_Zudada_test.txt", 1h, zudadas);
+    sink.m_request.m_moreLogs = {folder.File("eqlog_Riviro_test.txt", 1h, riviros)};
+    sink.Scan();
+    ASSERT_EQ(sink.m_awards.Awards().size(), 1u);
+    const SAward& award = sink.m_awards.Awards().front();
+    EXPECT_EQ(award.m_strItem, "Cap");
+    EXPECT_EQ(award.m_winners, std::vector<std::string>{"Riviro"});
+    EXPECT_EQ(award.m_strLootedBy, "Riviro");
+    EXPECT_EQ(sink.m_strLootPane, "Cap - You\r\n");
 }
 
 TEST(NightMerge, ALogThatCannotBeOpenedIsAReadErrorBeforeAnyPane) {

@@ -1,0 +1,87 @@
+// The main window's ways to read several logs as one night: File > Open
+// Logs..., which may choose one log or several, and several files dropped at
+// once (brindle_dlg_log_choice.cpp). The first log goes into the path box and
+// is stored as the chosen path; the others go with it while the path box
+// holds it, and choosing a log in any other way lets them go.
+#include "main_window/brindle_dlg.h"
+
+#include "main_window/log_finder.h"
+
+#include <utility>
+
+#include <commdlg.h>
+
+namespace {
+
+// Room for many long names at once.
+constexpr std::size_t kNamesCapacity = 1 << 20;
+
+// The files that a multiple-selection open dialog chose: one full path, or
+// the folder and then each file's name, each ended by a null, the whole ended
+// by another.
+std::vector<std::wstring> ChosenFiles(const std::wstring& names) {
+    std::vector<std::wstring> parts;
+    for (const wchar_t* p = names.c_str(); *p != L'\0'; p += parts.back().size() + 1) {
+        parts.emplace_back(p);
+    }
+    if (parts.size() <= 1) {
+        return parts;
+    }
+    std::wstring strFolder = parts.front();
+    if (strFolder.back() != L'\\') {
+        strFolder += L'\\';
+    }
+    std::vector<std::wstring> files;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        files.push_back(strFolder + parts[i]);
+    }
+    return files;
+}
+
+} // namespace
+
+void CBrindleDlg::OnFileOpenLogs() {
+    std::wstring names = L"*.txt"; // the file name box's first text
+    names.resize(kNamesCapacity);
+    // In the log's folder, else the game's: where the player's logs are.
+    const std::wstring strStartFolder = LogFolderFor(PathBoxText());
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = m_hWnd;
+    dialog.lpstrFile = names.data();
+    dialog.nMaxFile = static_cast<DWORD>(names.size());
+    dialog.lpstrInitialDir = strStartFolder.empty() ? nullptr : strStartFolder.c_str();
+    dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY |
+                   OFN_ENABLESIZING;
+    if (!GetOpenFileNameW(&dialog)) {
+        return; // cancelled
+    }
+    ReadNight(ChosenFiles(names));
+}
+
+void CBrindleDlg::ReadNight(std::vector<std::wstring> logs) {
+    if (logs.empty()) {
+        return;
+    }
+    if (ScanState().m_bRunning) {
+        // The path box is locked while a scan runs: the logs are chosen and
+        // read once the scan has stopped (OnScanEnded).
+        m_pendingNight = std::move(logs);
+        if (!ScanState().m_bCancelling) {
+            CancelScan();
+        }
+        return;
+    }
+    ChooseLogPath(logs.front());
+    m_strNightLog = logs.front();
+    m_moreLogs.assign(std::make_move_iterator(logs.begin() + 1),
+                      std::make_move_iterator(logs.end()));
+    OnBnClickedOk();
+}
+
+std::vector<std::filesystem::path> CBrindleDlg::MoreLogsOfNight() const {
+    if (m_strLogPath != m_strNightLog) {
+        return {};
+    }
+    return {m_moreLogs.begin(), m_moreLogs.end()};
+}
