@@ -158,7 +158,7 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
         // Every rule begins a word with one of these bytes.
         const bool bMayBegin =
             (at == 0 || !IsWordByte(part[at - 1])) &&
-            (IsDigit(part[at]) || kRuleInitials.find(part[at]) != std::string_view::npos);
+            (IsDigit(part[at]) || IsOneOf(part[at], kRuleInitials));
         const std::optional<SRulePhrase> phrase = bMayBegin ? RuleAt(part, at) : std::nullopt;
         if (!phrase) {
             ++at;
