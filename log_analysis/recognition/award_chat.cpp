@@ -268,8 +268,7 @@ bool DeclaresWinner(std::string_view message) {
         }
     }
     for (; at < size; ++at) {
-        if (IsCandidate(text[at], at + 1 < size ? text[at + 1] : '\0') &&
-            DeclaresAt(message, at)) {
+        if (IsCandidate(text[at], at + 1 < size ? text[at + 1] : '\0') && DeclaresAt(message, at)) {
             return true;
         }
     }

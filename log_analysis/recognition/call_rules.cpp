@@ -156,9 +156,8 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
     std::size_t at = 0;
     while (at < part.size()) {
         // Every rule begins a word with one of these bytes.
-        const bool bMayBegin =
-            (at == 0 || !IsWordByte(part[at - 1])) &&
-            (IsDigit(part[at]) || IsOneOf(part[at], kRuleInitials));
+        const bool bMayBegin = (at == 0 || !IsWordByte(part[at - 1])) &&
+                               (IsDigit(part[at]) || IsOneOf(part[at], kRuleInitials));
         const std::optional<SRulePhrase> phrase = bMayBegin ? RuleAt(part, at) : std::nullopt;
         if (!phrase) {
             ++at;
