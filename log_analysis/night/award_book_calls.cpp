@@ -57,30 +57,32 @@ CAwardBook::Declared(std::string_view line) const {
         }
         return false;
     };
+    // The message's item key, made once and only if an award's item is asked.
+    std::optional<std::string> messageKey;
     std::optional<std::pair<std::size_t, std::string>> declared;
     for (const std::size_t k : m_declarable) {
         const SAward& award = m_entries[k].m_award;
-        std::vector<std::string> names = award.m_winners;
-        if (award.m_runnerUp) {
-            names.push_back(award.m_runnerUp->m_strName);
-        }
-        if (!award.m_strLootedBy.empty()) {
-            names.push_back(award.m_strLootedBy);
-        }
-        for (const std::string& name : names) {
+        // Whether the search ends at name, which the line may name.
+        const auto declaresAt = [&](const std::string& name) {
             if (!named(name)) {
-                continue;
+                return false;
             }
             // Of several awards, the one whose item the line names.
-            const bool bItemNamed =
-                !award.m_strItem.empty() &&
-                ItemKey(message).find(ItemKey(award.m_strItem)) != std::string::npos;
+            if (!award.m_strItem.empty() && !messageKey) {
+                messageKey = ItemKey(message);
+            }
+            const bool bItemNamed = !award.m_strItem.empty() &&
+                                    messageKey->find(ItemKey(award.m_strItem)) != std::string::npos;
             if (!declared || bItemNamed) {
                 declared = std::pair{k, name};
             }
-            if (bItemNamed || m_declarable.size() == 1) {
-                return declared;
-            }
+            return bItemNamed || m_declarable.size() == 1;
+        };
+        // Its winners, runner-up and taker, in that order.
+        if (std::any_of(award.m_winners.begin(), award.m_winners.end(), declaresAt) ||
+            (award.m_runnerUp && declaresAt(award.m_runnerUp->m_strName)) ||
+            (!award.m_strLootedBy.empty() && declaresAt(award.m_strLootedBy))) {
+            return declared;
         }
     }
     return declared;
