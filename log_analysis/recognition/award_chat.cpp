@@ -62,13 +62,13 @@ bool IsWordByte(char c) {
 constexpr std::size_t kMostDigits = 9;
 
 // The blank and quote that open a chat message.
-constexpr char kOpeningBlank = ' ';
-static_assert(lm::kChatQuote == '\'');
+constexpr char kOpeningBlank = lm::kChatOpening[0];
+constexpr char kOpeningQuote = lm::kChatOpening[1];
 
 // Where the first blank and quote lie in [from, end), or end.
 const char* FindOpening(const char* from, const char* end) {
     const CChunk blank = Splat(kOpeningBlank);
-    const CChunk quote = Splat(lm::kChatQuote);
+    const CChunk quote = Splat(kOpeningQuote);
     const auto hitsAt = [&blank, &quote](const char* at) {
         return (LoadChunk(at) == blank) & (LoadChunk(at + 1) == quote);
     };
@@ -87,7 +87,7 @@ const char* FindOpening(const char* from, const char* end) {
         }
     }
     for (; end - p >= 2; ++p) {
-        if (p[0] == kOpeningBlank && p[1] == lm::kChatQuote) {
+        if (p[0] == kOpeningBlank && p[1] == kOpeningQuote) {
             return p;
         }
     }
@@ -288,31 +288,27 @@ std::string_view ChatMessage(std::string_view line) {
     return line.substr(start, line.size() - 1 - start);
 }
 
-SAwardChatLine NextAwardChatLine(const char* from, const char* end, bool bWinnersWord) {
-    for (const char* p = from; p < end;) {
-        const char* opening = FindOpening(p, end);
-        if (opening == end) {
-            return {};
-        }
-        const char* messageStart = opening + 2;
-        const SLineRest rest = LineRestFrom(messageStart, end);
-        const char* lineEnd = rest.m_pLineEnd;
-        const char* textEnd = lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        // A message ends its line with its quote; without a digit it matters
-        // only as a winner's word.
-        if ((rest.m_bDigit || bWinnersWord) && textEnd > messageStart &&
-            textEnd[-1] == lm::kChatQuote) {
-            const std::string_view message(messageStart,
-                                           static_cast<std::size_t>(textEnd - 1 - messageStart));
-            if (const SChatForAwards chat = ChatOf(message, rest.m_bDigit, bWinnersWord);
-                chat.Matters()) {
-                const char* lineStart = LineStartBefore(p, opening);
-                return {lineStart,
-                        std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),
-                        chat};
-            }
-        }
-        p = lineEnd < end ? lineEnd + 1 : end;
+SPassedChat PassedChatAt(const char* opening, const char* end) {
+    const SLineRest rest = LineRestFrom(opening + lm::kChatOpening.size(), end);
+    return {opening, rest.m_pLineEnd, rest.m_bDigit};
+}
+
+SAwardChatLine AwardChatOf(const char* from, const SPassedChat& chat, bool bWinnersWord) {
+    const char* messageStart = chat.m_pOpening + lm::kChatOpening.size();
+    const char* textEnd = chat.m_pLineEnd[-1] == '\r' ? chat.m_pLineEnd - 1 : chat.m_pLineEnd;
+    // A message ends its line with its quote; without a digit it matters
+    // only as a winner's word.
+    if ((!chat.m_bDigit && !bWinnersWord) || textEnd <= messageStart ||
+        textEnd[-1] != lm::kChatQuote) {
+        return {};
     }
-    return {};
+    const std::string_view message(messageStart,
+                                   static_cast<std::size_t>(textEnd - 1 - messageStart));
+    const SChatForAwards awardChat = ChatOf(message, chat.m_bDigit, bWinnersWord);
+    if (!awardChat.Matters()) {
+        return {};
+    }
+    const char* lineStart = LineStartBefore(from, chat.m_pOpening);
+    return {lineStart, std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),
+            awardChat};
 }

@@ -50,14 +50,14 @@ template <class TBytes> class CVectorKernel {
     }
 
 public:
-    template <ELineForms Forms> static std::uint64_t ChunkKeys(const char* p) {
+    template <ELineForms Forms, bool bChat> static std::uint64_t ChunkKeys(const char* p) {
         std::uint64_t keys = 0;
         for (std::ptrdiff_t part = 0; part < kParts; ++part) {
             const char* at = p + kWidth * part;
             const TBytes here = Load(at);
             const TBytes next = Load(at + 1);
             TBytes partKeys{};
-            for (const SSearchKey& key : kSearchKeysOf<Forms>) {
+            for (const SSearchKey& key : kSearchKeysOf<Forms, bChat>) {
                 TBytes hit = here == key.m_first;
                 if (key.m_second != '\0') {
                     hit &= next == key.m_second;
