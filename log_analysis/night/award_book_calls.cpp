@@ -18,7 +18,7 @@ std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatFo
                                             const SLinePlace& place) {
     m_lastPlace = place;
     if (chat.m_numbers.m_nCount > 0) {
-        m_chatLines.push_back({place, std::string(line), chat.m_numbers, std::nullopt});
+        m_chatLines.Keep(place, line, chat.m_numbers);
     }
     if (!chat.m_bDeclares || m_declarable.empty() || place <= m_declarableAfter) {
         return {};
@@ -106,7 +106,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
     // Every call for the range after the set before, to its last roll, in
     // log order; the chat of a roll's own line comes before the roll.
     std::vector<SCandidate> candidates;
-    for (const SKeptChatLine& line : m_chatLines) {
+    for (const CKeptChat::SLine& line : m_chatLines.Lines()) {
         if ((set.m_callsAfter && line.m_place <= *set.m_callsAfter) ||
             !line.m_numbers.MayHold(nHigh)) {
             continue;
@@ -115,7 +115,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
             break;
         }
         if (!line.m_calls) {
-            line.m_calls = CallsInLine(line.m_strLine);
+            line.m_calls = CallsInLine(m_chatLines.Text(line));
         }
         const auto call = std::find_if(line.m_calls->m_calls.begin(), line.m_calls->m_calls.end(),
                                        [nHigh](const SRollCall& c) { return c.m_nHigh == nHigh; });
