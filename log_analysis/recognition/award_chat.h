@@ -46,10 +46,10 @@ SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord);
 // quote, up to the quote that ends the line; empty when it has none.
 std::string_view ChatMessage(std::string_view line);
 
-// A chat line that the marker search passed (ELineForms::CurrentAndChat):
-// the first opening of its message, the blank and quote; where the line
-// ends, at its line feed or at end; and whether a digit follows the opening
-// on the line.
+// A chat line that the marker search passed (FindMarkerNotingChat): the
+// first opening of its message, the blank and quote; where the line ends, at
+// its line feed or at end; and whether a digit follows the opening on the
+// line.
 struct SPassedChat {
     const char* m_pOpening = nullptr;
     const char* m_pLineEnd = nullptr;

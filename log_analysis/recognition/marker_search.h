@@ -28,7 +28,8 @@ struct SChatOpenings {
 };
 
 // FindMarker for current servers' forms that notes in chat (emptied first),
-// on its way, each chat opening before the marker it finds: the awards read chat in the same
-// pass. A search that fills chat stops at the byte after the last opening
-// noted, where no marker begins, for the next search to go on from.
+// on its way, each chat opening before the marker it finds: the awards read
+// chat in the same pass. A search that fills chat stops at the byte after the
+// last opening noted, where no marker begins, for the next search to go on
+// from.
 const char* FindMarkerNotingChat(const char* from, const char* end, SChatOpenings& chat);
