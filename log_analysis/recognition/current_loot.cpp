@@ -18,8 +18,12 @@ bool IsName(std::string_view text) {
 // Where verb follows the looter's name at the start of text, which ends in
 // "."; else npos. Each verb begins with the blank that ends the name.
 std::size_t VerbAfterName(std::string_view text, std::string_view verb) {
-    const std::size_t at = text.find(lm::kBlank);
-    if (at == 0 || at == std::string_view::npos || text.compare(at, verb.size(), verb) != 0 ||
+    // By hand: a name is short, and every line read is asked this thrice.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != lm::kBlank) {
+        ++at;
+    }
+    if (at == 0 || at == text.size() || !text.substr(at).starts_with(verb) ||
         !text.ends_with(lm::kFieldEnd)) {
         return std::string_view::npos;
     }
