@@ -3,6 +3,7 @@
 #include "log_markers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -236,11 +237,15 @@ bool DeclaresAt(std::string_view message, std::size_t at) {
     return IsCongratulation(message.substr(at, end - at));
 }
 
-// The bytes that may begin a winner's word: a blank before "t" or "w", a
-// "g" or "c" of either case. Most bytes of a message are none of these.
-bool IsCandidate(char c, char next) {
-    return (c == ' ' && (next == 't' || next == 'w')) || (c | 0x20) == 'g' || (c | 0x20) == 'c';
-}
+// The bytes that may begin a winner's word: a blank, a "g" or "c" of either
+// case. Most bytes of a message are none of these; a table tells at one look.
+constexpr auto kMayBeginWinnersWord = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {' ', 'g', 'G', 'c', 'C'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 SChatForAwards ChatOf(std::string_view message, bool bMayHoldDigit, bool bWinnersWord) {
     return {bMayHoldDigit ? NumbersIn(message) : SChatNumbers{},
@@ -268,7 +273,7 @@ bool DeclaresWinner(std::string_view message) {
         }
     }
     for (; at < size; ++at) {
-        if (IsCandidate(text[at], at + 1 < size ? text[at + 1] : '\0') && DeclaresAt(message, at)) {
+        if (kMayBeginWinnersWord[static_cast<unsigned char>(text[at])] && DeclaresAt(message, at)) {
             return true;
         }
     }
