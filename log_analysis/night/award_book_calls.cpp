@@ -34,13 +34,13 @@ std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatFo
 std::optional<std::pair<std::size_t, std::string>>
 CAwardBook::Declared(std::string_view line) const {
     const std::optional<std::string_view> text = TextAfterStamp(line);
-    const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
+    const std::optional<SChatLineView> chat = text ? CutChatLineView(*text) : std::nullopt;
     if (!chat ||
         (chat->m_channel != EChatChannel::Raid && chat->m_channel != EChatChannel::Guild &&
          chat->m_channel != EChatChannel::Say && chat->m_channel != EChatChannel::OutOfCharacter)) {
         return std::nullopt;
     }
-    const std::string& message = chat->m_strMessage;
+    const std::string_view message = chat->m_message;
     // The words of the message that are a winner, runner-up or taker of the
     // set's awards, or a roller of it.
     const auto named = [&message](std::string_view name) {
