@@ -44,6 +44,55 @@ TEST(AwardChat, AMessagesNumbersAreThoseThatStandOnTheirOwn) {
     EXPECT_FALSE(NumbersIn("1 2 3").MayHold(4));
 }
 
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Word by word: a congratulation as a run of letters, any case, or " to " or
+// " wins " anywhere.
+bool NaiveDeclaresWinner(std::string_view message) {
+    if (message.find(" to ") != message.npos || message.find(" wins ") != message.npos) {
+        return true;
+    }
+    for (std::size_t at = 0; at < message.size();) {
+        if (!IsAsciiLetter(message[at])) {
+            ++at;
+            continue;
+        }
+        std::string word;
+        for (; at < message.size() && IsAsciiLetter(message[at]); ++at) {
+            word += static_cast<char>(message[at] | 0x20);
+        }
+        for (const char* congratulation :
+             {"grats", "gratz", "grtz", "gz", "congrats", "congratz"}) {
+            if (word == congratulation) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(AwardChat, AWinnersWordIsFoundWhereverItLiesInTheMessage) {
+    // Each at every place against the chunks the search reads, and at the
+    // message's very end.
+    const char* const words[] = {
+        "grats Morwen", "GZ",      "!Gratz", "congratz!", "Cloak to Morwen", "Morwen wins it",
+        "grtz",         "agrats",  "gratsy", "gzz",       "tomorrow",        " to",
+        " wins",        "towins ", "cog",    "g",         "Congrats",        "CONGRATZ",
+        "Grats"};
+    for (const char* word : words) {
+        for (std::size_t before = 0; before < 40; ++before) {
+            for (const std::string_view after : {"", " ok", ".", "xx"}) {
+                const std::string message =
+                    std::string(before, 'x') + (before > 0 ? " " : "") + word + std::string(after);
+                EXPECT_EQ(DeclaresWinner(message), NaiveDeclaresWinner(message))
+                    << '"' << message << '"';
+            }
+        }
+    }
+}
+
 bool HoldsSearchText(std::string_view line) {
     return std::any_of(log_markers::kSearchTexts.begin(), log_markers::kSearchTexts.end(),
                        [line](std::string_view text) { return line.find(text) != line.npos; });
