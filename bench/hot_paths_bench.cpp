@@ -109,6 +109,30 @@ void BM_FindMarkersInLog(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMarkersInLog)->Apply(SearchArguments);
 
+// The same with the awards: current servers' forms, each chat opening on the
+// way noted.
+void BM_FindMarkersNotingChatInLog(benchmark::State& state) {
+    if (SkipUnavailablePath(state)) {
+        return;
+    }
+    const auto path = static_cast<ESearchPath>(state.range(0));
+    const std::string block = MakeLog(256 * 1024);
+    const char* end = block.data() + block.size();
+    SChatOpenings chat;
+    for (auto _ : state) {
+        for (const char* p = FindMarkerNotingChatOn(path, block.data(), end, chat); p != end;
+             p = FindMarkerNotingChatOn(path, p, end, chat)) {
+            if (!chat.Full()) {
+                p = static_cast<const char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            }
+            benchmark::DoNotOptimize(p++);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+BENCHMARK(BM_FindMarkersNotingChatInLog)->DenseRange(0, 2);
+
 void BM_ScanReadBytes(benchmark::State& state) {
     if (SkipUnavailablePath(state)) {
         return;

@@ -266,9 +266,7 @@ std::vector<SAward> CAwardBook::OnSetClosed(const SClosedRollSet& closedNow,
                         : std::nullopt;
     }
     if (keptAfter) {
-        std::erase_if(m_chatLines, [&keptAfter](const SKeptChatLine& line) {
-            return line.m_place <= *keptAfter;
-        });
+        m_chatLines.LetGoUpTo(*keptAfter);
     }
     return changed;
 }

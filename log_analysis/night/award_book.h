@@ -12,6 +12,7 @@
 // award_book_rules.cpp (which rolls count).
 #pragma once
 
+#include "kept_chat.h"
 #include "log_analysis.h"
 #include "recognition/award_chat.h"
 #include "recognition/call_lines.h"
@@ -213,16 +214,9 @@ private:
     // The last roll of the set that closed last: a set opened from now on is
     // called after it.
     std::optional<SLinePlace> m_callsAfter;
-    struct SKeptChatLine {
-        SLinePlace m_place;
-        std::string m_strLine;
-        SChatNumbers m_numbers;
-        // Its calls, read the first time a set's range may be among them.
-        mutable std::optional<SLineCalls> m_calls;
-    };
     // The chat with numbers that an open set, or one to open, may be called
     // by.
-    std::vector<SKeptChatLine> m_chatLines;
+    CKeptChat m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
     std::vector<SEntry> m_entries;
     std::size_t m_nNightStart = 0; // the first award of the night read now

@@ -18,7 +18,7 @@ std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatFo
                                             const SLinePlace& place) {
     m_lastPlace = place;
     if (chat.m_numbers.m_nCount > 0) {
-        m_chatLines.push_back({place, std::string(line), chat.m_numbers, std::nullopt});
+        m_chatLines.Keep(place, line, chat.m_numbers);
     }
     if (!chat.m_bDeclares || m_declarable.empty() || place <= m_declarableAfter) {
         return {};
@@ -34,13 +34,13 @@ std::vector<SAward> CAwardBook::OnAwardChat(std::string_view line, const SChatFo
 std::optional<std::pair<std::size_t, std::string>>
 CAwardBook::Declared(std::string_view line) const {
     const std::optional<std::string_view> text = TextAfterStamp(line);
-    const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
+    const std::optional<SChatLineView> chat = text ? CutChatLineView(*text) : std::nullopt;
     if (!chat ||
         (chat->m_channel != EChatChannel::Raid && chat->m_channel != EChatChannel::Guild &&
          chat->m_channel != EChatChannel::Say && chat->m_channel != EChatChannel::OutOfCharacter)) {
         return std::nullopt;
     }
-    const std::string& message = chat->m_strMessage;
+    const std::string_view message = chat->m_message;
     // The words of the message that are a winner, runner-up or taker of the
     // set's awards, or a roller of it.
     const auto named = [&message](std::string_view name) {
@@ -57,30 +57,32 @@ CAwardBook::Declared(std::string_view line) const {
         }
         return false;
     };
+    // The message's item key, made once and only if an award's item is asked.
+    std::optional<std::string> messageKey;
     std::optional<std::pair<std::size_t, std::string>> declared;
     for (const std::size_t k : m_declarable) {
         const SAward& award = m_entries[k].m_award;
-        std::vector<std::string> names = award.m_winners;
-        if (award.m_runnerUp) {
-            names.push_back(award.m_runnerUp->m_strName);
-        }
-        if (!award.m_strLootedBy.empty()) {
-            names.push_back(award.m_strLootedBy);
-        }
-        for (const std::string& name : names) {
+        // Whether the search ends at name, which the line may name.
+        const auto declaresAt = [&](const std::string& name) {
             if (!named(name)) {
-                continue;
+                return false;
             }
             // Of several awards, the one whose item the line names.
-            const bool bItemNamed =
-                !award.m_strItem.empty() &&
-                ItemKey(message).find(ItemKey(award.m_strItem)) != std::string::npos;
+            if (!award.m_strItem.empty() && !messageKey) {
+                messageKey = ItemKey(message);
+            }
+            const bool bItemNamed = !award.m_strItem.empty() &&
+                                    messageKey->find(ItemKey(award.m_strItem)) != std::string::npos;
             if (!declared || bItemNamed) {
                 declared = std::pair{k, name};
             }
-            if (bItemNamed || m_declarable.size() == 1) {
-                return declared;
-            }
+            return bItemNamed || m_declarable.size() == 1;
+        };
+        // Its winners, runner-up and taker, in that order.
+        if (std::any_of(award.m_winners.begin(), award.m_winners.end(), declaresAt) ||
+            (award.m_runnerUp && declaresAt(award.m_runnerUp->m_strName)) ||
+            (!award.m_strLootedBy.empty() && declaresAt(award.m_strLootedBy))) {
+            return declared;
         }
     }
     return declared;
@@ -104,7 +106,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
     // Every call for the range after the set before, to its last roll, in
     // log order; the chat of a roll's own line comes before the roll.
     std::vector<SCandidate> candidates;
-    for (const SKeptChatLine& line : m_chatLines) {
+    for (const CKeptChat::SLine& line : m_chatLines.Lines()) {
         if ((set.m_callsAfter && line.m_place <= *set.m_callsAfter) ||
             !line.m_numbers.MayHold(nHigh)) {
             continue;
@@ -113,7 +115,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
             break;
         }
         if (!line.m_calls) {
-            line.m_calls = CallsInLine(line.m_strLine);
+            line.m_calls = CallsInLine(m_chatLines.Text(line));
         }
         const auto call = std::find_if(line.m_calls->m_calls.begin(), line.m_calls->m_calls.end(),
                                        [nHigh](const SRollCall& c) { return c.m_nHigh == nHigh; });

@@ -140,10 +140,12 @@ bool CAwardBook::Fits(const SEntry& entry, const SHandOut& handOut) const {
     if (!award.m_strItem.empty()) {
         return SameItem(award.m_strItem, handOut.m_record.m_strItem);
     }
-    return handOut.m_at.m_place > entry.m_lastRoll &&
-           TakenByWinner(award, handOut.m_record.m_strLooter) && entry.m_nCloseStamp &&
+    // The times first: most unnamed awards closed too long ago to ask of
+    // their winners.
+    return handOut.m_at.m_place > entry.m_lastRoll && entry.m_nCloseStamp &&
            handOut.m_at.m_nStamp &&
-           *handOut.m_at.m_nStamp - *entry.m_nCloseStamp <= kHandOutNamesWithinSeconds;
+           *handOut.m_at.m_nStamp - *entry.m_nCloseStamp <= kHandOutNamesWithinSeconds &&
+           TakenByWinner(award, handOut.m_record.m_strLooter);
 }
 
 void CAwardBook::Settle(std::size_t index, std::size_t nHandOut,

@@ -75,8 +75,12 @@ std::optional<unsigned> Field(std::string_view text, std::size_t at, std::size_t
 
 // The 1-based place of a three-letter name in names, or 0.
 unsigned NamePlace(std::string_view names, std::string_view name) {
+    if (name.size() != 3) {
+        return 0;
+    }
+    // Byte by byte: a call to memcmp for each name costs more than the name.
     for (std::size_t at = 0; at < names.size(); at += 3) {
-        if (names.substr(at, 3) == name) {
+        if (names[at] == name[0] && names[at + 1] == name[1] && names[at + 2] == name[2]) {
             return static_cast<unsigned>(at / 3 + 1);
         }
     }

@@ -3,6 +3,7 @@
 #include "log_markers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -62,13 +63,13 @@ bool IsWordByte(char c) {
 constexpr std::size_t kMostDigits = 9;
 
 // The blank and quote that open a chat message.
-constexpr char kOpeningBlank = ' ';
-static_assert(lm::kChatQuote == '\'');
+constexpr char kOpeningBlank = lm::kChatOpening[0];
+constexpr char kOpeningQuote = lm::kChatOpening[1];
 
 // Where the first blank and quote lie in [from, end), or end.
 const char* FindOpening(const char* from, const char* end) {
     const CChunk blank = Splat(kOpeningBlank);
-    const CChunk quote = Splat(lm::kChatQuote);
+    const CChunk quote = Splat(kOpeningQuote);
     const auto hitsAt = [&blank, &quote](const char* at) {
         return (LoadChunk(at) == blank) & (LoadChunk(at + 1) == quote);
     };
@@ -87,7 +88,7 @@ const char* FindOpening(const char* from, const char* end) {
         }
     }
     for (; end - p >= 2; ++p) {
-        if (p[0] == kOpeningBlank && p[1] == lm::kChatQuote) {
+        if (p[0] == kOpeningBlank && p[1] == kOpeningQuote) {
             return p;
         }
     }
@@ -109,13 +110,31 @@ const char* LineStartBefore(const char* from, const char* p) {
     return p;
 }
 
-// Whether text holds a digit: most messages hold none.
-bool HoldsDigit(std::string_view text) {
-    unsigned char found = 0;
-    for (const char c : text) {
-        found |= static_cast<unsigned char>(static_cast<unsigned char>(c - '0') < 10);
+// Where the line that holds p ends (its line feed, or end), and whether a
+// digit lies in [p, there): one pass over the chunks for both, as most
+// messages hold no digit and the line end is wanted anyway.
+struct SLineRest {
+    const char* m_pLineEnd;
+    bool m_bDigit;
+};
+SLineRest LineRestFrom(const char* p, const char* end) {
+    const CChunk lineFeed = Splat('\n');
+    const CChunk zero = Splat('0');
+    const CChunk ten = Splat(10);
+    bool bDigit = false;
+    for (; end - p >= kChunk; p += kChunk) {
+        const CChunk chunk = LoadChunk(p);
+        const std::uint32_t digits = ByteBits(chunk - zero < ten);
+        if (const std::uint32_t feeds = ByteBits(chunk == lineFeed); feeds != 0) {
+            const std::uint32_t before = (feeds & (0 - feeds)) - 1;
+            return {p + __builtin_ctz(feeds), bDigit || (digits & before) != 0};
+        }
+        bDigit = bDigit || digits != 0;
     }
-    return found != 0;
+    for (; p < end && *p != '\n'; ++p) {
+        bDigit = bDigit || IsDigit(*p);
+    }
+    return {p, bDigit};
 }
 
 } // namespace
@@ -200,42 +219,69 @@ bool IsCongratulation(std::string_view word) {
            std::end(kCongratulations);
 }
 
+// Whether the winner's word that a candidate byte may begin stands at
+// message[at]: a blank and "to " or "wins ", or a congratulation that no
+// letter comes before.
+bool DeclaresAt(std::string_view message, std::size_t at) {
+    if (message[at] == ' ') {
+        const std::string_view rest = message.substr(at);
+        return rest.starts_with(kGivesTo) || rest.starts_with(kWins);
+    }
+    if (at > 0 && IsLetter(message[at - 1])) {
+        return false;
+    }
+    std::size_t end = at + 1;
+    while (end < message.size() && IsLetter(message[end])) {
+        ++end;
+    }
+    return IsCongratulation(message.substr(at, end - at));
+}
+
+// The bytes that may begin a winner's word: a blank, a "g" or "c" of either
+// case. Most bytes of a message are none of these; a table tells at one look.
+constexpr auto kMayBeginWinnersWord = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {' ', 'g', 'G', 'c', 'C'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+SChatForAwards ChatOf(std::string_view message, bool bMayHoldDigit, bool bWinnersWord) {
+    return {bMayHoldDigit ? NumbersIn(message) : SChatNumbers{},
+            bWinnersWord && DeclaresWinner(message)};
+}
+
 } // namespace
 
 bool DeclaresWinner(std::string_view message) {
-    // One pass: a congratulation is a word that begins with "g" or "c", the
-    // others a blank and "to " or "wins "; most bytes are none of these.
+    const char* text = message.data();
     const std::size_t size = message.size();
-    for (std::size_t at = 0; at < size; ++at) {
-        const char c = message[at];
-        if (c == ' ') {
-            const std::string_view rest = message.substr(at);
-            if (rest.starts_with(kGivesTo) || rest.starts_with(kWins)) {
+    std::size_t at = 0;
+    // Whole chunks while a chunk and its byte of look-ahead fit.
+    for (; size - at > kChunk; at += kChunk) {
+        const CChunk here = LoadChunk(text + at);
+        const CChunk next = LoadChunk(text + at + 1);
+        const CChunk folded = here | Splat(0x20);
+        std::uint32_t bits =
+            ByteBits(((here == Splat(' ')) & ((next == Splat('t')) | (next == Splat('w')))) |
+                     (folded == Splat('g')) | (folded == Splat('c')));
+        for (; bits != 0; bits &= bits - 1) {
+            if (DeclaresAt(message, at + static_cast<std::size_t>(__builtin_ctz(bits)))) {
                 return true;
             }
-            continue;
         }
-        if ((c | 0x20) != 'g' && (c | 0x20) != 'c') {
-            continue;
-        }
-        if (at > 0 && IsLetter(message[at - 1])) {
-            continue;
-        }
-        std::size_t end = at + 1;
-        while (end < size && IsLetter(message[end])) {
-            ++end;
-        }
-        if (IsCongratulation(message.substr(at, end - at))) {
+    }
+    for (; at < size; ++at) {
+        if (kMayBeginWinnersWord[static_cast<unsigned char>(text[at])] && DeclaresAt(message, at)) {
             return true;
         }
-        at = end - 1;
     }
     return false;
 }
 
 SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord) {
-    return {HoldsDigit(message) ? NumbersIn(message) : SChatNumbers{},
-            bWinnersWord && DeclaresWinner(message)};
+    return ChatOf(message, true, bWinnersWord);
 }
 
 std::string_view ChatMessage(std::string_view line) {
@@ -247,29 +293,27 @@ std::string_view ChatMessage(std::string_view line) {
     return line.substr(start, line.size() - 1 - start);
 }
 
-SAwardChatLine NextAwardChatLine(const char* from, const char* end, bool bWinnersWord) {
-    for (const char* p = from; p < end;) {
-        const char* opening = FindOpening(p, end);
-        if (opening == end) {
-            return {};
-        }
-        const auto* lineFeed = static_cast<const char*>(
-            std::memchr(opening, '\n', static_cast<std::size_t>(end - opening)));
-        const char* lineEnd = lineFeed != nullptr ? lineFeed : end;
-        const char* textEnd = lineEnd > opening && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        // A message ends its line with its quote.
-        const char* messageStart = opening + 2;
-        if (textEnd > messageStart && textEnd[-1] == lm::kChatQuote) {
-            const std::string_view message(messageStart,
-                                           static_cast<std::size_t>(textEnd - 1 - messageStart));
-            if (const SChatForAwards chat = ChatForAwards(message, bWinnersWord); chat.Matters()) {
-                const char* lineStart = LineStartBefore(p, opening);
-                return {lineStart,
-                        std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),
-                        chat};
-            }
-        }
-        p = lineFeed != nullptr ? lineFeed + 1 : end;
+SPassedChat PassedChatAt(const char* opening, const char* end) {
+    const SLineRest rest = LineRestFrom(opening + lm::kChatOpening.size(), end);
+    return {opening, rest.m_pLineEnd, rest.m_bDigit};
+}
+
+SAwardChatLine AwardChatOf(const char* from, const SPassedChat& chat, bool bWinnersWord) {
+    const char* messageStart = chat.m_pOpening + lm::kChatOpening.size();
+    const char* textEnd = chat.m_pLineEnd[-1] == '\r' ? chat.m_pLineEnd - 1 : chat.m_pLineEnd;
+    // A message ends its line with its quote; without a digit it matters
+    // only as a winner's word.
+    if ((!chat.m_bDigit && !bWinnersWord) || textEnd <= messageStart ||
+        textEnd[-1] != lm::kChatQuote) {
+        return {};
     }
-    return {};
+    const std::string_view message(messageStart,
+                                   static_cast<std::size_t>(textEnd - 1 - messageStart));
+    const SChatForAwards awardChat = ChatOf(message, chat.m_bDigit, bWinnersWord);
+    if (!awardChat.Matters()) {
+        return {};
+    }
+    const char* lineStart = LineStartBefore(from, chat.m_pOpening);
+    return {lineStart, std::string_view(lineStart, static_cast<std::size_t>(textEnd - lineStart)),
+            awardChat};
 }

@@ -3,9 +3,9 @@
 // upper bound of the range to roll over, so only a message that holds a
 // number standing on its own can be one; a raid says who won by
 // congratulating him or giving him the item. Nearly every line of a raid
-// night is chat or combat of neither kind, so the search looks at whole
-// blocks of lines for the blank and quote that open a message, and only at
-// the messages for the rest.
+// night is chat or combat of neither kind: the marker search finds the blank
+// and quote that open a message in the same pass as the markers, and only
+// the messages are looked at for the rest.
 #pragma once
 
 #include <cstddef>
@@ -46,12 +46,23 @@ SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord);
 // quote, up to the quote that ends the line; empty when it has none.
 std::string_view ChatMessage(std::string_view line);
 
-// The next line of [from, end), from being a line start, whose chat message
-// matters to the awards: where it starts, its text without its line end and
-// what it holds; a null start when none.
+// A chat line that the marker search passed (FindMarkerNotingChat): the
+// first opening of its message, the blank and quote; where the line ends, at
+// its line feed or at end; and whether a digit follows the opening on the
+// line.
+struct SPassedChat {
+    const char* m_pOpening = nullptr;
+    const char* m_pLineEnd = nullptr;
+    bool m_bDigit = false;
+};
+SPassedChat PassedChatAt(const char* opening, const char* end);
+
+// The chat line passed, if its message matters to the awards (from being a
+// line start at or before its line's): where it starts, its text without its
+// line end and what it holds; else a null start.
 struct SAwardChatLine {
     const char* m_pStart = nullptr;
     std::string_view m_text;
     SChatForAwards m_chat;
 };
-SAwardChatLine NextAwardChatLine(const char* from, const char* end, bool bWinnersWord);
+SAwardChatLine AwardChatOf(const char* from, const SPassedChat& chat, bool bWinnersWord);

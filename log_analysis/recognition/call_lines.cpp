@@ -8,12 +8,12 @@
 
 SLineCalls CallsInLine(std::string_view line) {
     const std::optional<std::string_view> text = TextAfterStamp(line);
-    const std::optional<SChatLine> chat = text ? CutChatLine(*text) : std::nullopt;
+    const std::optional<SChatLineView> chat = text ? CutChatLineView(*text) : std::nullopt;
     // A tell is a word to one player, never a call to the raid; a roll's
     // words typed into chat are no call either.
     if (!chat || chat->m_channel == EChatChannel::Tell ||
-        chat->m_strMessage.find(log_markers::kOneLineRollResult) != std::string::npos) {
+        chat->m_message.find(log_markers::kOneLineRollResult) != std::string_view::npos) {
         return {};
     }
-    return {chat->m_strSpeaker, RollCalls(chat->m_strMessage)};
+    return {std::string(chat->m_speaker), RollCalls(chat->m_message)};
 }

@@ -2,6 +2,7 @@
 
 #include "call_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -133,6 +134,11 @@ std::optional<SCallNumber> NumberAt(const SCallPart& part, std::size_t at) {
 } // namespace
 
 std::vector<std::uint8_t> EnclosedBytes(std::string_view message) {
+    // Most calls hold no bracket at all.
+    if (std::none_of(message.begin(), message.end(),
+                     [](char c) { return IsOpening(c) || IsClosing(c); })) {
+        return std::vector<std::uint8_t>(message.size());
+    }
     // Counted as differences so that deep nesting stays linear.
     std::vector<int> change(message.size() + 1, 0);
     auto enclose = [&change](std::size_t from, std::size_t to) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 using namespace call_text;
@@ -19,6 +20,17 @@ constexpr std::array<std::string_view, 2> kRerollWords = {"reroll", "re-roll"};
 constexpr std::string_view kTie = "tie";
 constexpr std::string_view kTop = "top";
 constexpr std::array<std::string_view, 2> kWinWords = {"wins", "win"};
+constexpr bool AllBeginWith(std::span<const std::string_view> phrases, char first) {
+    for (const std::string_view phrase : phrases) {
+        if (phrase.front() != first) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(AllBeginWith(kLowestWins, 'l') && AllBeginWith(kRerollWords, 'r') &&
+                  kTop.front() == 't',
+              "StatedRuleAt tells the rules by their first letter: keep each list's alike");
 // The first letters of "x2", "top", "lowest", "low", "reroll", "re-roll",
 // "tie"; "2x" begins with a digit.
 constexpr std::string_view kRuleInitials = "xXtTlLrR";
@@ -102,16 +114,24 @@ std::size_t PhraseEndAt(std::string_view text, std::size_t at,
     return 0;
 }
 
-// A rule other than "tie" at text[at...].
+// A rule other than "tie" at text[at...]. Each rule's first byte says which
+// it can be: most words that begin as a rule may ("rolls") are none.
 std::optional<SRulePhrase> StatedRuleAt(std::string_view text, std::size_t at) {
-    if (const std::optional<SCount> copies = CopiesAt(text, at)) {
-        return SRulePhrase{at, copies->m_nEnd, {.m_nCount = copies->m_nCount}};
+    const char first = Lower(text[at]);
+    if (IsTimes(first) || IsDigit(first) || first == kTop.front()) {
+        if (const std::optional<SCount> copies = CopiesAt(text, at)) {
+            return SRulePhrase{at, copies->m_nEnd, {.m_nCount = copies->m_nCount}};
+        }
     }
-    if (const std::size_t end = PhraseEndAt(text, at, kLowestWins)) {
-        return SRulePhrase{at, end, {.m_bLowestWins = true}};
+    if (first == kLowestWins.front().front()) {
+        if (const std::size_t end = PhraseEndAt(text, at, kLowestWins)) {
+            return SRulePhrase{at, end, {.m_bLowestWins = true}};
+        }
     }
-    if (const std::size_t end = PhraseEndAt(text, at, kRerollWords)) {
-        return SRulePhrase{at, end, {.m_bReroll = true}};
+    if (first == kRerollWords.front().front()) {
+        if (const std::size_t end = PhraseEndAt(text, at, kRerollWords)) {
+            return SRulePhrase{at, end, {.m_bReroll = true}};
+        }
     }
     return std::nullopt;
 }
@@ -156,9 +176,8 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
     std::size_t at = 0;
     while (at < part.size()) {
         // Every rule begins a word with one of these bytes.
-        const bool bMayBegin =
-            (at == 0 || !IsWordByte(part[at - 1])) &&
-            (IsDigit(part[at]) || kRuleInitials.find(part[at]) != std::string_view::npos);
+        const bool bMayBegin = (at == 0 || !IsWordByte(part[at - 1])) &&
+                               (IsDigit(part[at]) || IsOneOf(part[at], kRuleInitials));
         const std::optional<SRulePhrase> phrase = bMayBegin ? RuleAt(part, at) : std::nullopt;
         if (!phrase) {
             ++at;

@@ -27,6 +27,17 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Whether c is one of bytes: by hand, as string_view::find asks memchr,
+// which costs far more for a few bytes asked of nearly every byte of a call.
+inline bool IsOneOf(char c, std::string_view bytes) {
+    for (const char b : bytes) {
+        if (b == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

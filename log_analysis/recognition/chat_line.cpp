@@ -72,8 +72,8 @@ std::optional<std::string_view> QuotedMessage(std::string_view rest) {
 
 // A form that names its channel or listener: " tells General:2," or " told
 // Elyssa,". The name ends at the first ",".
-std::optional<SChatLine> CutNamedForm(std::string_view afterSpeaker, std::string_view start,
-                                      EChatChannel channel) {
+std::optional<SChatLineView> CutNamedForm(std::string_view afterSpeaker, std::string_view start,
+                                          EChatChannel channel) {
     if (!afterSpeaker.starts_with(start)) {
         return std::nullopt;
     }
@@ -90,16 +90,16 @@ std::optional<SChatLine> CutNamedForm(std::string_view afterSpeaker, std::string
     if (!bNameFits || !message) {
         return std::nullopt;
     }
-    return SChatLine{channel, {}, std::string(to), std::string(*message)};
+    return SChatLineView{channel, {}, to, *message};
 }
 
 template <std::size_t N>
-std::optional<SChatLine> CutFixedForm(std::string_view afterSpeaker,
-                                      const std::array<SChatForm, N>& forms) {
+std::optional<SChatLineView> CutFixedForm(std::string_view afterSpeaker,
+                                          const std::array<SChatForm, N>& forms) {
     for (const SChatForm& form : forms) {
         if (afterSpeaker.starts_with(form.m_text)) {
             if (const auto message = QuotedMessage(afterSpeaker.substr(form.m_text.size()))) {
-                return SChatLine{form.m_channel, {}, {}, std::string(*message)};
+                return SChatLineView{form.m_channel, {}, {}, *message};
             }
             return std::nullopt;
         }
@@ -110,13 +110,22 @@ std::optional<SChatLine> CutFixedForm(std::string_view afterSpeaker,
 } // namespace
 
 std::optional<SChatLine> CutChatLine(std::string_view text) {
+    const std::optional<SChatLineView> line = CutChatLineView(text);
+    if (!line) {
+        return std::nullopt;
+    }
+    return SChatLine{line->m_channel, std::string(line->m_speaker), std::string(line->m_to),
+                     std::string(line->m_message)};
+}
+
+std::optional<SChatLineView> CutChatLineView(std::string_view text) {
     const std::size_t speakerEnd = text.find(' ');
     if (speakerEnd == 0 || speakerEnd == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view speaker = text.substr(0, speakerEnd);
     const std::string_view afterSpeaker = text.substr(speakerEnd);
-    std::optional<SChatLine> line;
+    std::optional<SChatLineView> line;
     if (speaker == lm::kChatOwnSpeaker) {
         line = CutFixedForm(afterSpeaker, kOwnForms);
         if (!line) {
@@ -132,7 +141,7 @@ std::optional<SChatLine> CutChatLine(std::string_view text) {
         }
     }
     if (line) {
-        line->m_strSpeaker = speaker;
+        line->m_speaker = speaker;
     }
     return line;
 }

@@ -34,3 +34,13 @@ struct SChatLine {
 // a creature's "says 'text'" without the comma, a message that does not end
 // the line with its quote.
 std::optional<SChatLine> CutChatLine(std::string_view text);
+
+// The same cut as views into text, for a reader that keeps none of it: the
+// award book reads thousands of lines a night so.
+struct SChatLineView {
+    EChatChannel m_channel = EChatChannel::Say;
+    std::string_view m_speaker;
+    std::string_view m_to;
+    std::string_view m_message;
+};
+std::optional<SChatLineView> CutChatLineView(std::string_view text);

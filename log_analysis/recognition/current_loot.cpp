@@ -18,8 +18,12 @@ bool IsName(std::string_view text) {
 // Where verb follows the looter's name at the start of text, which ends in
 // "."; else npos. Each verb begins with the blank that ends the name.
 std::size_t VerbAfterName(std::string_view text, std::string_view verb) {
-    const std::size_t at = text.find(lm::kBlank);
-    if (at == 0 || at == std::string_view::npos || text.compare(at, verb.size(), verb) != 0 ||
+    // By hand: a name is short, and every line read is asked this thrice.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != lm::kBlank) {
+        ++at;
+    }
+    if (at == 0 || at == text.size() || !text.substr(at).starts_with(verb) ||
         !text.ends_with(lm::kFieldEnd)) {
         return std::string_view::npos;
     }
@@ -84,24 +88,22 @@ std::optional<SLootRecord> CutRollWin(std::string_view text) {
 
 // "A ITEM was given to LOOTER."
 std::optional<SLootRecord> CutGiven(std::string_view text) {
-    if (!text.ends_with(lm::kFieldEnd)) {
+    // The article first: it rules out most lines before the search for the
+    // verb from the end.
+    const std::size_t article = text.starts_with(lm::kGivenArticleA)    ? lm::kGivenArticleA.size()
+                                : text.starts_with(lm::kGivenArticleAn) ? lm::kGivenArticleAn.size()
+                                                                        : 0;
+    if (article == 0 || !text.ends_with(lm::kFieldEnd)) {
         return std::nullopt;
     }
     const std::size_t verb = text.rfind(lm::kGivenVerb);
-    if (verb == std::string_view::npos) {
+    if (verb == std::string_view::npos || verb < article) {
         return std::nullopt;
     }
     const std::size_t looterStart = verb + lm::kGivenVerb.size();
     const std::string_view looter =
         text.substr(looterStart, text.size() - lm::kFieldEnd.size() - looterStart);
-    std::string_view item = text.substr(0, verb);
-    if (item.starts_with(lm::kGivenArticleA)) {
-        item.remove_prefix(lm::kGivenArticleA.size());
-    } else if (item.starts_with(lm::kGivenArticleAn)) {
-        item.remove_prefix(lm::kGivenArticleAn.size());
-    } else {
-        return std::nullopt;
-    }
+    const std::string_view item = text.substr(article, verb - article);
     if (!IsName(looter)) {
         return std::nullopt;
     }

@@ -1,13 +1,44 @@
 #include "line_cuts.h"
 
+namespace {
+
+const char* LineStartOf(const char* from, const char* p) {
+    while (p > from && p[-1] != '\n') {
+        --p;
+    }
+    return p;
+}
+
+} // namespace
+
 const char* MarkedLineStart(const char* from, const char* end, ELineForms forms) {
     const char* marker = FindMarker(from, end, forms);
-    if (marker == end) {
-        return end;
+    return marker == end ? end : LineStartOf(from, marker);
+}
+
+const char* MarkedLineStartPassingChat(const char* from, const char* end,
+                                       std::vector<SPassedChat>& passed) {
+    passed.clear();
+    SChatOpenings openings;
+    for (const char* p = from;;) {
+        const char* found = FindMarkerNotingChat(p, end, openings);
+        // A message's first opening is its line's.
+        for (std::size_t k = 0; k < openings.m_nCount; ++k) {
+            if (passed.empty() || openings.m_at[k] > passed.back().m_pLineEnd) {
+                passed.push_back(PassedChatAt(openings.m_at[k], end));
+            }
+        }
+        if (openings.Full()) {
+            p = found; // no marker before it
+            continue;
+        }
+        if (found == end) {
+            return end;
+        }
+        // The marker's line is read, chat and all.
+        if (!passed.empty() && found < passed.back().m_pLineEnd) {
+            passed.pop_back();
+        }
+        return LineStartOf(from, found);
     }
-    const char* lineStart = marker;
-    while (lineStart > from && lineStart[-1] != '\n') {
-        --lineStart;
-    }
-    return lineStart;
 }

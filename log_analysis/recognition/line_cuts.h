@@ -4,8 +4,17 @@
 // alike.
 #pragma once
 
+#include "award_chat.h"
 #include "marker_search.h"
+
+#include <vector>
 
 // Where the next line of [from, end) that holds a marker of forms' lines
 // starts, from being a line start; end when no line of the range holds one.
 const char* MarkedLineStart(const char* from, const char* end, ELineForms forms);
+
+// The same for current servers' forms, in one pass with the chat lines that
+// the awards read: those of the lines passed over go to passed, in order,
+// which is emptied first.
+const char* MarkedLineStartPassingChat(const char* from, const char* end,
+                                       std::vector<SPassedChat>& passed);

@@ -137,6 +137,7 @@ SLootRecord CutClassicLoot(std::string_view line) {
 struct SHandOutLine {
     SLootRecord m_record;
     EHandOutLine m_line = EHandOutLine::GameOnly;
+    std::optional<std::int64_t> m_nStamp; // the line's, read once for the echo and the awards
 };
 std::optional<SHandOutLine> StrictHandOut(std::string_view line, std::string_view text,
                                           SParseState& state) {
@@ -144,14 +145,15 @@ std::optional<SHandOutLine> StrictHandOut(std::string_view line, std::string_vie
     if (!handOut) {
         return std::nullopt;
     }
+    const std::optional<std::int64_t> stamp = LineStampSeconds(line);
     EHandOutLine written = EHandOutLine::EmoteForm;
-    if (state.m_winEcho.IsEcho(*handOut, LineStampSeconds(line))) {
+    if (state.m_winEcho.IsEcho(*handOut, stamp)) {
         written = EHandOutLine::WinsEcho;
     } else if (text.starts_with(lm::kLootStart) || text.starts_with(lm::kOwnLootedStart) ||
                handOut->m_how == ELootHow::Given) {
         written = EHandOutLine::GameOnly;
     }
-    return SHandOutLine{std::move(*handOut), written};
+    return SHandOutLine{std::move(*handOut), written, stamp};
 }
 
 // For the awards: a line that no other reading took may be chat that calls a
@@ -195,7 +197,8 @@ void ParseCurrentFormLine(CLineEvents& events, const SReportOptions& options, st
             events.OnLoot(handOut->m_record);
         }
         if (state.m_bHandOuts) {
-            events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(stamp)});
+            // The stamp's seconds are read from its first bytes alone.
+            events.OnHandOut(handOut->m_record, handOut->m_line, {place, handOut->m_nStamp});
         }
     } else {
         TellOfAwardChat(events, line, place, state);
@@ -231,7 +234,7 @@ void ParseLogLine(CLineEvents& events, const SReportOptions& options, std::strin
         const std::optional<std::string_view> text = TextAfterStamp(line);
         if (const std::optional<SHandOutLine> handOut =
                 text ? StrictHandOut(line, *text, state) : std::nullopt) {
-            events.OnHandOut(handOut->m_record, handOut->m_line, {place, LineStampSeconds(line)});
+            events.OnHandOut(handOut->m_record, handOut->m_line, {place, handOut->m_nStamp});
             if (handOut->m_line != EHandOutLine::WinsEcho && Pos(line, lm::kLoot) == -1) {
                 events.OnCurrentFormLeftOut(ECurrentForm::HandOut);
             }

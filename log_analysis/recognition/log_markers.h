@@ -55,6 +55,11 @@ inline constexpr std::array<std::string_view, 7> kSearchTexts = {
 // (SReportOptions::m_bCurrentForms), which a scan without them need not look for.
 inline constexpr std::size_t kClassicSearchTexts = 4;
 
+// A scan with awards also looks for the blank and quote that open a chat
+// message, in the same pass as the search texts: a line that holds no marker
+// may still call a roll or say who won.
+inline constexpr std::string_view kChatOpening = " '";
+
 // Need and greed wins differ in their verbs only: the search finds both by the
 // words after them.
 static_assert(kSearchTexts[4] == kNeedRollItems,
@@ -123,6 +128,8 @@ inline constexpr std::string_view kChatOwnToldStart = " told ";     // then "NAM
 inline constexpr char kChatChannelNumber = ':';                     // "General:2"
 inline constexpr char kChatFormEnd = ',';
 inline constexpr char kChatQuote = '\'';
+static_assert(kChatOpening.size() == 2 && kChatOpening[0] == kBlank &&
+              kChatOpening[1] == kChatQuote);
 inline constexpr std::size_t kChatMostBlanksBeforeQuote = 2;
 
 } // namespace log_markers

@@ -12,17 +12,17 @@ namespace {
 
 // Byte by byte, left to the compiler to vectorise: every build has it.
 struct SPortableKernel {
-    template <ELineForms Forms> static std::uint64_t ChunkKeys(const char* p);
+    template <ELineForms Forms, bool bChat> static std::uint64_t ChunkKeys(const char* p);
     static std::ptrdiff_t CountChunks(const unsigned char* bytes, std::ptrdiff_t i,
                                       std::ptrdiff_t size, std::uint64_t& count);
 };
 
 using CPortableSearch = CBlockSearch<SPortableKernel>;
 
-template <ELineForms Forms> std::uint64_t SPortableKernel::ChunkKeys(const char* p) {
+template <ELineForms Forms, bool bChat> std::uint64_t SPortableKernel::ChunkKeys(const char* p) {
     std::uint64_t keys = 0;
     for (int k = 0; k < kSearchChunk; ++k) {
-        keys |= static_cast<std::uint64_t>(CPortableSearch::KeyAt<Forms>(p + k, true)) << k;
+        keys |= static_cast<std::uint64_t>(CPortableSearch::KeyAt<Forms, bChat>(p + k, true)) << k;
     }
     return keys;
 }
@@ -101,6 +101,11 @@ const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, EL
     return FunctionsOf(path).FindMarkerOf(forms)(from, end);
 }
 
+const char* FindMarkerNotingChatOn(ESearchPath path, const char* from, const char* end,
+                                   SChatOpenings& chat) {
+    return FunctionsOf(path).m_pFindMarkerNotingChat(from, end, chat);
+}
+
 SFileEndAndBareLineFeeds ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
                                          bool bAfterCarriageReturn) {
     return FunctionsOf(path).m_pScanReadBytes(begin, end, bAfterCarriageReturn);
@@ -108,6 +113,10 @@ SFileEndAndBareLineFeeds ScanReadBytesOn(ESearchPath path, const char* begin, co
 
 const char* FindMarker(const char* from, const char* end, ELineForms forms) {
     return FastestFunctions().FindMarkerOf(forms)(from, end);
+}
+
+const char* FindMarkerNotingChat(const char* from, const char* end, SChatOpenings& chat) {
+    return FastestFunctions().m_pFindMarkerNotingChat(from, end, chat);
 }
 
 SFileEndAndBareLineFeeds ScanReadBytes(const char* begin, const char* end,

@@ -4,6 +4,7 @@
 
 #include "reading/byte_scan.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,3 +16,20 @@ enum class ELineForms { Classic, Current };
 // line kinds (log_markers::kSearchTexts) begins, or end. The text lies wholly
 // inside [from, end).
 const char* FindMarker(const char* from, const char* end, ELineForms forms);
+
+// The chat openings (log_markers::kChatOpening: the blank and quote that open
+// a chat message) that a search passed, in order.
+struct SChatOpenings {
+    static constexpr std::size_t kMost = 32;
+    std::array<const char*, kMost> m_at{};
+    std::size_t m_nCount = 0;
+
+    bool Full() const { return m_nCount == kMost; }
+};
+
+// FindMarker for current servers' forms that notes in chat (emptied first),
+// on its way, each chat opening before the marker it finds: the awards read
+// chat in the same pass. A search that fills chat stops at the byte after the
+// last opening noted, where no marker begins, for the next search to go on
+// from.
+const char* FindMarkerNotingChat(const char* from, const char* end, SChatOpenings& chat);

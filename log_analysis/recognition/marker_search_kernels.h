@@ -10,6 +10,7 @@ struct SSearchFunctions {
     using CFindMarker = const char* (*)(const char* from, const char* end);
     CFindMarker m_pFindClassicMarker;
     CFindMarker m_pFindCurrentMarker;
+    const char* (*m_pFindMarkerNotingChat)(const char* from, const char* end, SChatOpenings& chat);
     SFileEndAndBareLineFeeds (*m_pScanReadBytes)(const char* begin, const char* end,
                                                  bool bAfterCarriageReturn);
 

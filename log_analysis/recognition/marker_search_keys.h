@@ -27,12 +27,25 @@ struct SSearchKey {
 inline constexpr std::array<SSearchKey, 6> kSearchKeys = {
     {{'*', '\0'}, {'-', '\0'}, {'o', 'o'}, {'(', 's'}, {'i', 'v'}, {'b', 'b'}}};
 inline constexpr std::size_t kClassicSearchKeys = 3;
+// A search that notes chat for the awards (FindMarkerNotingChat) also looks
+// for the blank and quote that open a message: a pair, as the blank alone is
+// in every line.
+inline constexpr SSearchKey kChatOpeningKey = {log_markers::kChatOpening[0],
+                                               log_markers::kChatOpening[1]};
+static_assert(log_markers::kChatOpening.size() == 2);
 
-// The keys the search for forms looks for.
-template <ELineForms Forms> inline constexpr auto kSearchKeysOf = []() consteval {
-    std::array<SSearchKey, Forms == ELineForms::Classic ? kClassicSearchKeys : kSearchKeys.size()>
-        keys{};
-    std::copy_n(kSearchKeys.begin(), keys.size(), keys.begin());
+// The keys the search for forms looks for, with bChat the chat opening's
+// last.
+template <ELineForms Forms, bool bChat = false>
+inline constexpr auto kSearchKeysOf = []() consteval {
+    static_assert(!bChat || Forms == ELineForms::Current, "chat is noted with current forms");
+    constexpr std::size_t kForms =
+        Forms == ELineForms::Classic ? kClassicSearchKeys : kSearchKeys.size();
+    std::array<SSearchKey, kForms + (bChat ? 1 : 0)> keys{};
+    std::copy_n(kSearchKeys.begin(), kForms, keys.begin());
+    if constexpr (bChat) {
+        keys.back() = kChatOpeningKey;
+    }
     return keys;
 }
 ();
@@ -60,20 +73,21 @@ struct SKeyedText {
 
 // The texts the search for forms looks for, each with its first key of that
 // search.
-template <ELineForms Forms> inline constexpr auto kKeyedSearchTextsOf = []() consteval {
+template <ELineForms Forms, bool bChat = false>
+inline constexpr auto kKeyedSearchTextsOf = []() consteval {
     std::array<SKeyedText, Forms == ELineForms::Classic ? log_markers::kClassicSearchTexts
                                                         : log_markers::kSearchTexts.size()>
         texts{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string_view text = log_markers::kSearchTexts[i];
-        texts[i] = {text, FirstKeyIn(text, kSearchKeysOf<Forms>)};
+        texts[i] = {text, FirstKeyIn(text, kSearchKeysOf<Forms, bChat>)};
     }
     return texts;
 }
 ();
 
-template <ELineForms Forms> consteval bool EveryTextHoldsAKey() {
-    for (const SKeyedText& text : kKeyedSearchTextsOf<Forms>) {
+template <ELineForms Forms, bool bChat = false> consteval bool EveryTextHoldsAKey() {
+    for (const SKeyedText& text : kKeyedSearchTextsOf<Forms, bChat>) {
         if (text.m_nKeyOffset == std::string_view::npos) {
             return false;
         }
@@ -81,19 +95,20 @@ template <ELineForms Forms> consteval bool EveryTextHoldsAKey() {
     return true;
 }
 static_assert(EveryTextHoldsAKey<ELineForms::Classic>() &&
-                  EveryTextHoldsAKey<ELineForms::Current>(),
+                  EveryTextHoldsAKey<ELineForms::Current>() &&
+                  EveryTextHoldsAKey<ELineForms::Current, true>(),
               "a search text holds no key byte of its search: the block search would never find "
               "its lines; add a key that it holds");
 
 // The search tries the texts at each key in the order of the keys and returns
 // the first text found. That text begins first unless some text can begin
 // before another, overlapping it, and yet hold its key no earlier.
-template <ELineForms Forms> consteval bool FoundInOrderOfStart() {
-    if (!EveryTextHoldsAKey<Forms>()) {
+template <ELineForms Forms, bool bChat = false> consteval bool FoundInOrderOfStart() {
+    if (!EveryTextHoldsAKey<Forms, bChat>()) {
         return true; // the check above fails
     }
-    for (const SKeyedText& before : kKeyedSearchTextsOf<Forms>) {
-        for (const SKeyedText& after : kKeyedSearchTextsOf<Forms>) {
+    for (const SKeyedText& before : kKeyedSearchTextsOf<Forms, bChat>) {
+        for (const SKeyedText& after : kKeyedSearchTextsOf<Forms, bChat>) {
             // before begins distance bytes ahead of after, its key no earlier.
             for (std::size_t distance = 1; distance + after.m_nKeyOffset <= before.m_nKeyOffset;
                  ++distance) {
@@ -108,6 +123,21 @@ template <ELineForms Forms> consteval bool FoundInOrderOfStart() {
     return true;
 }
 static_assert(FoundInOrderOfStart<ELineForms::Classic>() &&
-                  FoundInOrderOfStart<ELineForms::Current>(),
+                  FoundInOrderOfStart<ELineForms::Current>() &&
+                  FoundInOrderOfStart<ELineForms::Current, true>(),
               "a search text can begin before another that the search finds first: pick keys "
               "that come first in both");
+
+// A chat opening noted never lies inside a text found after it, nor begins
+// one: no search text holds the quote.
+consteval bool NoTextHoldsTheQuote() {
+    for (const std::string_view text : log_markers::kSearchTexts) {
+        if (text.find(log_markers::kChatOpening[1]) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(NoTextHoldsTheQuote(), "a search text holds the chat message's quote: the chat "
+                                     "openings that a search notes may lie inside the marker it "
+                                     "finds; tell them apart there");

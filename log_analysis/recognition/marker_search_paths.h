@@ -14,7 +14,9 @@ enum class ESearchPath {
 bool SearchPathAvailable(ESearchPath path);
 ESearchPath FastestSearchPath();
 
-// FindMarker and ScanReadBytes on an available path.
+// FindMarker, FindMarkerNotingChat and ScanReadBytes on an available path.
 const char* FindMarkerOn(ESearchPath path, const char* from, const char* end, ELineForms forms);
+const char* FindMarkerNotingChatOn(ESearchPath path, const char* from, const char* end,
+                                   SChatOpenings& chat);
 SFileEndAndBareLineFeeds ScanReadBytesOn(ESearchPath path, const char* begin, const char* end,
                                          bool bAfterCarriageReturn);

@@ -16,22 +16,26 @@ void CRecognizer::StartOfLog() {
 }
 
 const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
-    return MarkedLineStart(from, end, m_forms);
+    return m_bHandOuts ? MarkedLineStartPassingChat(from, end, m_passedChat)
+                       : MarkedLineStart(from, end, m_forms);
 }
 
-void CRecognizer::PassPlainLines(const char* begin, const char* end, const SLinePlace& place) {
+void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const SLinePlace& place) {
     m_bAtLogStart = false;
     m_state.m_strAnnouncedStamp.clear();
     if (!m_bHandOuts) {
         return;
     }
-    for (SAwardChatLine chat = NextAwardChatLine(begin, end, m_events.AwaitsWinnersWord());
-         chat.m_pStart != nullptr; chat = NextAwardChatLine(chat.m_text.data() + chat.m_text.size(),
-                                                            end, m_events.AwaitsWinnersWord())) {
-        m_events.OnAwardChat(
-            chat.m_text, chat.m_chat,
-            {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(chat.m_pStart - begin)});
+    // The lines are those that the search for them passed over.
+    for (const SPassedChat& passed : m_passedChat) {
+        if (const SAwardChatLine chat = AwardChatOf(begin, passed, m_events.AwaitsWinnersWord());
+            chat.m_pStart != nullptr) {
+            m_events.OnAwardChat(chat.m_text, chat.m_chat,
+                                 {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(
+                                                                       chat.m_pStart - begin)});
+        }
     }
+    m_passedChat.clear();
 }
 
 void CRecognizer::ReadLine(std::string_view line, const SLinePlace& place) {

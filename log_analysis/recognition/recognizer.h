@@ -4,6 +4,7 @@
 // next.
 #pragma once
 
+#include "award_chat.h"
 #include "line_events.h"
 #include "marker_search.h"
 #include "parse_state.h"
@@ -11,6 +12,7 @@
 #include "scan_request.h"
 
 #include <string_view>
+#include <vector>
 
 class CRecognizer final : public CLineHandler {
 public:
@@ -38,4 +40,7 @@ private:
     const ELineForms m_forms;
     SParseState m_state;
     bool m_bAtLogStart = false;
+    // With the awards: the chat lines that the last search passed over, told
+    // of as those lines go by. Kept, so that its room is made once.
+    std::vector<SPassedChat> m_passedChat;
 };

@@ -195,8 +195,10 @@ std::vector<SRollCall> RollCalls(std::string_view message) {
     CPartCalls calls;
     std::size_t start = 0;
     while (start <= message.size()) {
-        const std::size_t found = message.find_first_of(kPartEnds, start);
-        const std::size_t end = found == std::string_view::npos ? message.size() : found;
+        std::size_t end = start;
+        while (end < message.size() && !IsOneOf(message[end], kPartEnds)) {
+            ++end;
+        }
         const std::string_view part = message.substr(start, end - start);
         const std::vector<SRulePhrase> phrases = RulePhrases(part);
         // Most parts state no rule and are read as they are.

@@ -1,8 +1,9 @@
 // The block searches against byte-by-byte references, on random buffers dense
 // in marker texts, their pieces and their key bytes, at every alignment: on
 // each instruction set this build and processor have, and as the scan calls
-// them, for the classic line forms alone and with current servers'. All agree
-// with the references, and so with each other.
+// them, for the classic line forms alone and with current servers', and with
+// the chat openings that the awards' search notes on its way. All agree with
+// the references, and so with each other.
 #include "recognition/log_markers.h"
 #include "recognition/marker_search.h"
 #include "recognition/marker_search_paths.h"
@@ -195,6 +196,97 @@ TEST(MarkerSearch, FindsEveryLootFormByItsLootedText) {
         for (const ELineForms forms : kBothForms) {
             EXPECT_EQ(FindMarker(line, end, forms) - line, c.found) << c.line;
             EXPECT_EQ(FindMarker(buffer.data(), end, forms) - line, c.found) << c.line;
+        }
+    }
+}
+
+// Each path's search that notes chat, by name where it can run, and then the
+// one the scan takes.
+std::vector<
+    std::pair<const char*, std::function<const char*(const char*, const char*, SChatOpenings&)>>>
+NotingChatPaths() {
+    std::vector<std::pair<const char*,
+                          std::function<const char*(const char*, const char*, SChatOpenings&)>>>
+        paths;
+    const std::pair<ESearchPath, const char*> named[] = {{ESearchPath::Portable, "portable"},
+                                                         {ESearchPath::Sse2, "SSE2"},
+                                                         {ESearchPath::Avx2, "AVX2"}};
+    for (const auto& [path, name] : named) {
+        if (SearchPathAvailable(path)) {
+            paths.emplace_back(name, [path](const char* from, const char* end, SChatOpenings& c) {
+                return FindMarkerNotingChatOn(path, from, end, c);
+            });
+        }
+    }
+    paths.emplace_back("as the scan calls them", FindMarkerNotingChat);
+    return paths;
+}
+
+TEST(MarkerSearch, NotesTheChatOpeningsBeforeTheFirstMarkerAsAByteByByteSearchDoes) {
+    // Openings dense enough to fill the notes before a marker now and then.
+    std::vector<std::string_view> pieces = BufferPieces();
+    pieces.insert(pieces.end(), {lm::kChatOpening, lm::kChatOpening, "'", " ", "x '"});
+    for (const auto& [name, findMarker] : NotingChatPaths()) {
+        std::mt19937 random(20270103);
+        for (int round = 0; round < 20'000; ++round) {
+            std::string buffer;
+            const std::size_t size = random() % 400;
+            while (buffer.size() < size) {
+                buffer += random() % 3 == 0 ? std::string(pieces[random() % pieces.size()])
+                                            : std::string(1, "ab o\r\n"[random() % 6]);
+            }
+            const std::size_t from = buffer.empty() ? 0 : random() % (buffer.size() + 1);
+            const char* begin = buffer.data();
+            const char* end = begin + buffer.size();
+            // The first marker, and the openings before it up to a full set
+            // of notes, where the search stops just after the last.
+            const char* marker = FirstMarkerOneByOne(begin + from, end, ELineForms::Current);
+            std::vector<const char*> openings;
+            const char* stop = marker;
+            for (const char* p = begin + from; p + 1 < marker; ++p) {
+                if (std::string_view(p, 2) == lm::kChatOpening) {
+                    openings.push_back(p);
+                    if (openings.size() == SChatOpenings::kMost) {
+                        stop = p + 1;
+                        break;
+                    }
+                }
+            }
+            SChatOpenings noted;
+            noted.m_nCount = 3; // a search empties the notes first
+            ASSERT_EQ(findMarker(begin + from, end, noted) - begin, stop - begin)
+                << name << ", round " << round << " from " << from << " of \"" << buffer << '"';
+            ASSERT_EQ(
+                std::vector<const char*>(noted.m_at.begin(), noted.m_at.begin() + noted.m_nCount),
+                openings)
+                << name << ", round " << round << " from " << from << " of \"" << buffer << '"';
+        }
+    }
+}
+
+TEST(MarkerSearch, ASearchThatFillsItsNotesGoesOnFromWhereItStopped) {
+    for (const auto& [name, findMarker] : NotingChatPaths()) {
+        for (const std::size_t count : {31, 32, 33, 64, 70}) {
+            std::string buffer;
+            for (std::size_t k = 0; k < count; ++k) {
+                buffer += "a 'b'\n";
+            }
+            buffer += lm::kSeparator;
+            const char* end = buffer.data() + buffer.size();
+            std::vector<const char*> openings;
+            const char* found = buffer.data();
+            SChatOpenings noted;
+            do {
+                found = findMarker(found, end, noted);
+                openings.insert(openings.end(), noted.m_at.begin(),
+                                noted.m_at.begin() + noted.m_nCount);
+            } while (noted.Full());
+            EXPECT_EQ(found - buffer.data(), static_cast<std::ptrdiff_t>(6 * count)) << name;
+            ASSERT_EQ(openings.size(), count) << name;
+            for (std::size_t k = 0; k < count; ++k) {
+                EXPECT_EQ(openings[k] - buffer.data(), static_cast<std::ptrdiff_t>(6 * k + 1))
+                    << name << ", opening " << k;
+            }
         }
     }
 }
