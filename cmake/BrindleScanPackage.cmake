@@ -51,4 +51,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # brindle-scan_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# --post-discord opens libcurl when it posts; a scan needs none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libcurl4)
 include(CPack)
