@@ -57,7 +57,11 @@ private:
     bool OnSysCommand(UINT nID);
     void OnBnClickedOk();
     void OnHelpAbout();
+    // File > Exit quits at once, also while following.
     void OnFileExit() { EndDialog(0); }
+    // Whether the user, asked, keeps the running follow rather than quit;
+    // false at once when no follow runs.
+    bool KeepsFollowing();
     // Asks where, then writes the results as text or a table
     // (brindle_dlg_save.cpp).
     void OnFileSaveResults();
@@ -142,6 +146,7 @@ private:
 
     // The scan.
     bool m_bCurrentForms = false; // the scan reads current servers' lines
+    bool m_bFollowing = false;    // the scan follows the log once it has read it
     EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it

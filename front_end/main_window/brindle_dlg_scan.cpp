@@ -18,6 +18,7 @@ void CBrindleDlg::StartScan() {
     // The worker's copy of the inputs; the window's may change meanwhile.
     SScanRequest request = MakeScanRequest();
     m_bCurrentForms = request.m_reports.m_bCurrentForms;
+    m_bFollowing = request.m_bFollow;
     m_paneCharacters =
         m_bCurrentForms ? EPaneCharacters::kGameCodePage : EPaneCharacters::kOnePerByte;
     const bool bStarted =
