@@ -27,9 +27,9 @@ std::string Heading(const std::string& strHeader, const SRollBlock& block) {
     return heading;
 }
 
-// One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d).",
-// then its marks.
-std::string FormatRollLine(const SRankedRoll& ranked) {
+} // namespace
+
+std::string RankedRollLine(const SRankedRoll& ranked) {
     const SRollRecord& roll = ranked.m_roll;
     std::string line;
     line.reserve(roll.m_strName.size() + 64);
@@ -52,22 +52,25 @@ std::string FormatRollLine(const SRankedRoll& ranked) {
     return line;
 }
 
-} // namespace
+std::string RollBlockHeading(const SRollSetReport& report, const SRollBlock& block) {
+    std::string heading = Heading(report.m_strHeader, block);
+    if (report.m_nClosesIn) {
+        heading += " (open, ";
+        AppendNumber(heading, *report.m_nClosesIn);
+        heading += " s left)";
+    } else if (report.m_bOpen) {
+        heading += " (open)";
+    }
+    return heading;
+}
 
 std::vector<std::string> RollSetLines(const SRollSetReport& report) {
     std::vector<std::string> lines;
     for (const SRollBlock& block : report.m_blocks) {
         lines.emplace_back();
-        lines.push_back(Heading(report.m_strHeader, block));
-        if (report.m_nClosesIn) {
-            lines.back() += " (open, ";
-            AppendNumber(lines.back(), *report.m_nClosesIn);
-            lines.back() += " s left)";
-        } else if (report.m_bOpen) {
-            lines.back() += " (open)";
-        }
+        lines.push_back(RollBlockHeading(report, block));
         for (const SRankedRoll& ranked : block.m_rolls) {
-            lines.push_back(FormatRollLine(ranked));
+            lines.push_back(RankedRollLine(ranked));
         }
     }
     return lines;

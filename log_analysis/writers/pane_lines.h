@@ -14,6 +14,12 @@
 // counts down to its close on a timer.
 std::vector<std::string> RollSetLines(const SRollSetReport& report);
 
+// The heading of one block of the report, as RollSetLines writes it.
+std::string RollBlockHeading(const SRollSetReport& report, const SRollBlock& block);
+// One ranked roll, "%d) %s rolled %d (%d - %d).", then " (repeat)" and
+// " (tie)" where they hold.
+std::string RankedRollLine(const SRankedRoll& ranked);
+
 // "ITEM - LOOTER", with " (need roll ROLL)", " (greed roll ROLL)" or
 // " (given)" after it for an item that the loot window handed out.
 std::string LootLine(const SLootRecord& record);
