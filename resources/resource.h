@@ -49,6 +49,8 @@
 #define ID_OPTIONS_TIMER_1M 32797
 #define ID_OPTIONS_TIMER_2M 32798
 #define ID_VIEW_AWARDS 32800
+#define ID_VIEW_ROLLOVERLAY 33200
+#define ID_VIEW_OVERLAYCLICKTHROUGH 33201
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -37,6 +37,7 @@ BOOL CBrindleDlg::OnInitDialog() {
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
     DragAcceptFiles(m_hWnd, TRUE); // a log dropped on the window is chosen
+    m_accelerators.Attach(m_hWnd, IDR_MAINMENU);
     return TRUE;
 }
 
@@ -129,6 +130,8 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         return true;
     case WM_DESTROY:
         StorePlacement();
+        m_accelerators.Detach();
+        m_overlay.Destroy();
         m_scan.CloseDown();
         return false; // the base's destroy handling follows
     default:

@@ -6,11 +6,13 @@
 #include "awards_window/awards_window.h"
 #include "main_window/pane_view.h"
 #include "main_window/saved_results.h"
+#include "overlay/roll_overlay.h"
 #include "scan/window_scan.h"
 #include "settings/settings_store.h"
 #include "settings/window_options.h"
 #include "text/pane_text.h"
 #include "win/handle.h"
+#include "win/modal_accelerators.h"
 #include "win/progress_ctrl.h"
 #include "win/resizable_dialog.h"
 
@@ -68,6 +70,12 @@ private:
 
     // The Awards window (brindle_dlg_awards.cpp).
     void OnViewAwards();
+
+    // The roll overlay's View items (brindle_dlg_overlay.cpp).
+    void OnViewRollOverlay();
+    void OnViewOverlayClickThrough();
+    // The items' checks follow the overlay's state.
+    void ShowOverlayChecks() const;
 
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.
@@ -157,4 +165,7 @@ private:
 
     // View > Awards; its awards are the running or last scan's.
     CAwardsWindow m_awards;
+    // View > Roll Overlay; it shows the running follow's open sets.
+    CRollOverlay m_overlay{m_settings};
+    CModalAccelerators m_accelerators; // the menu's shortcuts
 };

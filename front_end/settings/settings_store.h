@@ -31,7 +31,11 @@
 // empty and a flag of 0 or 1.
 // The Awards window's placement as it closed is kept the same way, as
 //   "AwardsPlacement" REG_BINARY, the same five integers
-// whenever that window closes (it is always resizable).
+// whenever that window closes (it is always resizable), and the roll
+// overlay's, as it stands on the screen (screen coordinates, never maximised),
+// as
+//   "OverlayPlacement" REG_BINARY, the same five integers
+// whenever it has been moved and when the main window closes.
 // A load or store opens the key anew and closes it before it returns; every
 // registry failure passes in silence.
 #pragma once
@@ -47,9 +51,11 @@
 #include <windows.h>
 
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
-// The placements' values: the main window's and the Awards window's.
+// The placements' values: the main window's, the Awards window's and the
+// roll overlay's.
 inline constexpr const wchar_t* kPlacementName = L"Placement";
 inline constexpr const wchar_t* kAwardsPlacementName = L"AwardsPlacement";
+inline constexpr const wchar_t* kOverlayPlacementName = L"OverlayPlacement";
 
 // The three stored values, as the dialog's members hold them.
 struct SStoredSettings {
