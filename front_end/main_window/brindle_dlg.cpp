@@ -10,7 +10,7 @@
 #include <utility>
 
 CBrindleDlg::CBrindleDlg()
-    : CResizableDialog(IDD_MAIN, kMainWindowAnchors),
+    : CResizableDialog(IDD_MAIN, kMainWindowAnchors, kMainWindowSmallest),
       // A shared icon of the standard size: the system frees it.
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED),
@@ -132,6 +132,7 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         StorePlacement();
         m_accelerators.Detach();
         m_overlay.Destroy();
+        m_awards.Close();
         m_scan.CloseDown();
         return false; // the base's destroy handling follows
     default:

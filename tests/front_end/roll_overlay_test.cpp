@@ -194,7 +194,7 @@ TEST_F(RollOverlayTest, TheViewShortcutsSwitchTheOverlayAndOpenTheAwards) {
             SetKeyboardState(keys);
         });
     };
-    const auto awardsOpen = [] { return FindWindowW(nullptr, L"Awards") != nullptr; };
+    const auto awardsOpen = [] { return FindAwardsWindow() != nullptr; };
     press(false, 'O');
     press(false, 'A');
     EXPECT_FALSE(Checked(window, ID_VIEW_ROLLOVERLAY));
