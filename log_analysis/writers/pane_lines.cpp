@@ -27,6 +27,20 @@ std::string Heading(const std::string& strHeader, const SRollBlock& block) {
     return heading;
 }
 
+// " (open, N s left)" while the set counts down, " (open)" while it is open
+// otherwise, else nothing.
+std::string OpenMark(const SRollSetReport& report) {
+    std::string mark;
+    if (report.m_nClosesIn) {
+        mark = " (open, ";
+        AppendNumber(mark, *report.m_nClosesIn);
+        mark += " s left)";
+    } else if (report.m_bOpen) {
+        mark = " (open)";
+    }
+    return mark;
+}
+
 } // namespace
 
 std::string RankedRollLine(const SRankedRoll& ranked) {
@@ -53,22 +67,20 @@ std::string RankedRollLine(const SRankedRoll& ranked) {
 }
 
 std::string RollBlockHeading(const SRollSetReport& report, const SRollBlock& block) {
-    std::string heading = Heading(report.m_strHeader, block);
-    if (report.m_nClosesIn) {
-        heading += " (open, ";
-        AppendNumber(heading, *report.m_nClosesIn);
-        heading += " s left)";
-    } else if (report.m_bOpen) {
-        heading += " (open)";
-    }
-    return heading;
+    return Heading(report.m_strHeader, block) + OpenMark(report);
 }
 
-std::vector<std::string> RollSetLines(const SRollSetReport& report) {
+std::vector<std::string> RollSetLines(const SRollSetReport& report, ECountdownLine countdown) {
+    const bool bOwnLine = countdown == ECountdownLine::kOwnLine && report.m_nClosesIn;
     std::vector<std::string> lines;
     for (const SRollBlock& block : report.m_blocks) {
         lines.emplace_back();
-        lines.push_back(RollBlockHeading(report, block));
+        if (bOwnLine) {
+            lines.push_back(Heading(report.m_strHeader, block));
+            lines.push_back(OpenMark(report).substr(1)); // without the space before it
+        } else {
+            lines.push_back(RollBlockHeading(report, block));
+        }
         for (const SRankedRoll& ranked : block.m_rolls) {
             lines.push_back(RankedRollLine(ranked));
         }
