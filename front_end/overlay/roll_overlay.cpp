@@ -127,12 +127,11 @@ bool CRollOverlay::Create() {
     }
     m_hWindow = CWindowHandle(hWnd);
     SetLayeredWindowAttributes(hWnd, 0, kOpacity, LWA_ALPHA);
-    MakeFont();
+    MakeFont(DpiOfWindow(hWnd));
     return true;
 }
 
-void CRollOverlay::MakeFont() {
-    const UINT nDpi = DpiOfWindow(m_hWindow.Get());
+void CRollOverlay::MakeFont(UINT nDpi) {
     m_hFont = CFontHandle(CreateFontW(-MulDiv(kFontPoints, static_cast<int>(nDpi), 72), 0, 0, 0,
                                       FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
@@ -223,10 +222,12 @@ LRESULT CRollOverlay::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
     case WM_DPICHANGED: {
+        // Moved onto a monitor of another scale: the text follows, and the
+        // window's size with it.
         const auto* pSuggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hWnd, nullptr, pSuggested->left, pSuggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        MakeFont();
+        MakeFont(LOWORD(wParam));
         ShowLines();
         return 0;
     }

@@ -49,7 +49,8 @@ private:
     bool Create();
     // The window's text and size follow the lines.
     void ShowLines();
-    void MakeFont();
+    // The font and margin for a monitor of nDpi.
+    void MakeFont(UINT nDpi);
     void OnPaint() const;
     void StorePlacement() const;
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

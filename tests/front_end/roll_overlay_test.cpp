@@ -146,6 +146,32 @@ TEST_F(RollOverlayTest, StaysHiddenUnlessWantedAndFollowing) {
     }
 }
 
+// Moved onto a monitor at 150 %, its text and so its size grow by half.
+TEST_F(RollOverlayTest, ItsTextFollowsTheScaleOfItsMonitor) {
+    const CTempFile log(kNight);
+    CDialogHarness window(std::make_unique<CProbeDlg>(), false);
+    SendCommand(window.Window(), ID_VIEW_ROLLOVERLAY);
+    Read(window, log);
+    ASSERT_TRUE(WaitFor(
+        [] { return OverlayShown() && ReadText(Overlay()).find(L"Dd") != std::wstring::npos; }));
+    RECT before{};
+    GetWindowRect(Overlay(), &before);
+    RECT suggested{before.left, before.top, before.left + (before.right - before.left) * 3 / 2,
+                   before.top + (before.bottom - before.top) * 3 / 2};
+    SendMessageW(Overlay(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT after{};
+    GetWindowRect(Overlay(), &after);
+    const double dWider =
+        static_cast<double>(after.right - after.left) / (before.right - before.left);
+    const double dTaller =
+        static_cast<double>(after.bottom - after.top) / (before.bottom - before.top);
+    EXPECT_NEAR(dWider, 1.5, 0.15);
+    EXPECT_NEAR(dTaller, 1.5, 0.15);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
 TEST_F(RollOverlayTest, ItsPlaceIsKeptFromOneRunToTheNext) {
     const CTempFile log(kNight);
     const POINT moved{70, 90};
