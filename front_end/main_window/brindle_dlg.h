@@ -71,12 +71,6 @@ private:
     // The Awards window (brindle_dlg_awards.cpp).
     void OnViewAwards();
 
-    // The roll overlay's View items (brindle_dlg_overlay.cpp).
-    void OnViewRollOverlay();
-    void OnViewOverlayClickThrough();
-    // The items' checks follow the overlay's state.
-    void ShowOverlayChecks() const;
-
     // The ways to choose the log (brindle_dlg_log_choice.cpp): each stores the
     // path it chooses and shows it in the path box.
     void OnBnClickedBrowse();
@@ -98,8 +92,8 @@ private:
     // Toggles the option of the menu item nID, or chooses the pause or timer
     // of a Close Roll Sets item; false when nID is neither.
     bool OnOptionCommand(int nID);
-    // Brings the menu's checks and greying and the window's topmost state and
-    // frame in line with m_options and m_rollSetClosing.
+    // Brings the menu's checks and greying, the window's topmost state and
+    // frame and the roll overlay in line with m_options and m_rollSetClosing.
     void ShowOptions();
 
     // The resizable window (brindle_dlg_resizing.cpp).
@@ -165,7 +159,7 @@ private:
 
     // View > Awards; its awards are the running or last scan's.
     CAwardsWindow m_awards;
-    // View > Roll Overlay; it shows the running follow's open sets.
+    // View > Roll Overlay (an option); it shows the running follow's open sets.
     CRollOverlay m_overlay{m_settings};
     CModalAccelerators m_accelerators; // the menu's shortcuts
 };

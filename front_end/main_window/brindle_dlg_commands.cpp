@@ -1,5 +1,6 @@
 // The main window's commands: Read and Cancel, the read mode, About, Exit,
-// the close while following, View > Awards and the roll overlay's items;
+// the close while following, View > Awards (the roll overlay's items are
+// options: brindle_dlg_options.cpp);
 // the ways to choose the log are in brindle_dlg_log_choice.cpp, the save in
 // brindle_dlg_save.cpp.
 #include "main_window/brindle_dlg.h"
@@ -34,12 +35,6 @@ bool CBrindleDlg::OnCommand(int nID) {
         return true;
     case ID_VIEW_AWARDS:
         OnViewAwards();
-        return true;
-    case ID_VIEW_ROLLOVERLAY:
-        OnViewRollOverlay();
-        return true;
-    case ID_VIEW_OVERLAYCLICKTHROUGH:
-        OnViewOverlayClickThrough();
         return true;
     case ID_FILE_EXIT:
         OnFileExit();

@@ -52,8 +52,10 @@ POINT FirstCorner(const std::optional<SWindowPlacement>& stored) {
 } // namespace
 
 void CRollOverlay::SetWanted(bool bWanted) {
-    m_bWanted = bWanted;
-    ShowOrHide();
+    if (bWanted != m_bWanted) {
+        m_bWanted = bWanted;
+        ShowOrHide();
+    }
 }
 
 void CRollOverlay::SetClickThrough(bool bClickThrough) {

@@ -27,9 +27,8 @@ class CRollOverlay {
 public:
     explicit CRollOverlay(const CSettingsStore& settings) : m_settings(settings) {}
 
-    bool IsWanted() const { return m_bWanted; }
+    // View > Roll Overlay and View > Overlay Click-Through.
     void SetWanted(bool bWanted);
-    bool IsClickThrough() const { return m_bClickThrough; }
     void SetClickThrough(bool bClickThrough);
 
     // A follow began (true) or ended (false).

@@ -15,10 +15,11 @@
 //     File (when no scan runs) StoreReadSize after the controls were read into
 //     the members, and the two radio buttons StoreReadAll(1) / StoreReadAll(0)
 //     first thing in their handlers.
-// Beside them, the switches of the Options menu, each a REG_DWORD named in its
-// row of kOptionTable: 1 is on; 0, another number, another type or no value at
-// all is off. LoadOptions reads them at start-up whether or not "LogPath" is
-// there, and StoreOption writes one as soon as its menu item is clicked.
+// Beside them, the switches of the Options menu and the roll overlay's View
+// items, each a REG_DWORD named in its row of kOptionTable: 1 is on; 0,
+// another number, another type or no value at all is off. LoadOptions reads
+// them at start-up whether or not "LogPath" is there, and StoreOption writes
+// one as soon as its menu item is clicked.
 // The pause and the timer that close roll sets (window_options.h) are
 // REG_DWORDs of their own, "RollPause" and "RollTimer", read with the switches
 // and both written as soon as an item is clicked: 1 to 3600 seconds; 0, any

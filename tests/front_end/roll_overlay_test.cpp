@@ -127,10 +127,8 @@ TEST_F(RollOverlayTest, StaysHiddenUnlessWantedAndFollowing) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         SaveNumber(L"Follow", c.bFollow ? 1 : 0);
+        SaveNumber(L"RollOverlay", c.bWanted ? 1 : 0);
         CDialogHarness window(std::make_unique<CProbeDlg>(), false);
-        if (c.bWanted) {
-            SendCommand(window.Window(), ID_VIEW_ROLLOVERLAY);
-        }
         Read(window, log, c.bFollow);
         if (!c.bFollow) {
             ASSERT_TRUE(WaitFor([&] { return ReadText(window.Control(IDOK)) == kIdle; }));
@@ -172,7 +170,7 @@ TEST_F(RollOverlayTest, ItsTextFollowsTheScaleOfItsMonitor) {
     EXPECT_EQ(after.top, before.top);
 }
 
-TEST_F(RollOverlayTest, ItsPlaceIsKeptFromOneRunToTheNext) {
+TEST_F(RollOverlayTest, ItAndItsPlaceAreKeptFromOneRunToTheNext) {
     const CTempFile log(kNight);
     const POINT moved{70, 90};
     {
@@ -186,8 +184,10 @@ TEST_F(RollOverlayTest, ItsPlaceIsKeptFromOneRunToTheNext) {
         SendMessageW(Overlay(), WM_EXITSIZEMOVE, 0, 0);
     }
     ASSERT_EQ(Overlay(), nullptr) << "the overlay outlived the main window";
+    EXPECT_EQ(SavedNumber(L"RollOverlay"), 1u);
+    // Wanted still, as the last run left it.
     CDialogHarness window(std::make_unique<CProbeDlg>(), false);
-    SendCommand(window.Window(), ID_VIEW_ROLLOVERLAY);
+    EXPECT_TRUE(Checked(window, ID_VIEW_ROLLOVERLAY));
     Read(window, log);
     ASSERT_TRUE(WaitFor(OverlayShown));
     RECT placed{};
