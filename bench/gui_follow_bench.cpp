@@ -4,12 +4,18 @@
 // 250 ms); then the follow sits idle. Throughout, WM_NULL probes time the
 // window's answers (goal: within 100 ms), and the process's CPU time (goal:
 // under 1 % while idle) and memory (goal: flat) are sampled. Before the read,
-// the CPU of the window alone is taken for comparison.
-//   usage: gui_follow_bench.exe LOG [SECONDS]   (default 120; half appends, half idle)
+// the CPU of the window alone is taken for comparison. With "desk", the Awards
+// window and the roll overlay are open, roll sets close on a 30 s timer, and
+// each append brings a roll too (every eighth a /who), so that the open set,
+// its countdown and the awards change throughout.
+//   usage: gui_follow_bench.exe LOG [SECONDS [desk]]   (default 120; half appends, half idle)
 #include "answer_times.h"
 #include "brindle_process.h"
+#include "log_maker.h"
+#include "overlay/roll_overlay.h"
 #include "resource.h"
 #include "saved_settings.h"
+#include "settings/window_options.h"
 #include "window_probe.h"
 
 #include <psapi.h>
@@ -88,17 +94,27 @@ double Percentile(std::vector<double> values, int nPercent) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_follow_bench.exe LOG [SECONDS]\n");
+        std::fprintf(stderr, "usage: gui_follow_bench.exe LOG [SECONDS [desk]]\n");
         return 2;
     }
     const std::filesystem::path log = WindowsPath(argv[1]);
     const double dSeconds = argc > 2 ? std::max(10.0, std::atof(argv[2])) : 120.0;
+    const bool bDesk = argc > 3 && std::string(argv[3]) == "desk";
 
     SaveNumber(L"Follow", 1);
+    SaveNumber(kRollTimerValueName, bDesk ? 30 : 0);
     CBrindleProcess brindle;
     if (brindle.Window() == nullptr) {
         std::fprintf(stderr, "Brindle.exe did not open its window\n");
         return 1;
+    }
+    if (bDesk) {
+        SendCommand(brindle.Window(), ID_VIEW_AWARDS);
+        SendCommand(brindle.Window(), ID_VIEW_ROLLOVERLAY);
+        if (WaitForAwardsWindow() == nullptr) {
+            std::fprintf(stderr, "Brindle.exe did not open its Awards window\n");
+            return 1;
+        }
     }
     HWND hLoot = brindle.Control(IDC_LOOTED);
     Append(log, "[T] --Bench has looted a Start Marker.--\r\n");
@@ -157,6 +173,12 @@ int main(int argc, char** argv) {
     for (int k = 0; CClock::now() < appendEnd; ++k) {
         Sleep(300 + static_cast<DWORD>((k * 397) % 900));
         const std::string item = "Item" + std::to_string(k);
+        if (bDesk) {
+            Append(log, RollLines("Roller" + std::to_string(k % 5), 1, 100, 1 + (k * 37) % 100));
+            if (k % 8 == 7) {
+                Append(log, "[T] ---------------------------\r\n");
+            }
+        }
         const auto written = CClock::now();
         Append(log, "[T] --Bench has looted a " + item + ".--\r\n");
         if (!WaitForPaneEnd(hLoot, std::wstring(item.begin(), item.end()) + L" - Bench\r\n")) {
@@ -205,7 +227,12 @@ int main(int argc, char** argv) {
     std::printf("\n");
     answers.Print("window while following");
 
-    PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    if (bDesk) {
+        std::printf("roll overlay shown at the end: %s\n",
+                    IsWindowVisible(FindWindowW(kRollOverlayClass, nullptr)) ? "yes" : "NO");
+    }
+    // File > Exit: the close box would ask first while following.
+    PostCommand(brindle.Window(), ID_FILE_EXIT);
     const std::optional<DWORD> exitCode = brindle.WaitForExit(std::chrono::seconds(10));
     std::printf("close while following: %s\n",
                 exitCode == 0u ? "ended with status 0" : "did NOT end cleanly within 10 s");

@@ -60,7 +60,7 @@ SWindowScan TimeWindowScan(const std::wstring& log, CAnswerTimes& answers,
     }
     if (bAwardsOpen) {
         SendCommand(brindle.Window(), ID_VIEW_AWARDS);
-        if (WaitForOwnedDialog(brindle.Window()) == nullptr) {
+        if (WaitForAwardsWindow() == nullptr) {
             std::fprintf(stderr, "Brindle.exe did not open its Awards window\n");
             std::exit(1);
         }

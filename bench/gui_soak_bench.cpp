@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
                 static_cast<double>(nBefore) / 1e6, static_cast<double>(nAfter) / 1e6,
                 static_cast<double>(nAfter - nBefore) / 1e6,
                 static_cast<double>(nAfter - nBefore) / (static_cast<double>(nPaneChars) * 2));
-    PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    // File > Exit: the close box would ask first while following.
+    PostCommand(brindle.Window(), ID_FILE_EXIT);
     brindle.WaitForExit(std::chrono::seconds(10));
     return 0;
 }

@@ -68,6 +68,8 @@
 #define ID_VIEW_AWARDS 32800
 #define ID_FILE_OPENLOGS 33300
 #define ID_FILE_ARCHIVE 33301
+#define ID_VIEW_ROLLOVERLAY 33200
+#define ID_VIEW_OVERLAYCLICKTHROUGH 33201
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -6,6 +6,7 @@
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
+#include "win/window_beside.h"
 #include "win/window_centre.h"
 #include "writers/left_out_text.h"
 
@@ -29,6 +30,10 @@ constexpr std::array<SAnchor, 13> kAwardsAnchors = {
     kAcrossTop,  kFill,       kBottomLeft, kBottomLeft, kBottomLeft,  kBottomLeft,  kBottomLeft,
     kBottomLeft, kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
 };
+
+// The smallest client size in dialog units: the upper row of buttons whole,
+// and a few rows of the list.
+constexpr SIZE kAwardsSmallest{502, 118};
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
 // the list's width but for its frame; the roll's number sits right, as
@@ -63,26 +68,54 @@ void CopyIntoListBuffer(const std::wstring& text, wchar_t* pszBuffer, int nCapac
 } // namespace
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
-    : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
+    : CResizableDialog(IDD_AWARDS, kAwardsAnchors, kAwardsSmallest), m_settings(settings),
       m_corrector(std::move(corrector)),
       m_bPostEachAward(settings.LoadFlag(kPostEachAwardValueName)),
       m_countChanges(kCountTimer, kCountInterval) {}
 
-void CAwardsWindow::Open(HWND hOwner) {
+void CAwardsWindow::Open(HWND hMainWindow) {
     if (IsOpen()) {
         ShowWindow(m_hWnd, IsIconic(m_hWnd) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(m_hWnd);
         return;
     }
-    if (!Create(hOwner)) {
+    // No owner: an owned window would hide while the main one is minimised.
+    if (!Create(nullptr)) {
         return;
     }
-    if (!RestorePlacement(m_hWnd, m_settings.LoadPlacement(kAwardsPlacementName))) {
-        RECT owner{};
-        GetWindowRect(hOwner, &owner);
-        CentreWindow(m_hWnd, owner);
+    const std::optional<SWindowPlacement> stored = m_settings.LoadPlacement(kAwardsPlacementName);
+    if (!OpenBeside(hMainWindow, stored) && !RestorePlacement(m_hWnd, stored)) {
+        RECT main{};
+        GetWindowRect(hMainWindow, &main);
+        CentreWindow(m_hWnd, main);
         ShowWindow(m_hWnd, SW_SHOW);
     }
+}
+
+void CAwardsWindow::Close() {
+    if (IsOpen()) {
+        DestroyWindow(m_hWnd);
+    }
+}
+
+bool CAwardsWindow::OpenBeside(HWND hMainWindow, const std::optional<SWindowPlacement>& stored) {
+    if (stored && stored->m_bMaximised) {
+        return false; // it comes back as it was left
+    }
+    RECT main{};
+    RECT window{};
+    GetWindowRect(hMainWindow, &main);
+    GetWindowRect(m_hWnd, &window);
+    const RECT& sized = stored ? stored->m_normal : window;
+    const std::optional<RECT> beside =
+        PlaceBeside(main, {sized.right - sized.left, sized.bottom - sized.top}, WorkAreaOf(main));
+    if (!beside) {
+        return false;
+    }
+    SetWindowPos(m_hWnd, nullptr, beside->left, beside->top, beside->right - beside->left,
+                 beside->bottom - beside->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(m_hWnd, SW_SHOW);
+    return true;
 }
 
 BOOL CAwardsWindow::OnInitDialog() {

@@ -10,7 +10,7 @@
 // raid's characters list for the scans. Modeless and resizable; its
 // placement is kept.
 //
-// The main window owns it and its awards, which outlive the window: closing it
+// The main window holds it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
 // stand. The main window hands it what its scans report (StartScan, Show,
 // ShowLeftOut) and carries its corrections to the scan that made the award
@@ -45,8 +45,12 @@ public:
 
     CAwardsWindow(const CSettingsStore& settings, CCorrector corrector);
 
-    // Opens the window owned by hOwner, or brings it to the front.
-    void Open(HWND hOwner);
+    // Opens the window beside the main window where the screen has room for
+    // it, else where it was last, else over the main window; or brings it to
+    // the front.
+    void Open(HWND hMainWindow);
+    // The main window goes: so does this one, which it does not own.
+    void Close();
     bool IsOpen() const { return m_hWnd != nullptr; }
 
     // Scan nScan began: the awards shown go.
@@ -99,6 +103,9 @@ private:
     void OnLaidOut() const override;
 
     // The window (awards_window.cpp).
+    // Shows it beside the main window at its kept size, or at its first;
+    // false where neither side has room, or where it was left maximised.
+    bool OpenBeside(HWND hMainWindow, const std::optional<SWindowPlacement>& stored);
     // The columns scale as the controls do.
     void OnRescale(UINT nOldDpi, UINT nNewDpi) override;
     void OnDestroy();

@@ -11,7 +11,7 @@
 #include <utility>
 
 CBrindleDlg::CBrindleDlg()
-    : CResizableDialog(IDD_MAIN, kMainWindowAnchors),
+    : CResizableDialog(IDD_MAIN, kMainWindowAnchors, kMainWindowSmallest),
       // A shared icon of the standard size: the system frees it.
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_rollPane(IDC_RANDOM), m_lootPane(IDC_LOOTED),
@@ -38,6 +38,7 @@ BOOL CBrindleDlg::OnInitDialog() {
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
     DragAcceptFiles(m_hWnd, TRUE); // a log dropped on the window is chosen
+    m_accelerators.Attach(m_hWnd, IDR_MAINMENU);
     return TRUE;
 }
 
@@ -135,6 +136,9 @@ bool CBrindleDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lR
         return true;
     case WM_DESTROY:
         StorePlacement();
+        m_accelerators.Detach();
+        m_overlay.Destroy();
+        m_awards.Close();
         m_scan.CloseDown();
         return false; // the base's destroy handling follows
     default:

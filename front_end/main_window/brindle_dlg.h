@@ -6,11 +6,13 @@
 #include "awards_window/awards_window.h"
 #include "main_window/pane_view.h"
 #include "main_window/saved_results.h"
+#include "overlay/roll_overlay.h"
 #include "scan/window_scan.h"
 #include "settings/settings_store.h"
 #include "settings/window_options.h"
 #include "text/pane_text.h"
 #include "win/handle.h"
+#include "win/modal_accelerators.h"
 #include "win/progress_ctrl.h"
 #include "win/resizable_dialog.h"
 
@@ -59,7 +61,11 @@ private:
     bool OnSysCommand(UINT nID);
     void OnBnClickedOk();
     void OnHelpAbout();
+    // File > Exit quits at once, also while following.
     void OnFileExit() { EndDialog(0); }
+    // Whether the user, asked, keeps the running follow rather than quit;
+    // false at once when no follow runs.
+    bool KeepsFollowing();
     // Asks where, then writes the results as text or a table
     // (brindle_dlg_save.cpp).
     void OnFileSaveResults();
@@ -103,8 +109,8 @@ private:
     // Toggles the option of the menu item nID, or chooses the pause or timer
     // of a Close Roll Sets item; false when nID is neither.
     bool OnOptionCommand(int nID);
-    // Brings the menu's checks and greying and the window's topmost state and
-    // frame in line with m_options and m_rollSetClosing.
+    // Brings the menu's checks and greying, the window's topmost state and
+    // frame and the roll overlay in line with m_options and m_rollSetClosing.
     void ShowOptions();
 
     // The resizable window (brindle_dlg_resizing.cpp).
@@ -159,6 +165,7 @@ private:
 
     // The scan.
     bool m_bCurrentForms = false; // the scan reads current servers' lines
+    bool m_bFollowing = false;    // the scan follows the log once it has read it
     EPaneCharacters m_paneCharacters = EPaneCharacters::kOnePerByte; // the scan's
     std::wstring m_strReadCaption; // the Read button's caption while idle
     // The window's caption before a follow moved to another log and named it
@@ -174,4 +181,7 @@ private:
 
     // View > Awards; its awards are the running or last scan's.
     CAwardsWindow m_awards;
+    // View > Roll Overlay (an option); it shows the running follow's open sets.
+    CRollOverlay m_overlay{m_settings};
+    CModalAccelerators m_accelerators; // the menu's shortcuts
 };

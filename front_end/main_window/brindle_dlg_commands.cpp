@@ -1,11 +1,13 @@
 // The main window's commands: Read and Cancel, the read mode, About, Exit,
-// View > Awards;
+// the close while following, View > Awards (the roll overlay's items are
+// options: brindle_dlg_options.cpp);
 // the ways to choose the log are in brindle_dlg_log_choice.cpp, the save in
 // brindle_dlg_save.cpp.
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/about_dlg.h"
 #include "resource.h"
+#include "win/app_name.h"
 
 bool CBrindleDlg::OnCommand(int nID) {
     // Buttons send BN_CLICKED and menus 0, the same code: the id decides.
@@ -43,8 +45,11 @@ bool CBrindleDlg::OnCommand(int nID) {
     case ID_FILE_EXIT:
         OnFileExit();
         return true;
+    case IDCANCEL:
+        // Exit, Esc, the close box: the base ends the dialog unless the user
+        // keeps the follow.
+        return KeepsFollowing();
     default:
-        // IDCANCEL (Exit, Esc, the close box) is no option: the base ends the dialog.
         return OnOptionCommand(nID);
     }
 }
@@ -55,6 +60,16 @@ bool CBrindleDlg::OnSysCommand(UINT nID) {
     }
     OnHelpAbout();
     return true;
+}
+
+bool CBrindleDlg::KeepsFollowing() {
+    if (!ScanState().m_bRunning || !m_bFollowing) {
+        return false;
+    }
+    // No is the default: an Esc pressed by mistake and an Enter after it
+    // leave the follow running.
+    return MessageBoxW(m_hWnd, L"Stop following and quit?", AppName().c_str(),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES;
 }
 
 void CBrindleDlg::OnHelpAbout() {

@@ -4,7 +4,8 @@
 // submenu, made from kCloseRollSetsTable, is one radio group: a click chooses
 // its pause or timer, stores it at once and moves the radio check to it. The
 // scan options take effect with the next Read (a running scan keeps its copy
-// of the request); Always on Top and Resizable Window at once.
+// of the request); Always on Top, Resizable Window and the roll overlay's
+// items at once.
 #include "main_window/brindle_dlg.h"
 
 #include <algorithm>
@@ -71,4 +72,6 @@ void CBrindleDlg::ShowOptions() {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     ShowResizable();
+    m_overlay.SetWanted(m_options[kOptionRollOverlay]);
+    m_overlay.SetClickThrough(m_options[kOptionOverlayClickThrough]);
 }

@@ -18,13 +18,16 @@ void CBrindleDlg::StartScan() {
     // The worker's copy of the inputs; the window's may change meanwhile.
     SScanRequest request = MakeScanRequest();
     m_bCurrentForms = request.m_reports.m_bCurrentForms;
+    m_bFollowing = request.m_bFollow;
     m_paneCharacters =
         m_bCurrentForms ? EPaneCharacters::kGameCodePage : EPaneCharacters::kOnePerByte;
     const bool bStarted =
         m_scan.Start(m_hWnd, std::move(request), [this](std::shared_ptr<CWindowScanSink> pSink) {
             return BeginScanThread(std::move(pSink));
         });
-    if (!bStarted) {
+    if (bStarted) {
+        m_overlay.SetFollowing(m_bFollowing);
+    } else {
         // No worker will end the scan: back to idle at once.
         SetWindowTextW(hReadButton, m_strReadCaption.c_str());
         SetInputsEnabled(true);
@@ -41,6 +44,7 @@ void CBrindleDlg::OnScanLogOpened() {
     m_rollPane.ForgetTail();
     m_savedResults = CSavedResults(m_bCurrentForms);
     m_awards.StartScan(m_scan.Number());
+    m_overlay.StartScan();
 }
 
 void CBrindleDlg::OnScanProgress(std::int32_t nPercent) {
@@ -50,12 +54,16 @@ void CBrindleDlg::OnScanProgress(std::int32_t nPercent) {
 void CBrindleDlg::OnPaneLines(int nPaneId, SPaneLines& lines) {
     ShowPaneCharacters(lines.m_text, m_paneCharacters);
     Pane(nPaneId).Append(m_hWnd, lines.m_text);
+    if (nPaneId == m_rollPane.Id()) {
+        m_overlay.ShowOpenSets({}); // the lines end the open sets, as in the pane
+    }
     m_savedResults.Add(std::move(lines));
 }
 
 void CBrindleDlg::OnOpenRollSets(SOpenRollSets& openRollSets) {
     ShowPaneCharacters(openRollSets.m_text, m_paneCharacters);
     m_rollPane.ShowTail(m_hWnd, openRollSets.m_text);
+    m_overlay.ShowOpenSets(openRollSets.m_reports);
     m_savedResults.ShowOpenRollSets(std::move(openRollSets.m_reports));
 }
 
@@ -67,6 +75,7 @@ void CBrindleDlg::OnRollSetClosed() {
 
 void CBrindleDlg::OnAwards(const std::vector<SAward>& awards) {
     m_awards.Show(awards);
+    m_overlay.ShowAwards(awards);
 }
 
 void CBrindleDlg::OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) {
@@ -102,6 +111,7 @@ void CBrindleDlg::OnScanEnded(std::wstring strReadError) {
     }
     m_progress.SetPos(0);
     m_awards.EndScan();
+    m_overlay.SetFollowing(false);
     SetInputsEnabled(true);
     if (!strReadError.empty()) {
         // Shown once the window is idle again; the next scan starts without it.

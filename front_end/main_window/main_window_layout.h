@@ -19,6 +19,10 @@ inline constexpr SAnchor kBottomMiddle{50, 100, 50, 100};
 
 } // namespace main_window_layout
 
+// The smallest client size in dialog units: the top row needs its width, the
+// panes keep a few lines.
+inline constexpr SIZE kMainWindowSmallest{462, 164};
+
 // One anchor per control of IDD_MAIN, in template order.
 inline constexpr std::array<SAnchor, 15> kMainWindowAnchors = {
     main_window_layout::kBottomMiddle, // Read Log File

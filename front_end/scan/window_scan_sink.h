@@ -98,7 +98,9 @@ private:
     const SScanRequest m_request;
     const SShared m_shared;
     const CBatchSlots m_slots;
-    const CPaneTextWriter m_paneText{"\r\n", false}; // each line as the panes hold it
+    // Each line as the panes hold it; a countdown below its heading, which
+    // would not fit the roll pane's first width.
+    const CPaneTextWriter m_paneText{"\r\n", false, ECountdownLine::kOwnLine};
     CPaneBatch m_rollBatch;
     CPaneBatch m_lootBatch;
     bool m_bCaughtUp = false;                       // the follow reads what the game writes now

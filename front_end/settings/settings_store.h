@@ -15,10 +15,11 @@
 //     File (when no scan runs) StoreReadSize after the controls were read into
 //     the members, and the two radio buttons StoreReadAll(1) / StoreReadAll(0)
 //     first thing in their handlers.
-// Beside them, the switches of the Options menu, each a REG_DWORD named in its
-// row of kOptionTable: 1 is on; 0, another number, another type or no value at
-// all is off. LoadOptions reads them at start-up whether or not "LogPath" is
-// there, and StoreOption writes one as soon as its menu item is clicked.
+// Beside them, the switches of the Options menu and the roll overlay's View
+// items, each a REG_DWORD named in its row of kOptionTable: 1 is on; 0,
+// another number, another type or no value at all is off. LoadOptions reads
+// them at start-up whether or not "LogPath" is there, and StoreOption writes
+// one as soon as its menu item is clicked.
 // The pause and the timer that close roll sets (window_options.h) are
 // REG_DWORDs of their own, "RollPause" and "RollTimer", read with the switches
 // and both written as soon as an item is clicked: 1 to 3600 seconds; 0, any
@@ -31,7 +32,11 @@
 // empty and a flag of 0 or 1.
 // The Awards window's placement as it closed is kept the same way, as
 //   "AwardsPlacement" REG_BINARY, the same five integers
-// whenever that window closes (it is always resizable).
+// whenever that window closes (it is always resizable), and the roll
+// overlay's, as it stands on the screen (screen coordinates, never maximised),
+// as
+//   "OverlayPlacement" REG_BINARY, the same five integers
+// whenever it has been moved and when the main window closes.
 // The Awards window's list of the raid's characters, as the user wrote it:
 //   "Characters" REG_SZ, its lines "Main: Alt1, Alt2" with CR LF between
 // read for every scan (settings_characters.cpp); none is an empty list.
@@ -55,9 +60,11 @@
 #include <windows.h>
 
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Larkspur\\Brindle";
-// The placements' values: the main window's and the Awards window's.
+// The placements' values: the main window's, the Awards window's and the
+// roll overlay's.
 inline constexpr const wchar_t* kPlacementName = L"Placement";
 inline constexpr const wchar_t* kAwardsPlacementName = L"AwardsPlacement";
+inline constexpr const wchar_t* kOverlayPlacementName = L"OverlayPlacement";
 
 // The three stored values, as the dialog's members hold them.
 struct SStoredSettings {

@@ -1,7 +1,8 @@
-// The main window's options, one row each in kOptionTable: its Options menu
-// item, its registry value, and what it sets: a field of the scan's request or,
-// with no field, a behaviour of the window itself (Always on Top, Resizable
-// Window, Flash). The menu's checks and greying, the settings store and the
+// The main window's options, one row each in kOptionTable: its menu item (in
+// the Options menu, or in View for the roll overlay's), its registry value,
+// and what it sets: a field of the scan's request or, with no field, a
+// behaviour of the window itself (Always on Top, Resizable Window, Flash, the
+// roll overlay). The menu's checks and greying, the settings store and the
 // request are all made from it.
 #pragma once
 
@@ -20,8 +21,10 @@ enum EOption : std::size_t {
     kOptionFirstRollOnly,
     kOptionCurrentForms,
     kOptionTopMost,
-    kOptionResizable, // a sizing border and a maximise box; the placement is kept
-    kOptionFlash,     // while following, the taskbar button flashes when a set closes
+    kOptionResizable,           // a sizing border and a maximise box; the placement is kept
+    kOptionFlash,               // while following, the taskbar button flashes when a set closes
+    kOptionRollOverlay,         // View > Roll Overlay: shown while a follow runs
+    kOptionOverlayClickThrough, // the mouse passes through the overlay
     kOptionCount
 };
 using COptionSwitches = std::array<bool, kOptionCount>;
@@ -53,6 +56,9 @@ inline constexpr std::array<SOptionRow, kOptionCount> kOptionTable = {{
     {kOptionTopMost, ID_OPTIONS_TOPMOST, L"TopMost", nullptr, kOptionCount},
     {kOptionResizable, ID_OPTIONS_RESIZABLE, L"Resizable", nullptr, kOptionCount},
     {kOptionFlash, ID_OPTIONS_FLASH, L"Flash", nullptr, kOptionFollow},
+    {kOptionRollOverlay, ID_VIEW_ROLLOVERLAY, L"RollOverlay", nullptr, kOptionCount},
+    {kOptionOverlayClickThrough, ID_VIEW_OVERLAYCLICKTHROUGH, L"OverlayClickThrough", nullptr,
+     kOptionRollOverlay},
 }};
 
 constexpr bool OptionRowsInPlace() {

@@ -1,5 +1,7 @@
 #include "win/resizable_dialog.h"
 
+#include <algorithm>
+
 namespace {
 
 // What the frame, caption and menu bar add to the client area.
@@ -13,12 +15,20 @@ SIZE FrameSize(HWND hWnd) {
 
 } // namespace
 
-CResizableDialog::CResizableDialog(UINT nIDTemplate, std::span<const SAnchor> anchors)
-    : CDialog(nIDTemplate), m_anchors(anchors) {}
+CResizableDialog::CResizableDialog(UINT nIDTemplate, std::span<const SAnchor> anchors,
+                                   SIZE smallest)
+    : CDialog(nIDTemplate), m_anchors(anchors), m_smallestUnits(smallest) {}
 
 BOOL CResizableDialog::OnInitDialog() {
     const BOOL bResult = CDialog::OnInitDialog();
     m_layout.Attach(m_hWnd, m_anchors);
+    m_smallestClient = m_layout.BaseClientSize();
+    if (m_smallestUnits.cx > 0 && m_smallestUnits.cy > 0) {
+        RECT smallest{0, 0, m_smallestUnits.cx, m_smallestUnits.cy};
+        MapDialogRect(m_hWnd, &smallest);
+        m_smallestClient = {std::min(smallest.right, m_smallestClient.cx),
+                            std::min(smallest.bottom, m_smallestClient.cy)};
+    }
     m_bAttached = true;
     return bResult;
 }
@@ -44,6 +54,11 @@ SIZE CResizableDialog::BaseWindowSize() const {
     return {frame.cx + client.cx, frame.cy + client.cy};
 }
 
+SIZE CResizableDialog::SmallestWindowSize() const {
+    const SIZE frame = FrameSize(m_hWnd);
+    return {frame.cx + m_smallestClient.cx, frame.cy + m_smallestClient.cy};
+}
+
 void CResizableDialog::ApplyLayout() const {
     m_layout.Apply(m_hWnd);
     OnLaidOut();
@@ -59,7 +74,7 @@ bool CResizableDialog::OnGetMinMaxInfo(MINMAXINFO& info) const {
     if (!m_bAttached || !IsResizing()) {
         return false; // the system's limits
     }
-    const SIZE smallest = BaseWindowSize();
+    const SIZE smallest = SmallestWindowSize();
     info.ptMinTrackSize = {smallest.cx, smallest.cy};
     return true;
 }
@@ -71,6 +86,9 @@ void CResizableDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam, LRESULT& lResu
     const UINT nDpi = LOWORD(wParam);
     if (nDpi != 0 && nDpi != m_layout.Dpi()) {
         OnRescale(m_layout.Dpi(), nDpi);
+        const RECT smallest =
+            ScaleEdges({0, 0, m_smallestClient.cx, m_smallestClient.cy}, nDpi, m_layout.Dpi());
+        m_smallestClient = {smallest.right, smallest.bottom};
     }
     m_layout.Rescale(nDpi);
     CDialog::OnMessage(WM_DPICHANGED, wParam, lParam, lResult);

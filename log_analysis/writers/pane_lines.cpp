@@ -27,9 +27,23 @@ std::string Heading(const std::string& strHeader, const SRollBlock& block) {
     return heading;
 }
 
-// One ranked roll as the roll pane writes it: "%d) %s rolled %d (%d - %d).",
-// then its marks.
-std::string FormatRollLine(const SRankedRoll& ranked) {
+// " (open, N s left)" while the set counts down, " (open)" while it is open
+// otherwise, else nothing.
+std::string OpenMark(const SRollSetReport& report) {
+    std::string mark;
+    if (report.m_nClosesIn) {
+        mark = " (open, ";
+        AppendNumber(mark, *report.m_nClosesIn);
+        mark += " s left)";
+    } else if (report.m_bOpen) {
+        mark = " (open)";
+    }
+    return mark;
+}
+
+} // namespace
+
+std::string RankedRollLine(const SRankedRoll& ranked) {
     const SRollRecord& roll = ranked.m_roll;
     std::string line;
     line.reserve(roll.m_strName.size() + 64);
@@ -52,22 +66,23 @@ std::string FormatRollLine(const SRankedRoll& ranked) {
     return line;
 }
 
-} // namespace
+std::string RollBlockHeading(const SRollSetReport& report, const SRollBlock& block) {
+    return Heading(report.m_strHeader, block) + OpenMark(report);
+}
 
-std::vector<std::string> RollSetLines(const SRollSetReport& report) {
+std::vector<std::string> RollSetLines(const SRollSetReport& report, ECountdownLine countdown) {
+    const bool bOwnLine = countdown == ECountdownLine::kOwnLine && report.m_nClosesIn;
     std::vector<std::string> lines;
     for (const SRollBlock& block : report.m_blocks) {
         lines.emplace_back();
-        lines.push_back(Heading(report.m_strHeader, block));
-        if (report.m_nClosesIn) {
-            lines.back() += " (open, ";
-            AppendNumber(lines.back(), *report.m_nClosesIn);
-            lines.back() += " s left)";
-        } else if (report.m_bOpen) {
-            lines.back() += " (open)";
+        if (bOwnLine) {
+            lines.push_back(Heading(report.m_strHeader, block));
+            lines.push_back(OpenMark(report).substr(1)); // without the space before it
+        } else {
+            lines.push_back(RollBlockHeading(report, block));
         }
         for (const SRankedRoll& ranked : block.m_rolls) {
-            lines.push_back(FormatRollLine(ranked));
+            lines.push_back(RankedRollLine(ranked));
         }
     }
     return lines;

@@ -12,7 +12,7 @@ std::string CPaneTextWriter::Middle() const {
 
 std::string CPaneTextWriter::RollSet(const SRollSetReport& report) const {
     std::string text;
-    for (const std::string& line : RollSetLines(report)) {
+    for (const std::string& line : RollSetLines(report, m_countdown)) {
         text += line;
         text += m_strLineEnd;
     }

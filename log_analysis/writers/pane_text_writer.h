@@ -4,6 +4,7 @@
 // prints it so, and the window saves it so (CR LF).
 #pragma once
 
+#include "pane_lines.h"
 #include "report_writer.h"
 
 #include <string>
@@ -11,7 +12,9 @@
 
 class CPaneTextWriter final : public CReportWriter {
 public:
-    CPaneTextWriter(std::string_view lineEnd, bool bTitles) : m_strLineEnd(lineEnd), m_bTitles(bTitles) {}
+    CPaneTextWriter(std::string_view lineEnd, bool bTitles,
+                    ECountdownLine countdown = ECountdownLine::kAfterHeading)
+        : m_strLineEnd(lineEnd), m_bTitles(bTitles), m_countdown(countdown) {}
 
     std::string Opening() const override;
     std::string Middle() const override;
@@ -22,4 +25,5 @@ public:
 private:
     std::string m_strLineEnd;
     bool m_bTitles;
+    ECountdownLine m_countdown;
 };

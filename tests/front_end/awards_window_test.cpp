@@ -182,7 +182,7 @@ protected:
     // View > Awards; the window that opens.
     HWND OpenAwards() {
         SendCommand(m_window.Window(), ID_VIEW_AWARDS);
-        m_hAwards = WaitForOwnedDialog(m_window.Window());
+        m_hAwards = WaitForAwardsWindow();
         return m_hAwards;
     }
     HWND List() const { return GetDlgItem(m_hAwards, IDC_AWARDS_LIST); }
@@ -775,6 +775,86 @@ TEST_F(AwardsWindowTest, OpenedOverTheMainWindowAtTheScreensEdgeItIsWhollyOnTheW
     EXPECT_GE(awards.top, work.top);
     EXPECT_LE(awards.right, work.right);
     EXPECT_LE(awards.bottom, work.bottom);
+}
+
+// At its kept size, beside the main window where the work area has room for
+// it (the screen here is too narrow for either side), else where it was.
+TEST_F(AwardsWindowTest, OpensBesideTheMainWindowWhereTheScreenHasRoomElseWhereItWas) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT main{};
+    GetWindowRect(m_window.Window(), &main);
+    const LONG nMainWidth = main.right - main.left;
+    const LONG nMainHeight = main.bottom - main.top;
+    const LONG nWidth = 700; // above its smallest
+    ASSERT_GT(nWidth, work.right - work.left - nMainWidth) << "room at a side";
+    const LONG nMiddle = work.top + (work.bottom - work.top - nMainHeight) / 2;
+    enum class EWhere { Below, Above, WhereItWas };
+    struct SCase {
+        const char* pszName;
+        LONG nMainTop;
+        LONG nHeight;
+        EWhere where;
+    };
+    const SCase cases[] = {
+        {"the main window at the top", work.top, 300, EWhere::Below},
+        {"at the bottom", work.bottom - nMainHeight, 300, EWhere::Above},
+        {"in the middle, too tall for above or below", nMiddle, nMiddle - work.top + 20,
+         EWhere::WhereItWas},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetWindowPos(m_window.Window(), nullptr, work.left, c.nMainTop, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(m_window.Window(), &main);
+        const RECT kept{work.left + 10, work.top + 10, work.left + 10 + nWidth,
+                        work.top + 10 + c.nHeight};
+        CSettingsStore().StorePlacement(SWindowPlacement{kept, false}, kAwardsPlacementName);
+        ASSERT_NE(OpenAwards(), nullptr);
+        RECT expected = kept;
+        if (c.where == EWhere::Below) {
+            expected = {main.left, main.bottom, main.left + nWidth, main.bottom + c.nHeight};
+        } else if (c.where == EWhere::Above) {
+            expected = {main.left, main.top - c.nHeight, main.left + nWidth, main.top};
+        }
+        RECT awards{};
+        GetWindowRect(m_hAwards, &awards);
+        EXPECT_EQ(
+            std::vector<LONG>({awards.left, awards.top, awards.right, awards.bottom}),
+            std::vector<LONG>({expected.left, expected.top, expected.right, expected.bottom}));
+        SendCommand(m_hAwards, IDCANCEL);
+    }
+}
+
+// No window owns it: minimising the main window leaves it on the screen,
+// and closing the main window closes it.
+TEST_F(AwardsWindowTest, MinimisingTheMainWindowLeavesItAndClosingItClosesIt) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    EXPECT_EQ(GetWindow(m_hAwards, GW_OWNER), nullptr);
+    ShowWindow(m_window.Window(), SW_MINIMIZE);
+    m_window.WaitForPostedMessages();
+    EXPECT_TRUE(IsWindowVisible(m_hAwards));
+    EXPECT_FALSE(IsIconic(m_hAwards));
+    ShowWindow(m_window.Window(), SW_RESTORE);
+    m_window.Close();
+    EXPECT_FALSE(IsWindow(m_hAwards));
+}
+
+// It shrinks below its first size as far as its controls allow.
+TEST_F(AwardsWindowTest, ShrinksAsFarAsItsControlsAllow) {
+    ASSERT_NE(OpenAwards(), nullptr);
+    RECT first{};
+    GetWindowRect(m_hAwards, &first);
+    std::vector<std::string> faultsBefore;
+    m_window.RunOnUi([&](CProbeDlg&) { faultsBefore = LayoutFaults(m_hAwards); });
+    SetWindowPos(m_hAwards, nullptr, 0, 0, 100, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT shrunk{};
+    GetWindowRect(m_hAwards, &shrunk);
+    EXPECT_LT(shrunk.right - shrunk.left, first.right - first.left);
+    EXPECT_LT(shrunk.bottom - shrunk.top, first.bottom - first.top);
+    std::vector<std::string> faults;
+    m_window.RunOnUi([&](CProbeDlg&) { faults = LayoutFaults(m_hAwards); });
+    EXPECT_EQ(faults, faultsBefore);
 }
 
 TEST_F(AwardsWindowTest, ThePlacementIsKeptFromOneOpeningToTheNext) {

@@ -363,7 +363,11 @@ TEST_F(BrindleExeTest, FollowsALogWhenTheStoredOptionSaysSo) {
     log.Append("[Sat Mar 14 20:09:02 2009] --You have looted a Shiny Brass Idol.--\r\n");
     EXPECT_TRUE(lootShows(L"Rusty Short Sword - Kallix\r\nShiny Brass Idol - You\r\n"));
     EXPECT_EQ(ReadText(brindle.Control(IDOK)), L"Cancel");
+    // The close box asks first while following.
     PostMessageW(brindle.Window(), WM_CLOSE, 0, 0);
+    HWND hBox = WaitForOwnedDialog(brindle.Window());
+    ASSERT_NE(hBox, nullptr) << "the close did not ask";
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
     EXPECT_EQ(brindle.WaitForExit(10s), 0u);
 }
 
@@ -438,7 +442,7 @@ TEST_F(BrindleExeTest, EachOptionSurvivesARestart) {
                               L"3) Aa rolled 50 (1 - 100).\r\n"));
             EXPECT_FALSE(holds(restarted, IDC_RANDOM, L"Riviro"));
         }
-        PostMessageW(restarted.Window(), WM_CLOSE, 0, 0);
+        PostCommand(restarted.Window(), ID_FILE_EXIT); // quits without asking
         EXPECT_EQ(restarted.WaitForExit(10s), 0u);
     }
 }

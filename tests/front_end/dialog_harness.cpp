@@ -198,7 +198,8 @@ CDialogHarness::RunOnUiAnsweringMessageBox(const std::function<void(CProbeDlg&)>
 
 void CDialogHarness::Close() {
     if (m_uiThread.joinable()) {
-        PostMessageW(m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        // File > Exit: Exit and Esc ask first while a follow runs.
+        PostMessageW(m_hWnd, WM_COMMAND, ID_FILE_EXIT, 0);
         m_uiThread.join();
     }
 }

@@ -120,7 +120,7 @@ public:
     // the window.
     explicit CDialogHarness(std::unique_ptr<CProbeDlg> pDialog = std::make_unique<CProbeDlg>(),
                             bool bForgetSettings = true);
-    // Ends the dialog as the Exit button does, if it is still open, and waits
+    // Ends the dialog as File > Exit does, if it is still open, and waits
     // for the UI thread and for the worker's release of the sink.
     ~CDialogHarness();
     CDialogHarness(const CDialogHarness&) = delete;

@@ -153,6 +153,52 @@ TEST_F(FollowTest, CancelEndsEachFollowPromptlyWithTheOpenRollsReported) {
     }
 }
 
+// While a follow runs, Esc, the close box and Exit ask first: No keeps the
+// follow reading, Yes quits. Once it has stopped they close at once again.
+TEST_F(FollowTest, ClosingWhileFollowingAsksFirst) {
+    struct SWay {
+        const char* pszName;
+        void (*close)(const CDialogHarness&);
+    };
+    const SWay ways[] = {
+        {"Esc",
+         [](const CDialogHarness& w) {
+             PostMessageW(w.Control(IDC_LOGPATH), WM_KEYDOWN, VK_ESCAPE, 0);
+         }},
+        {"close box", [](const CDialogHarness& w) { PostMessageW(w.Window(), WM_CLOSE, 0, 0); }},
+        {"Exit button",
+         [](const CDialogHarness& w) { PostMessageW(w.Control(IDCANCEL), BM_CLICK, 0, 0); }},
+    };
+    const auto answer = [](const CDialogHarness& window, int nAnswer) {
+        HWND hBox = WaitForOwnedDialog(window.Window());
+        ASSERT_NE(hBox, nullptr) << "the close did not ask";
+        HWND hText = FindChildWithText(hBox, L"Static");
+        EXPECT_EQ(hText == nullptr ? L"" : ReadText(hText), L"Stop following and quit?");
+        PostMessageW(hBox, WM_COMMAND, nAnswer, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    };
+    for (const SWay& way : ways) {
+        SCOPED_TRACE(way.pszName);
+        const CTempFile log(kFirstLog);
+        {
+            CDialogHarness window;
+            StartFollowing(window, log.Path());
+            way.close(window);
+            answer(window, IDNO);
+            log.Append(LootLine("Cc", "Cloth Cap"));
+            EXPECT_TRUE(LootShows(window, L"Cloth Cap - Cc")) << "No stopped the follow";
+            way.close(window);
+            answer(window, IDYES);
+            EXPECT_TRUE(WaitFor([&] { return !IsWindow(window.Window()); }));
+        }
+        CDialogHarness window;
+        StartFollowing(window, log.Path());
+        CancelAndExpectTheOpenRolls(window);
+        way.close(window);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(window.Window()); })) << "idle, the close asked";
+    }
+}
+
 TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwards) {
     const CTempFile log(kFirstLog);
     // The window stops serving messages at its close, so the worker soon waits
@@ -173,7 +219,7 @@ TEST_F(FollowTest, ClosingWhileFollowingEndsTheWindowSoonAndWritesNoPaneAfterwar
         }
     });
     const bool bLinesCame = LootShows(window, L"Item3 - Bb");
-    PostMessageW(window.Window(), WM_CLOSE, 0, 0);
+    PostCommand(window.Window(), ID_FILE_EXIT); // the close box would ask first
     window.Close();
     bStop = true;
     game.join();

@@ -207,7 +207,10 @@ TEST_F(MainWindowTest, HasTheFileOptionsViewAndHelpMenus) {
           {L"Always on Top", ID_OPTIONS_TOPMOST},
           {L"Resizable Window", ID_OPTIONS_RESIZABLE},
           {L"Flash When a Roll Set Closes", ID_OPTIONS_FLASH}}},
-        {L"View", {{L"Awards", ID_VIEW_AWARDS}}},
+        {L"View",
+         {{L"Awards\tCtrl+Shift+A", ID_VIEW_AWARDS},
+          {L"Roll Overlay\tCtrl+Shift+O", ID_VIEW_ROLLOVERLAY},
+          {L"Overlay Click-Through", ID_VIEW_OVERLAYCLICKTHROUGH}}},
         {L"Help", {{L"About", ID_HELP_ABOUT}}},
     };
     for (UINT i = 0; i < std::size(popups); ++i) {

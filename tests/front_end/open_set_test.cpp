@@ -94,7 +94,7 @@ TEST(OpenSetTest, ClosingTheWindowWithAnOpenSetEndsSoon) {
     StartFollowing(window, log);
     ASSERT_TRUE(PaneEndsWith(window, L"(open)\r\n1) Aa rolled 50 (1 - 100).\r\n"));
     const auto start = std::chrono::steady_clock::now();
-    PostMessageW(window.Window(), WM_CLOSE, 0, 0);
+    PostCommand(window.Window(), ID_FILE_EXIT); // the close box would ask first
     window.Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_TRUE(window.DestroyDialog());

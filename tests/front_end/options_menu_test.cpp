@@ -31,6 +31,8 @@ constexpr SOptionItem kItems[] = {
     {kOptionTopMost, ID_OPTIONS_TOPMOST},
     {kOptionResizable, ID_OPTIONS_RESIZABLE},
     {kOptionFlash, ID_OPTIONS_FLASH},
+    {kOptionRollOverlay, ID_VIEW_ROLLOVERLAY},
+    {kOptionOverlayClickThrough, ID_VIEW_OVERLAYCLICKTHROUGH},
 };
 
 UINT MenuState(const CDialogHarness& window, int nID) {
@@ -94,6 +96,7 @@ TEST(OptionsMenu, AnOptionIsGreyedWhileTheOptionItNeedsIsOff) {
         {ID_OPTIONS_FIRSTROLLONLY, L"FirstRollOnly", ID_OPTIONS_BYRANGE},
         {ID_OPTIONS_FLASH, L"Flash", ID_OPTIONS_FOLLOW},
         {ID_OPTIONS_FOLLOWNEWEST, L"FollowNewest", ID_OPTIONS_FOLLOW},
+        {ID_VIEW_OVERLAYCLICKTHROUGH, L"OverlayClickThrough", ID_VIEW_ROLLOVERLAY},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nID);

@@ -1,6 +1,6 @@
 // Resizable Window on the real window: the frame it adds and takes away at
-// run time, the controls following a new size, the template's size as the
-// smallest, a move to another scale, and the placement kept between runs.
+// run time, the controls following a new size, the smallest size its
+// controls allow, a move to another scale, and the placement kept between runs.
 #include "dialog_harness.h"
 #include "dpi_layout.h"
 #include "resource.h"
@@ -163,22 +163,26 @@ TEST(ResizableWindow, PanesShareTheGrowthAndTheBottomRowFollowsIt) {
     EXPECT_EQ(faults, faultsBefore); // growing cuts nothing off and overlaps nothing
 }
 
-TEST(ResizableWindow, StopsAtTheTemplateSize) {
+// It shrinks below the template's size, but no further than its controls
+// need: nothing cut off or overlapping that was not at the template's size.
+TEST(ResizableWindow, ShrinksAsFarAsItsControlsAllow) {
     CDialogHarness window = ResizableWindow();
     HWND hWnd = window.Window();
-    const RECT smallest = WindowRect(hWnd);
-    const std::vector<RECT> controls = ChildRects(hWnd);
-    Grow(hWnd, 120, 60);
+    const RECT first = WindowRect(hWnd);
+    std::vector<std::string> faultsBefore;
+    window.RunOnUi([&](CProbeDlg& dialog) { faultsBefore = LayoutFaults(dialog.GetSafeHwnd()); });
     Grow(hWnd, -400, -300);
     const RECT shrunk = WindowRect(hWnd);
-    EXPECT_EQ(Sizes({shrunk.right - shrunk.left, shrunk.bottom - shrunk.top}),
-              Sizes({smallest.right - smallest.left, smallest.bottom - smallest.top}));
-    EXPECT_EQ(Edges(ChildRects(hWnd)), Edges(controls));
+    EXPECT_LT(shrunk.right - shrunk.left, first.right - first.left);
+    EXPECT_LT(shrunk.bottom - shrunk.top, first.bottom - first.top);
+    std::vector<std::string> faults;
+    window.RunOnUi([&](CProbeDlg& dialog) { faults = LayoutFaults(dialog.GetSafeHwnd()); });
+    EXPECT_EQ(faults, faultsBefore);
     // What a drag of the border asks for.
     MINMAXINFO limits{};
     SendMessageW(hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    EXPECT_EQ(limits.ptMinTrackSize.x, smallest.right - smallest.left);
-    EXPECT_EQ(limits.ptMinTrackSize.y, smallest.bottom - smallest.top);
+    EXPECT_EQ(limits.ptMinTrackSize.x, shrunk.right - shrunk.left);
+    EXPECT_EQ(limits.ptMinTrackSize.y, shrunk.bottom - shrunk.top);
 }
 
 TEST(ResizableWindow, AMoveToAnotherScaleAndBackKeepsTheGrownLayout) {
@@ -196,7 +200,7 @@ TEST(ResizableWindow, AMoveToAnotherScaleAndBackKeepsTheGrownLayout) {
     std::vector<std::string> faults;
     window.RunOnUi([&](CProbeDlg& dialog) { faults = LayoutFaults(dialog.GetSafeHwnd()); });
     EXPECT_EQ(faults, std::vector<std::string>{});
-    // The smallest size is the template's at the new scale.
+    // The smallest size scales too.
     MINMAXINFO limits{};
     SendMessageW(hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_GT(limits.ptMinTrackSize.x, smallest.right - smallest.left);

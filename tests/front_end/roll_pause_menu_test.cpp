@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,35 @@ TEST(RollPauseMenu, EveryStoredTimerIsRestoredAtStartUpAndAPauseBesideItWins) {
     }
 }
 
+namespace {
+
+// The pane's lines that its formatting rectangle cannot show whole; on the
+// pane's own thread.
+std::vector<std::wstring> LinesWiderThanThePane(HWND hPane) {
+    RECT room{};
+    SendMessageW(hPane, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    HDC hDC = GetDC(hPane);
+    HGDIOBJ hOld =
+        SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(hPane, WM_GETFONT, 0, 0)));
+    std::vector<std::wstring> wider;
+    std::wstringstream text(ReadText(hPane));
+    for (std::wstring line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == L'\r') {
+            line.pop_back();
+        }
+        SIZE size{};
+        GetTextExtentPoint32W(hDC, line.c_str(), static_cast<int>(line.size()), &size);
+        if (size.cx > room.right - room.left) {
+            wider.push_back(line);
+        }
+    }
+    SelectObject(hDC, hOld);
+    ReleaseDC(hPane, hDC);
+    return wider;
+}
+
+} // namespace
+
 // The figures of the window's answers go to the output; the bound asserted is
 // a generous one, as Wine's timing on a shared machine varies.
 TEST(RollPauseMenu, WhileFollowingEachRangesSetCountsDownInThePaneAndClosesOnItsClock) {
@@ -233,26 +263,30 @@ TEST(RollPauseMenu, WhileFollowingEachRangesSetCountsDownInThePaneAndClosesOnIts
     WriteText(window.Control(IDC_LOGPATH), log.Path().wstring());
     SendCommand(window.Window(), IDOK);
     const auto open = [](const wchar_t* pszLeft) {
-        return L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333 (open, " + std::wstring(pszLeft) +
+        return L"\r\n[Mon Apr 05 20:00:00 2021] range 0 - 333\r\n(open, " + std::wstring(pszLeft) +
                L" s left)\r\n1) Aa rolled 200 (0 - 333).\r\n";
     };
     CAnswerTimes answers;
-    const auto paneIs = [&](const std::wstring& text, const std::wstring& orText = L"") {
+    const auto paneIs = [&](const std::wstring& text) {
         return WaitFor([&] {
             answers.Probe(window.Window());
-            const std::wstring pane = ReadText(window.Control(IDC_RANDOM));
-            return pane == text || pane == orText;
+            return ReadText(window.Control(IDC_RANDOM)) == text;
         });
     };
     // Each second's count is shown: none is skipped.
     EXPECT_TRUE(paneIs(open(L"3")));
+    // Below its heading, the count fits the pane at its first width.
+    std::vector<std::wstring> wider;
+    window.RunOnUi([&](CProbeDlg&) { wider = LinesWiderThanThePane(window.Control(IDC_RANDOM)); });
+    EXPECT_EQ(wider, std::vector<std::wstring>{});
     EXPECT_TRUE(paneIs(open(L"2")));
     // A second range called now counts on its own clock, below the first,
     // whose count goes on (how far, in the time the window takes under load,
     // is not this test's).
     log.Append(RangeRoll("20:00:02", "Bb", 300, 321));
-    const std::wstring bbOpen = L"\r\n[Mon Apr 05 20:00:02 2021] range 0 - 321 (open, 3 s left)\r\n"
-                                L"1) Bb rolled 300 (0 - 321).\r\n";
+    const std::wstring bbOpen =
+        L"\r\n[Mon Apr 05 20:00:02 2021] range 0 - 321\r\n(open, 3 s left)\r\n"
+        L"1) Bb rolled 300 (0 - 321).\r\n";
     EXPECT_TRUE(WaitFor([&] {
         answers.Probe(window.Window());
         const std::wstring pane = ReadText(window.Control(IDC_RANDOM));

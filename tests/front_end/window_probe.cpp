@@ -86,6 +86,19 @@ HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout) {
     return hFound;
 }
 
+HWND FindAwardsWindow() {
+    return FindTopLevelWindow([](HWND hWnd) {
+        return IsWindowVisible(hWnd) && ClassNameOf(hWnd) == L"#32770" &&
+               ReadText(hWnd) == L"Awards";
+    });
+}
+
+HWND WaitForAwardsWindow(std::chrono::milliseconds timeout) {
+    HWND hFound = nullptr;
+    WaitFor([&] { return (hFound = FindAwardsWindow()) != nullptr; }, timeout);
+    return hFound;
+}
+
 HWND FindChildWithText(HWND hParent, const wchar_t* pszClass) {
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild != nullptr;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {

@@ -34,6 +34,9 @@ HWND FindTopLevelWindow(const std::function<bool(HWND)>& matches);
 // A visible top-level dialog (class #32770) owned by hOwner, or null.
 HWND FindOwnedDialog(HWND hOwner);
 HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout = 10s);
+// The Awards window, open and visible (it has no owner), or null.
+HWND FindAwardsWindow();
+HWND WaitForAwardsWindow(std::chrono::milliseconds timeout = 10s);
 
 // The first child of class pszClass whose text is not empty, or null.
 HWND FindChildWithText(HWND hParent, const wchar_t* pszClass);

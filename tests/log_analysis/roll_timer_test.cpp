@@ -138,6 +138,7 @@ TEST(RollTimerClock, CountsTheWholeSecondsLeftFromTheLookThatSawTheSetOpen) {
     EXPECT_EQ(noTimer.SecondsLeft(nSecond, start), std::nullopt);
 }
 
+// In the heading, or below it on a line of its own for the window's pane.
 TEST(RollTimer, TheCountdownIsWrittenInTheOpenSetsHeadingAndJson) {
     const CRollSet rolls = {{"Aa", 50, 0, 333}};
     struct SCase {
@@ -147,14 +148,32 @@ TEST(RollTimer, TheCountdownIsWrittenInTheOpenSetsHeadingAndJson) {
         std::optional<std::int32_t> closesIn;
         std::string heading;
         std::string jsonTail;
+        std::vector<std::string> ownLine; // the heading's lines with the countdown below
     };
     const SCase cases[] = {
-        {"counting down", false, true, 23, "[T1] (open, 23 s left)", R"(],"closes_in":23})"},
-        {"by range", true, true, 23, "[T1] range 0 - 333 (open, 23 s left)",
-         R"(],"closes_in":23})"},
-        {"the last second", false, true, 1, "[T1] (open, 1 s left)", R"(],"closes_in":1})"},
-        {"open without a timer", false, true, std::nullopt, "[T1] (open)", "]}"},
-        {"closed", false, false, std::nullopt, "[T1]", "]}"},
+        {"counting down",
+         false,
+         true,
+         23,
+         "[T1] (open, 23 s left)",
+         R"(],"closes_in":23})",
+         {"[T1]", "(open, 23 s left)"}},
+        {"by range",
+         true,
+         true,
+         23,
+         "[T1] range 0 - 333 (open, 23 s left)",
+         R"(],"closes_in":23})",
+         {"[T1] range 0 - 333", "(open, 23 s left)"}},
+        {"the last second",
+         false,
+         true,
+         1,
+         "[T1] (open, 1 s left)",
+         R"(],"closes_in":1})",
+         {"[T1]", "(open, 1 s left)"}},
+        {"open without a timer", false, true, std::nullopt, "[T1] (open)", "]}", {"[T1] (open)"}},
+        {"closed", false, false, std::nullopt, "[T1]", "]}", {"[T1]"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +184,10 @@ TEST(RollTimer, TheCountdownIsWrittenInTheOpenSetsHeadingAndJson) {
         ASSERT_EQ(lines.size(), 3U);
         EXPECT_EQ(lines[1], c.heading);
         EXPECT_TRUE(RollSetJson(report).ends_with(c.jsonTail + "\n")) << RollSetJson(report);
+        const std::vector<std::string> own = RollSetLines(report, ECountdownLine::kOwnLine);
+        ASSERT_GE(own.size(), 2U);
+        EXPECT_EQ(std::vector<std::string>(own.begin() + 1, own.end() - 1), c.ownLine);
+        EXPECT_EQ(own.back(), lines.back()); // the roll
     }
 }
 

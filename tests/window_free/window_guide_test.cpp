@@ -1,6 +1,6 @@
 // The registry table of the window's guide (docs/window.md) against the
-// options' table: each row set by the Options menu names a value that the
-// window stores, in the menu's order, and every option has its row.
+// options' table: each row set by the Options or the View menu names a value
+// that the window stores, in the menus' order, and every option has its row.
 #include "settings/window_options.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ std::vector<std::string> Cells(const std::string& row) {
 }
 
 // The values of the table under the heading whose "set by" cell is an item of
-// the Options menu: "| `Follow` | `REG_DWORD` | Options > Follow the Log | ..."
+// the Options or the View menu: "| `Follow` | `REG_DWORD` | Options > Follow the Log | ..."
 // gives "Follow".
 std::vector<std::string> OptionsMenuValues(const std::string& markdown,
                                            const std::string& heading) {
@@ -52,8 +52,9 @@ std::vector<std::string> OptionsMenuValues(const std::string& markdown,
         }
         inTable = true;
         const std::vector<std::string> cells = Cells(line);
-        if (cells.size() >= 3 && cells[2].starts_with("Options >") && cells[0].size() > 2 &&
-            cells[0].front() == '`' && cells[0].back() == '`') {
+        if (cells.size() >= 3 &&
+            (cells[2].starts_with("Options >") || cells[2].starts_with("View >")) &&
+            cells[0].size() > 2 && cells[0].front() == '`' && cells[0].back() == '`') {
             values.push_back(cells[0].substr(1, cells[0].size() - 2));
         }
     }
