@@ -32,6 +32,17 @@ std::string_view AwardStatusName(EAwardStatus status) {
     return "unnamed";
 }
 
+std::optional<EAwardStatus> AwardStatusNamed(std::string_view name) {
+    for (const EAwardStatus status :
+         {EAwardStatus::Looted, EAwardStatus::LootedByOther, EAwardStatus::NotLooted,
+          EAwardStatus::Tie, EAwardStatus::Unnamed}) {
+        if (AwardStatusName(status) == name) {
+            return status;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<EAwardFlag> AwardFlags(const SAward& award) {
     std::vector<EAwardFlag> flags;
     if (award.m_strDeclared.empty()) {

@@ -3,6 +3,7 @@
 
 #include "records.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@
 std::string_view AwardNamedByName(EAwardNamedBy namedBy);
 // "looted", "looted_by_other", "not_looted", "tie" or "unnamed".
 std::string_view AwardStatusName(EAwardStatus status);
+// The status of that name; none for a name of no status.
+std::optional<EAwardStatus> AwardStatusNamed(std::string_view name);
 
 // "late", "wrong_range", "repeat", "lower_tier".
 std::string_view NotCountedName(ENotCounted why);

@@ -1,0 +1,64 @@
+#include "award_corrections.h"
+
+#include "player_name.h"
+
+#include <algorithm>
+
+SAwardKey AwardKeyOf(const SAward& award) {
+    return {award.m_strSet, award.m_nLow, award.m_nHigh, award.m_nCopy};
+}
+
+void CAwardCorrections::Add(const SAwardCorrection& correction) {
+    const auto kept = std::find_if(
+        m_corrections.begin(), m_corrections.end(),
+        [&](const SAwardCorrection& other) { return other.m_key == correction.m_key; });
+    if (kept == m_corrections.end()) {
+        m_corrections.push_back(correction);
+        return;
+    }
+    if (correction.m_item) {
+        kept->m_item = correction.m_item;
+    }
+    if (correction.m_looter) {
+        kept->m_looter = correction.m_looter;
+    }
+    if (correction.m_status) {
+        kept->m_status = correction.m_status;
+    }
+    kept->m_bRemoved = kept->m_bRemoved || correction.m_bRemoved;
+}
+
+const SAwardCorrection* CAwardCorrections::Find(const SAwardKey& key) const {
+    const auto kept =
+        std::find_if(m_corrections.begin(), m_corrections.end(),
+                     [&](const SAwardCorrection& correction) { return correction.m_key == key; });
+    return kept == m_corrections.end() ? nullptr : &*kept;
+}
+
+std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction) {
+    if (correction.m_bRemoved) {
+        return std::nullopt;
+    }
+    SAward corrected = award;
+    if (correction.m_item) {
+        corrected.m_strItem = *correction.m_item;
+    }
+    if (correction.m_looter) {
+        corrected.m_strLootedBy = *correction.m_looter;
+        corrected.m_strLootedFor.clear();
+        corrected.m_bConfirmed = true; // the raid leader saw it
+        if (corrected.m_strLootedBy.empty()) {
+            corrected.m_status = EAwardStatus::NotLooted;
+        } else if (corrected.m_status != EAwardStatus::Tie) {
+            const bool bWinner = std::any_of(award.m_winners.begin(), award.m_winners.end(),
+                                             [&](const std::string& winner) {
+                                                 return SamePlayer(winner, corrected.m_strLootedBy);
+                                             });
+            corrected.m_status = bWinner ? EAwardStatus::Looted : EAwardStatus::LootedByOther;
+        }
+    }
+    if (correction.m_status) {
+        corrected.m_status = *correction.m_status;
+    }
+    return corrected;
+}
