@@ -1,6 +1,7 @@
 #include "award_corrections.h"
 
 #include "player_name.h"
+#include "raid_characters.h"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ const SAwardCorrection* CAwardCorrections::Find(const SAwardKey& key) const {
     return kept == m_corrections.end() ? nullptr : &*kept;
 }
 
-std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction) {
+std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction,
+                                const CRaidCharacters& characters) {
     if (correction.m_bRemoved) {
         return std::nullopt;
     }
@@ -44,17 +46,21 @@ std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& cor
         corrected.m_strItem = *correction.m_item;
     }
     if (correction.m_looter) {
-        corrected.m_strLootedBy = *correction.m_looter;
+        const std::string& looter = *correction.m_looter;
+        corrected.m_strLootedBy = looter;
         corrected.m_strLootedFor.clear();
         corrected.m_bConfirmed = true; // the raid leader saw it
-        if (corrected.m_strLootedBy.empty()) {
+        if (looter.empty()) {
             corrected.m_status = EAwardStatus::NotLooted;
-        } else if (corrected.m_status != EAwardStatus::Tie) {
-            const bool bWinner = std::any_of(award.m_winners.begin(), award.m_winners.end(),
-                                             [&](const std::string& winner) {
-                                                 return SamePlayer(winner, corrected.m_strLootedBy);
-                                             });
-            corrected.m_status = bWinner ? EAwardStatus::Looted : EAwardStatus::LootedByOther;
+        } else if (corrected.m_status != EAwardStatus::Tie) { // a tie stands until rolled off
+            const bool bWinners = WonByPlayerOf(award, looter, characters);
+            corrected.m_status = bWinners ? EAwardStatus::Looted : EAwardStatus::LootedByOther;
+            if (bWinners && std::none_of(award.m_winners.begin(), award.m_winners.end(),
+                                         [&](const std::string& winner) {
+                                             return SamePlayer(winner, looter);
+                                         })) {
+                corrected.m_strLootedFor = award.m_winners.front(); // his other character took it
+            }
         }
     }
     if (correction.m_status) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "records.h"
+#include "scan_request.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,7 @@ private:
 };
 
 // The award as its correction leaves it; none once removed. A looter set by
-// hand is the one who took it: the status follows from him unless it is set
-// too.
-std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction);
+// hand is the one who took it: the status follows from him (a winner, or
+// another of a winner's characters) unless it is set too.
+std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction,
+                                const CRaidCharacters& characters);

@@ -2,6 +2,7 @@
 // list: one player a line, "Main: Alt1, Alt2".
 #pragma once
 
+#include "records.h"
 #include "scan_request.h"
 
 #include <string>
@@ -15,3 +16,7 @@ bool ParseRaidCharacters(std::string_view text, CRaidCharacters& characters, std
 // The player whose character name is (his own name too), compared without
 // case; empty for a name the list does not hold.
 std::string MainOf(const CRaidCharacters& characters, std::string_view name);
+
+// Whether name won award: one of its winners, or another character of one
+// of them.
+bool WonByPlayerOf(const SAward& award, std::string_view name, const CRaidCharacters& characters);

@@ -1,6 +1,7 @@
 // The raid leader's corrections of awards: what each leaves of an award, how
 // two of one award join, and their file read back as it was written.
 #include "night/award_corrections.h"
+#include "night/corrected_awards.h"
 #include "sample_awards.h"
 #include "writers/correction_records.h"
 
@@ -60,7 +61,7 @@ TEST(AwardCorrection, EachLeavesTheAwardAsTheRaidLeaderSaid) {
          EAwardStatus::Looted, "Tashen", "Cloak of Flames"},
     };
     for (const SCase& c : cases) {
-        const std::optional<SAward> corrected = Corrected(c.m_award, c.m_correction);
+        const std::optional<SAward> corrected = Corrected(c.m_award, c.m_correction, {});
         ASSERT_TRUE(corrected) << c.m_pszName;
         EXPECT_EQ(corrected->m_status, c.m_status) << c.m_pszName;
         EXPECT_EQ(corrected->m_strLootedBy, c.m_strLooter) << c.m_pszName;
@@ -73,7 +74,7 @@ TEST(AwardCorrection, ARemovedAwardIsNone) {
     SAwardCorrection removal = Of(LootedCloak(1, kSet));
     removal.m_bRemoved = true;
     removal.m_item = "Cloak of Embers";
-    EXPECT_FALSE(Corrected(LootedCloak(1, kSet), removal));
+    EXPECT_FALSE(Corrected(LootedCloak(1, kSet), removal, {}));
 }
 
 TEST(AwardCorrections, AnAwardIsKnownByItsSetRangeAndCopy) {
@@ -185,6 +186,136 @@ TEST(CorrectionRecords, ADamagedLineNamesItself) {
             << pszLine;
         EXPECT_EQ(nDamagedLine, 3u) << pszLine;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The night as the scan counts it: Elyssa wins twice, Tashen once, Ely (her
+// other character) once; the next night Elyssa once more.
+std::vector<SAward> CountedNight() {
+    const struct {
+        const char* m_pszSet;
+        const char* m_pszWinner;
+        std::int32_t m_nNight;
+        std::int32_t m_nWins;
+    } rows[] = {
+        {"[Fri Mar 20 21:00:00 2026]", "Elyssa", 1, 1},
+        {"[Fri Mar 20 21:05:00 2026]", "Elyssa", 1, 2},
+        {"[Fri Mar 20 21:10:00 2026]", "Tashen", 1, 1},
+        {"[Fri Mar 20 21:15:00 2026]", "Ely", 1, 3},
+        {"[Sat Mar 21 20:00:00 2026]", "Elyssa", 2, 1},
+    };
+    std::vector<SAward> awards;
+    for (const auto& row : rows) {
+        SAward award = LootedCloak(static_cast<std::int32_t>(awards.size() + 1), row.m_pszSet);
+        award.m_winners = {row.m_pszWinner};
+        award.m_strLootedBy = row.m_pszWinner;
+        award.m_nNight = row.m_nNight;
+        award.m_nWinsTonight = row.m_nWins;
+        awards.push_back(award);
+    }
+    return awards;
+}
+
+const CRaidCharacters kElyssasCharacters = {{"Elyssa", {"Ely"}}};
+
+SAwardCorrection Removal(const SAward& award) {
+    SAwardCorrection removal = Of(award);
+    removal.m_bRemoved = true;
+    return removal;
+}
+
+// The wins shown by id, 0 for an award gone.
+std::vector<std::int32_t> WinsShown(CCorrectedAwards& corrected,
+                                    const std::vector<SAward>& awards) {
+    std::vector<std::int32_t> wins(awards.size() + 1, -1);
+    for (const SAward& award : awards) {
+        const SCorrectedChange change = corrected.Apply(award);
+        for (const SAward& shown : change.m_shown) {
+            wins[static_cast<std::size_t>(shown.m_nId)] = shown.m_nWinsTonight;
+        }
+        for (const std::int32_t nGone : change.m_gone) {
+            wins[static_cast<std::size_t>(nGone)] = 0;
+        }
+    }
+    wins.erase(wins.begin());
+    return wins;
+}
+
+TEST(CorrectedAwards, ARemovedAwardLeavesTheNightsWinsCounted) {
+    const std::vector<SAward> night = CountedNight();
+    struct SCase {
+        const char* m_pszName;
+        std::vector<std::size_t> m_removed; // by index
+        std::vector<std::int32_t> m_wins;
+    };
+    const SCase cases[] = {
+        {"none", {}, {1, 2, 1, 3, 1}},
+        {"her first", {0}, {0, 1, 1, 2, 1}},
+        {"her alt's", {3}, {1, 2, 1, 0, 1}},
+        {"another's", {2}, {1, 2, 0, 3, 1}},
+        {"both of hers", {0, 1}, {0, 0, 1, 1, 1}},
+    };
+    for (const SCase& c : cases) {
+        CAwardCorrections corrections;
+        for (const std::size_t k : c.m_removed) {
+            corrections.Add(Removal(night[k]));
+        }
+        CCorrectedAwards corrected(corrections, kElyssasCharacters);
+        EXPECT_EQ(WinsShown(corrected, night), c.m_wins) << c.m_pszName;
+    }
+}
+
+TEST(CorrectedAwards, ACorrectionAfterTheAwardShowsAtOnce) {
+    const std::vector<SAward> night = CountedNight();
+    CCorrectedAwards corrected({}, kElyssasCharacters);
+    WinsShown(corrected, night);
+
+    SCorrectedChange change = corrected.Correct(Removal(night[1]));
+    EXPECT_EQ(change.m_gone, std::vector<std::int32_t>{2});
+    ASSERT_EQ(change.m_shown.size(), 1u) << "her alt's award counts one less";
+    EXPECT_EQ(change.m_shown[0].m_nId, 4);
+    EXPECT_EQ(change.m_shown[0].m_nWinsTonight, 2);
+    EXPECT_TRUE(corrected.Correct(Removal(night[1])).m_gone.empty()) << "removed once";
+
+    SAwardCorrection looter = Of(night[2]);
+    looter.m_looter = "Morwen";
+    change = corrected.Correct(looter);
+    ASSERT_EQ(change.m_shown.size(), 1u);
+    EXPECT_EQ(change.m_shown[0].m_strLootedBy, "Morwen");
+    EXPECT_EQ(change.m_shown[0].m_status, EAwardStatus::LootedByOther);
+
+    SAwardCorrection unread = Of(LootedCloak(9, "[Sun Mar 22 20:00:00 2026]"));
+    unread.m_bRemoved = true;
+    change = corrected.Correct(unread);
+    EXPECT_TRUE(change.m_shown.empty() && change.m_gone.empty()) << "no such award read";
+}
+
+TEST(CorrectedAwards, AReReadFindsTheAwardsByKeyAndNamesTheirItems) {
+    const std::vector<SAward> night = CountedNight();
+    CCorrectedAwards corrected({}, kElyssasCharacters);
+    WinsShown(corrected, night);
+    SAwardCorrection item = Of(night[3]);
+    item.m_item = "Cloak of Embers";
+    corrected.Correct(item);
+    corrected.Correct(Removal(night[0]));
+    EXPECT_EQ(corrected.ItemsToName(), (std::vector<SItemCorrection>{{4, "Cloak of Embers"}}));
+
+    // Read again from the second award on: the ids count from 1 again.
+    corrected.StartScan();
+    std::vector<SAward> reRead(night.begin() + 1, night.end());
+    for (SAward& award : reRead) {
+        --award.m_nId;
+        award.m_nWinsTonight = award.m_strSet == night[1].m_strSet ? 1 : award.m_nWinsTonight;
+    }
+    WinsShown(corrected, reRead);
+    EXPECT_EQ(corrected.ItemsToName(), (std::vector<SItemCorrection>{{3, "Cloak of Embers"}}));
+    SAward named = reRead[2];
+    named.m_strItem = "Cloak of Embers"; // the book's record once it took the name
+    corrected.Apply(named);
+    EXPECT_TRUE(corrected.ItemsToName().empty());
 }
 
 } // namespace
