@@ -66,6 +66,27 @@ SRowSpan CAwardRows::Apply(const SAward& award) {
     return {std::min(nOld, nNew), std::max(nOld, nNew)};
 }
 
+SRowSpan CAwardRows::Remove(std::int32_t nId) {
+    const std::optional<std::size_t> row = RowOf(nId);
+    if (!row) {
+        return {};
+    }
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(*row));
+    m_list.Remove(nId);
+    return {*row, m_rows.size()}; // the rows after it moved up one; the last is gone
+}
+
+std::vector<SAward> CAwardRows::ByClosing() const {
+    std::vector<SAward> awards;
+    awards.reserve(m_rows.size());
+    for (const SAward& award : m_list.Awards()) {
+        if (award.m_nId != 0) {
+            awards.push_back(award);
+        }
+    }
+    return awards;
+}
+
 void CAwardRows::SortBy(std::optional<std::size_t> column, bool bDescending) {
     m_nColumn = column.value_or(kAwardTimeColumn);
     m_bDescending = column && bDescending;

@@ -41,12 +41,15 @@ public:
     // moved, when the order says so). Returns the rows that show something
     // else now; none for an award without an id.
     SRowSpan Apply(const SAward& award);
+    // The row of award nId goes; returns the rows that show something else
+    // now (it and those after it), none when it had no row.
+    SRowSpan Remove(std::int32_t nId);
     // Sorted by the column (AwardBefore), up or down; none: the order the sets
     // closed.
     void SortBy(std::optional<std::size_t> column, bool bDescending);
 
     // Every award in the order the sets closed, for what reads them all.
-    const std::vector<SAward>& ByClosing() const { return m_list.Awards(); }
+    std::vector<SAward> ByClosing() const;
 
 private:
     bool Before(const SAward& a, const SAward& b) const;

@@ -18,3 +18,9 @@ const SAward* CAwardList::Find(std::int32_t nId) const {
     const SAward& award = m_awards[static_cast<std::size_t>(nId) - 1];
     return award.m_nId == nId ? &award : nullptr;
 }
+
+void CAwardList::Remove(std::int32_t nId) {
+    if (Find(nId) != nullptr) {
+        m_awards[static_cast<std::size_t>(nId) - 1] = SAward{}; // of id 0, as a place no award had
+    }
+}

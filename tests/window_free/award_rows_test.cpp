@@ -212,4 +212,26 @@ TEST(AwardRowsTest, ASortAndClearAndTheOrderOfClosingForWhatReadsThemAll) {
     EXPECT_EQ(rows.Find(1), nullptr);
 }
 
+TEST(AwardRowsTest, ARemovedAwardLeavesItsRowAndTheOrder) {
+    CAwardRows rows;
+    for (const SAward& award : {Award(1, "Cloak", 50), Award(2, "Ring", 20), Award(3, "Tunic", 70),
+                                Award(4, "Hat", 10)}) {
+        rows.Apply(award);
+    }
+    rows.SortBy(kRollColumn, true); // 3, 1, 2, 4
+    EXPECT_EQ(rows.Remove(1), (SRowSpan{1, 3}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{3, 2, 4}));
+    EXPECT_EQ(rows.Find(1), nullptr);
+    EXPECT_EQ(rows.RowOf(4), 2u);
+    EXPECT_TRUE(rows.Remove(1).Empty()) << "gone already";
+    std::vector<std::int32_t> closing;
+    for (const SAward& award : rows.ByClosing()) {
+        closing.push_back(award.m_nId);
+    }
+    EXPECT_EQ(closing, (std::vector<std::int32_t>{2, 3, 4}));
+    // Read again, it comes back to its place.
+    EXPECT_EQ(rows.Apply(Award(1, "Cloak", 50)), (SRowSpan{1, 3}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{3, 1, 2, 4}));
+}
+
 } // namespace
