@@ -26,6 +26,9 @@
 #define IDC_AWARDS_NOTE 1016
 #define IDC_AWARDS_LEFTOUT 1017
 #define IDC_ITEMNAME 1020
+// The Awards window's corrections: the Set Looter box, the rows' menu.
+#define IDD_SETLOOTER 1400
+#define IDC_LOOTERNAME 1401
 
 #define ID_FILE_EXIT 32772
 #define ID_FILE_OPENNEWEST 32773
@@ -49,6 +52,13 @@
 #define ID_OPTIONS_TIMER_1M 32797
 #define ID_OPTIONS_TIMER_2M 32798
 #define ID_VIEW_AWARDS 32800
+#define ID_AWARD_REMOVE 33000
+#define ID_AWARD_SETLOOTER 33001
+#define ID_AWARD_STATUS_LOOTED 33002
+#define ID_AWARD_STATUS_LOOTEDBYOTHER 33003
+#define ID_AWARD_STATUS_NOTLOOTED 33004
+#define ID_AWARD_STATUS_TIE 33005
+#define ID_AWARD_STATUS_UNNAMED 33006
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

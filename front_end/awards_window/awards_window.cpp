@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
+#include "win/app_data_folder.h"
 #include "win/window_centre.h"
 #include "writers/left_out_text.h"
 
@@ -54,7 +55,8 @@ constexpr UINT_PTR kCountTimer = 1;
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors), m_settings(settings),
-      m_corrector(std::move(corrector)), m_countChanges(kCountTimer, kCountInterval) {}
+      m_corrector(std::move(corrector)), m_keptFolder(AppDataFolder()),
+      m_countChanges(kCountTimer, kCountInterval) {}
 
 void CAwardsWindow::Open(HWND hOwner) {
     if (IsOpen()) {
@@ -102,6 +104,8 @@ void CAwardsWindow::MakeColumns() {
 void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nScan = nScan;
     m_rows.Clear();
+    m_corrected.StartScan();
+    m_named.clear();
     m_discordMessages.clear();
     m_strLeftOut.clear();
     if (IsOpen()) {
@@ -116,14 +120,15 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     m_discordMessages.clear(); // the next Copy for Discord starts again
     if (!IsOpen()) {
         for (const SAward& award : awards) {
-            m_rows.Apply(award);
+            ShowChange(m_corrected.Apply(award));
         }
+        NameItems();
         return;
     }
     SRowSpan changed;
     KeepingTheChoice([&] {
         for (const SAward& award : awards) {
-            changed = changed.Joined(m_rows.Apply(award));
+            changed = changed.Joined(ShowChange(m_corrected.Apply(award)));
         }
     });
     const auto nListed =
@@ -132,7 +137,24 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         ShowRowCount();
     }
     RedrawRows(changed);
-    ShowNote(L"");
+    ShowNote(m_strKeptNote);
+    NameItems();
+}
+
+void CAwardsWindow::ShowCorrected(const SCorrectedChange& change) {
+    m_discordMessages.clear();
+    if (!IsOpen()) {
+        ShowChange(change);
+        return;
+    }
+    SRowSpan changed;
+    KeepingTheChoice([&] { changed = ShowChange(change); });
+    if (static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST))) !=
+        m_rows.Size()) {
+        ShowRowCount();
+    }
+    RedrawRows(changed);
+    ShowEmptyNote();
 }
 
 void CAwardsWindow::EndScan() {
@@ -324,6 +346,10 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
             ListView_SetItemState(header.hwndFrom, -1, LVIS_SELECTED, LVIS_SELECTED);
         } else if (nKey == VK_F2) {
             OnCorrectItem();
+        } else if (nKey == VK_DELETE) {
+            OnRemove();
+        } else if (bControl && nKey == 'L') {
+            OnSetLooter();
         }
         return false;
     }
@@ -367,7 +393,9 @@ void CAwardsWindow::ShowNote(const std::wstring& strNote) {
 
 void CAwardsWindow::ShowEmptyNote() {
     if (!m_rows.Empty()) {
-        ShowNote(L"");
+        ShowNote(m_strKeptNote);
+    } else if (!m_strKeptNote.empty()) {
+        ShowNote(m_strKeptNote);
     } else {
         ShowNote(m_nScan != 0 ? L"No roll set has closed yet." : L"Read a log to list its awards.");
     }
@@ -376,8 +404,15 @@ void CAwardsWindow::ShowEmptyNote() {
 bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_COMMAND:
-        return OnCommand(LOWORD(wParam)) ||
+        m_strKeptNote.clear(); // the damaged file was told of until the user acted
+        return OnCommand(LOWORD(wParam)) || OnCorrectionCommand(LOWORD(wParam)) ||
                CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != GetDlgItem(IDC_AWARDS_LIST)) {
+            return false;
+        }
+        OnContextMenu(lParam);
+        return true;
     case WM_NOTIFY: {
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);

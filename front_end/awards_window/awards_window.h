@@ -5,7 +5,9 @@
 // in colour; a line above the list says when the scan left out lines that
 // Current Servers' Log Lines reads. Its commands copy the chosen rows (or
 // all) for a spreadsheet, the raid chat or Discord, save them as CSV and
-// correct an item's name. Modeless and resizable; its placement is kept.
+// correct an award (its item, its looter, its status, or remove it); the
+// corrections are kept per log under %APPDATA%\Brindle and applied to every
+// read of the log. Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
@@ -16,6 +18,7 @@
 
 #include "awards_window/award_rows.h"
 #include "night/award.h"
+#include "night/corrected_awards.h"
 #include "settings/settings_store.h"
 #include "win/modeless_keys.h"
 #include "win/resizable_dialog.h"
@@ -23,8 +26,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,11 @@ public:
     void Open(HWND hOwner);
     bool IsOpen() const { return m_hWnd != nullptr; }
 
+    // The log whose awards come next, told before StartScan: its kept
+    // corrections are read, and kept again as the user makes more. An empty
+    // folder keeps none; by default the user's folder for Brindle.
+    void KeepCorrectionsOf(const std::filesystem::path& logPath);
+    void KeepCorrectionsIn(std::filesystem::path folder) { m_keptFolder = std::move(folder); }
     // Scan nScan began: the awards shown go.
     void StartScan(std::uint64_t nScan);
     // Awards made or changed, oldest first.
@@ -106,11 +116,36 @@ private:
     // Puts the lines on the clipboard, CR LF between; says so in the note.
     void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
 
+    // The corrections (awards_window_corrections.cpp).
+    bool OnCorrectionCommand(int nID);
+    void OnRemove();
+    void OnSetLooter();
+    void OnSetStatus(EAwardStatus status);
+    // The rows' menu, at the pointer or, from the keyboard, at the focused row.
+    void OnContextMenu(LPARAM lParam);
+    // The awards of the chosen rows only, in the list's order.
+    std::vector<SAward> ChosenRowsOnly() const;
+    // The user's correction of an award: shown at once and kept.
+    void Correct(const SAwardCorrection& correction);
+    // The rows as the corrected awards changed; the rows that show something
+    // else now.
+    SRowSpan ShowChange(const SCorrectedChange& change);
+    // The same, in the list too (awards_window.cpp), the chosen rows kept.
+    void ShowCorrected(const SCorrectedChange& change);
+    // The kept names of items go to the scan's award book, each once a scan.
+    void NameItems();
+    void KeepCorrections();
+
     const CSettingsStore& m_settings;
     CCorrector m_corrector;
-    CAwardRows m_rows;         // the scan's awards in the list's order
-    std::uint64_t m_nScan = 0; // whose awards are shown; 0 before any scan
-    std::wstring m_strLeftOut; // the scan's line above the list; empty for none
+    CAwardRows m_rows;                  // the scan's awards in the list's order, as corrected
+    CCorrectedAwards m_corrected;       // the scan's awards and the log's corrections
+    std::filesystem::path m_keptFolder; // where corrections are kept; empty for nowhere
+    std::filesystem::path m_keptFile;   // the log's; empty before a log
+    std::wstring m_strKeptNote;         // said once: the kept file was damaged
+    std::set<std::int32_t> m_named;     // awards whose kept item went to the scan
+    std::uint64_t m_nScan = 0;          // whose awards are shown; 0 before any scan
+    std::wstring m_strLeftOut;          // the scan's line above the list; empty for none
     std::optional<std::size_t> m_sortColumn;
     bool m_bSortDescending = false;
     // Copy for Discord copies one message a click: the messages being copied

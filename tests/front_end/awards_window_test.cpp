@@ -8,6 +8,7 @@
 #include "settings/settings_store.h"
 #include "temp_file.h"
 #include "timed_night.h"
+#include "win/app_data_folder.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,34 @@ protected:
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(nRow),
                      reinterpret_cast<LPARAM>(&item));
+    }
+    // The row, and no other.
+    void ChooseOnlyRow(int nRow) {
+        LVITEMW none{};
+        none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&none));
+        ChooseRow(nRow);
+    }
+    void PressKey(WORD nKey) {
+        NMLVKEYDOWN key{};
+        key.hdr = {List(), IDC_AWARDS_LIST, static_cast<UINT>(LVN_KEYDOWN)};
+        key.wVKey = nKey;
+        SendMessageW(m_hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&key));
+    }
+    // Set Looter... on the row, with the name typed into its box.
+    void SetLooter(int nRow, const std::wstring& strLooter) {
+        ChooseOnlyRow(nRow);
+        PostCommand(m_hAwards, ID_AWARD_SETLOOTER);
+        const HWND hBox = WaitForOwnedDialog(m_hAwards);
+        ASSERT_NE(hBox, nullptr);
+        WriteText(GetDlgItem(hBox, IDC_LOOTERNAME), strLooter);
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    }
+    // Where the window keeps the log's corrections.
+    std::filesystem::path KeptFile() const {
+        return AppDataFolder() / (m_pLog->Path().filename().wstring() + L".corrections.jsonl");
     }
     // The row whose column nColumn holds text; -1 for none.
     int RowWith(int nColumn, const std::wstring& text) const {
@@ -601,9 +630,14 @@ TEST_F(AwardsWindowTest, ACorrectedItemIsCheckedAgainstTheHandOuts) {
     const CRow row = Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))];
     EXPECT_EQ(row[6], L"Morwen");
     EXPECT_EQ(row[kStatusColumn], L"Looted by another");
-    // The next scan starts from the log again.
+    // The next scan of the log names the item as the user did, and checks it
+    // against the hand-outs again.
     ReadTheLog(m_pLog->Path());
-    EXPECT_EQ(Rows(List()), kNightRows);
+    EXPECT_TRUE(WaitFor([&] {
+        return Rows(List()).size() == kNightRows.size() && RowWith(1, L"Rusty Dagger") >= 0 &&
+               RowWith(kStatusColumn, L"No item named") < 0;
+    }));
+    EXPECT_EQ(Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))], row);
 }
 
 TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOut) {
@@ -652,6 +686,79 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
     // A correction made for this scan still reaches it.
     CorrectItem(RowWith(kStatusColumn, L"No item named"), L"Rusty Dagger");
     EXPECT_TRUE(WaitFor([&] { return RowWith(1, L"Rusty Dagger") >= 0; }));
+}
+
+// The night of kNight as the raid leader puts it right: the set no call
+// named was a misfire, Nasti took the tunic, and the tie is not to be rolled
+// again but waits for its item to be handed out.
+const std::vector<CRow> kCorrectedNightRows = {
+    kNightRows[0],
+    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
+     L"", L"", L"Not looted yet"},
+    kNightRows[2],
+    {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402",
+     L"Nasti", L"", L"Looted by another"},
+};
+
+TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNextStart) {
+    ReadNight(kNight);
+    std::filesystem::remove(KeptFile());
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    PressKey(VK_DELETE);
+    EXPECT_EQ(Note(), L"1 award removed.");
+    SetLooter(RowWith(kItemColumn, L"Fungi Tunic"), L"Nasti");
+    ChooseOnlyRow(RowWith(kStatusColumn, L"Tie: roll again"));
+    SendCommand(m_hAwards, ID_AWARD_STATUS_NOTLOOTED);
+    EXPECT_EQ(Rows(List()), kCorrectedNightRows);
+
+    // Read again, the same awards take the same corrections.
+    ReadTheLog(m_pLog->Path());
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
+    std::ifstream kept(KeptFile(), std::ios::binary);
+    std::size_t nRecords = 0;
+    for (std::string line; std::getline(kept, line);) {
+        EXPECT_EQ(line.rfind(R"({"type":"correction",)", 0), 0u) << line;
+        ++nRecords;
+    }
+    EXPECT_EQ(nRecords, 3u);
+
+    // And after the program has ended and started again.
+    m_window.Close();
+    CDialogHarness restarted;
+    WriteText(restarted.Control(IDC_LOGPATH), m_pLog->Path().wstring());
+    SendCommand(restarted.Window(), IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !restarted.ScanRunning(); }));
+    restarted.WaitForPostedMessages();
+    SendCommand(restarted.Window(), ID_VIEW_AWARDS);
+    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    ASSERT_NE(m_hAwards, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
+}
+
+TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
+    m_pLog = std::make_unique<CTempFile>(kNight);
+    const std::string strDamaged = "{\"type\":\"correction\",\"set\":\"[Fri Mar 2";
+    std::ofstream(KeptFile(), std::ios::binary) << strDamaged;
+    ASSERT_NE(OpenAwards(), nullptr);
+    ReadTheLog(m_pLog->Path());
+    EXPECT_EQ(Rows(List()), kNightRows);
+    const std::wstring strNote = Note();
+    const std::wstring strTold =
+        L"The corrections kept for this log could not be read: set aside as ";
+    ASSERT_EQ(strNote.substr(0, strTold.size()), strTold) << strNote;
+    const std::wstring strAside =
+        strNote.substr(strTold.size(), strNote.size() - strTold.size() - 1);
+    EXPECT_EQ(strAside.rfind(KeptFile().filename().wstring() + L".damaged-", 0), 0u) << strAside;
+    EXPECT_EQ(FileBytes(KeptFile().parent_path() / strAside), strDamaged);
+    EXPECT_FALSE(std::filesystem::exists(KeptFile()));
+
+    // Corrections are kept anew; the damage is not told again.
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    SendCommand(m_hAwards, ID_AWARD_REMOVE);
+    ReadTheLog(m_pLog->Path());
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()).size() == kNightRows.size() - 1; }));
+    EXPECT_EQ(Note(), L"");
+    EXPECT_TRUE(std::filesystem::exists(KeptFile()));
 }
 
 // The window is wider than the main one: centred over it at the screen's
