@@ -26,9 +26,12 @@
 #define IDC_AWARDS_NOTE 1016
 #define IDC_AWARDS_LEFTOUT 1017
 #define IDC_ITEMNAME 1020
-// The Awards window's corrections: the Set Looter box, the rows' menu.
+// The Awards window's corrections (the Set Looter box, the rows' menu) and
+// its choice of rows (the night, the awards not looted yet).
 #define IDD_SETLOOTER 1400
 #define IDC_LOOTERNAME 1401
+#define IDC_AWARDS_NIGHT 1402
+#define IDC_AWARDS_NOTLOOTED 1403
 
 #define ID_FILE_EXIT 32772
 #define ID_FILE_OPENNEWEST 32773

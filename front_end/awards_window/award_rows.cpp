@@ -115,6 +115,16 @@ void CAwardRows::FilterBy(const SRowFilter& filter) {
     });
 }
 
+std::int32_t CAwardRows::NewestListed() const {
+    // From the end: the newest awards are those most likely listed.
+    for (std::size_t k = m_hasRow.size(); k > 0; --k) {
+        if (m_hasRow[k - 1]) {
+            return static_cast<std::int32_t>(k);
+        }
+    }
+    return 0;
+}
+
 const SAward* CAwardRows::FirstOfNight(std::int32_t nNight) const {
     for (const SAward& award : m_list.Awards()) {
         if (award.m_nId != 0 && award.m_nNight == nNight) {

@@ -65,6 +65,8 @@ public:
     const SRowFilter& Filter() const { return m_filter; }
     // The nights of the awards kept, from 1 to the last.
     std::int32_t LastNight() const { return m_nLastNight; }
+    // The award with a row whose set closed last; 0 for none.
+    std::int32_t NewestListed() const;
     // The first award kept of night nNight; null for none.
     const SAward* FirstOfNight(std::int32_t nNight) const;
 

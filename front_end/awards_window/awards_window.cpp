@@ -18,22 +18,24 @@ namespace {
 
 // One per control of IDD_AWARDS, in template order: the line of what was left
 // out runs along the top, the list takes the growth, the buttons keep to the
-// bottom left but Close to the bottom right, the note runs along the bottom.
+// bottom left but Close to the bottom right, the note runs along the bottom;
+// the choice of night and of the awards not looted keep to the top left.
 constexpr SAnchor kAcrossTop{0, 0, 100, 0};
 constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 9> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft,  kBottomLeft,   kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr SAnchor kTopLeft{0, 0, 0, 0};
+constexpr std::array<SAnchor, 12> kAwardsAnchors = {
+    kAcrossTop,  kFill,        kBottomLeft,   kBottomLeft, kBottomLeft, kBottomLeft,
+    kBottomLeft, kBottomRight, kAcrossBottom, kTopLeft,    kTopLeft,    kTopLeft,
 };
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
 // the list's width but for its frame; the roll's number sits right, as
 // numbers do.
-constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {88, 86, 34, 58, 24,
-                                                                     50, 48, 42, 90};
+constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {44, 86, 34, 58, 24,
+                                                                     50, 48, 42, 90, 44};
 
 // Where the option that reads the lines left out is found, as the menu names
 // it.
@@ -79,7 +81,9 @@ BOOL CAwardsWindow::OnInitDialog() {
     CResizableDialog::OnInitDialog();
     m_keys.Attach(m_hWnd);
     MakeColumns();
+    ShowNights();
     FillList();
+    ShowTitle();
     ShowLeftOutLine();
     return TRUE;
 }
@@ -94,7 +98,7 @@ void CAwardsWindow::MakeColumns() {
         std::wstring strHeading = Windows1252Text(headings[i]);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.fmt = i == kAwardRoll ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.fmt = i == kAwardRoll || i == kAwardWinsTonight ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.cx = width.right;
         column.pszText = strHeading.data();
         SendMessageW(hList, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -106,9 +110,15 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_rows.Clear();
     m_corrected.StartScan();
     m_named.clear();
+    m_nChosenNight = 0;
+    m_nNightsListed = 0;
+    m_nNewestShown = 0;
+    m_rows.FilterBy({1, m_rows.Filter().m_bNotLootedOnly});
     m_discordMessages.clear();
     m_strLeftOut.clear();
     if (IsOpen()) {
+        ShowNights();
+        ShowTitle();
         ShowRowCount();
         m_countChanges.Reset(m_hWnd); // the scan's first awards show at once
         ShowEmptyNote();
@@ -122,9 +132,11 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         for (const SAward& award : awards) {
             ShowChange(m_corrected.Apply(award));
         }
+        FilterRows();
         NameItems();
         return;
     }
+    const bool bAtEnd = ListAtEnd();
     SRowSpan changed;
     KeepingTheChoice([&] {
         for (const SAward& award : awards) {
@@ -138,6 +150,13 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     }
     RedrawRows(changed);
     ShowNote(m_strKeptNote);
+    if (m_rows.LastNight() != m_nNightsListed) {
+        ShowNights();
+    }
+    FilterRows(); // a new night, while the last is shown
+    if (bAtEnd) {
+        ShowNewest();
+    }
     NameItems();
 }
 
@@ -158,8 +177,14 @@ void CAwardsWindow::ShowCorrected(const SCorrectedChange& change) {
 }
 
 void CAwardsWindow::EndScan() {
+    m_bFollowing = false;
     if (IsOpen()) {
+        const bool bAtEnd = ListAtEnd();
         ShowRowCount();
+        ShowTitle();
+        if (bAtEnd) {
+            ShowNewest();
+        }
     }
 }
 
@@ -195,10 +220,14 @@ void CAwardsWindow::OnLaidOut() const {
 
 void CAwardsWindow::ShowRowCount() {
     m_countChanges.Shown(m_hWnd);
+    const bool bAtEnd = ListAtEnd();
     // The rows past the old end are drawn as they come into view; the others
     // stay as drawn.
     ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
                             LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    if (bAtEnd) {
+        ShowNewest();
+    }
 }
 
 void CAwardsWindow::FillList() {
@@ -215,7 +244,7 @@ void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
         return;
     }
     const CAwardsWindowCells cells =
-        AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
+        AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)), m_strNightDate);
     const std::wstring strCell = Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]);
     // The list's own buffer: a cell longer than it is cut, as any list cuts.
     const std::size_t nLength =
@@ -248,12 +277,13 @@ void CAwardsWindow::OnColumnClick(int nColumn) {
 
 void CAwardsWindow::SortRows() {
     KeepingTheChoice([&] { m_rows.SortBy(m_sortColumn, m_bSortDescending); });
+    ShowSortArrow();
     if (!m_rows.Empty()) {
         RedrawRows({0, m_rows.Size() - 1});
     }
 }
 
-template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& change) {
+void CAwardsWindow::KeepingTheChoice(const std::function<void()>& change) {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     const UINT nChosen = ListView_GetSelectedCount(hList);
     // The list keeps its choice by row: with none, or all, no row need change.
@@ -267,9 +297,9 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
         chosen.push_back(m_rows.Row(static_cast<std::size_t>(nRow)).m_nId);
     }
     const int nFocusedRow = ListView_GetNextItem(hList, -1, LVNI_FOCUSED);
-    const std::optional<std::int32_t> focused =
-        nFocusedRow >= 0 ? std::optional(m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId)
-                         : std::nullopt;
+    // 0: none, as no award has that id.
+    const std::int32_t nFocusedId =
+        nFocusedRow >= 0 ? m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId : 0;
     change();
     if (static_cast<std::size_t>(ListView_GetItemCount(hList)) != m_rows.Size()) {
         ShowRowCount(); // a chosen award may have moved past the rows the list knows
@@ -280,8 +310,8 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
             ListView_SetItemState(hList, static_cast<int>(*row), LVIS_SELECTED, LVIS_SELECTED);
         }
     }
-    if (focused) {
-        if (const std::optional<std::size_t> row = m_rows.RowOf(*focused)) {
+    if (nFocusedId != 0) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(nFocusedId)) {
             ListView_SetItemState(hList, static_cast<int>(*row), LVIS_FOCUSED, LVIS_FOCUSED);
         }
     }
@@ -405,6 +435,16 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
     switch (nMsg) {
     case WM_COMMAND:
         m_strKeptNote.clear(); // the damaged file was told of until the user acted
+        if (LOWORD(wParam) == IDC_AWARDS_NIGHT) {
+            if (HIWORD(wParam) == CBN_SELCHANGE) {
+                OnNightChosen();
+            }
+            return true;
+        }
+        if (LOWORD(wParam) == IDC_AWARDS_NOTLOOTED) {
+            FilterRows();
+            return true;
+        }
         return OnCommand(LOWORD(wParam)) || OnCorrectionCommand(LOWORD(wParam)) ||
                CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
     case WM_CONTEXTMENU:

@@ -1,6 +1,8 @@
 // View > Awards: a window of its own beside the main one that lists the awards
-// of the scan (who won each roll set's range, which item it was for, whether
-// the winner took it, in words: award_columns.h), sorted by a clicked column,
+// of one night of the scan (who won each roll set's range, which item it was
+// for, whether the winner took it, in words: award_columns.h), the last night
+// unless another is chosen, all or those not looted yet, the newest in view
+// while the list is at its end, sorted by a clicked column (with its arrow),
 // a tie, an item taken by someone else and the raid's word against the roll
 // in colour; a line above the list says when the scan left out lines that
 // Current Servers' Log Lines reads. Its commands copy the chosen rows (or
@@ -49,10 +51,11 @@ public:
     void Open(HWND hOwner);
     bool IsOpen() const { return m_hWnd != nullptr; }
 
-    // The log whose awards come next, told before StartScan: its kept
+    // The log whose awards come next, told before StartScan, and whether it
+    // is followed (until EndScan): the title says so, and its kept
     // corrections are read, and kept again as the user makes more. An empty
     // folder keeps none; by default the user's folder for Brindle.
-    void KeepCorrectionsOf(const std::filesystem::path& logPath);
+    void ReadingLog(const std::filesystem::path& logPath, bool bFollowing);
     void KeepCorrectionsIn(std::filesystem::path folder) { m_keptFolder = std::move(folder); }
     // Scan nScan began: the awards shown go.
     void StartScan(std::uint64_t nScan);
@@ -85,7 +88,7 @@ private:
     void SortRows();
     // Changes the rows as change does, with the same awards chosen after it
     // as before, wherever their rows went.
-    template <typename TChange> void KeepingTheChoice(const TChange& change);
+    void KeepingTheChoice(const std::function<void()>& change);
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
     bool OnListNotify(NMHDR& header, LRESULT& lResult);
     // The awards of the chosen rows, or of all rows when none is chosen, in
@@ -116,6 +119,22 @@ private:
     // Puts the lines on the clipboard, CR LF between; says so in the note.
     void CopyLines(const std::vector<std::string>& lines, const std::wstring& strWhat);
 
+    // The choice of rows (awards_window_night.cpp).
+    // The night shown: the chosen one, else the last.
+    std::int32_t ShownNight() const;
+    // The rows that the night and Not looted yet only choose, if they changed.
+    void FilterRows();
+    // The choice of night, for each night there is.
+    void ShowNights();
+    void OnNightChosen();
+    // The title: the log, the night's date, and whether the log is followed.
+    void ShowTitle();
+    void ShowSortArrow() const;
+    // Whether the list shows its last row; then the newest award is kept in
+    // view.
+    bool ListAtEnd() const;
+    void ShowNewest();
+
     // The corrections (awards_window_corrections.cpp).
     bool OnCorrectionCommand(int nID);
     void OnRemove();
@@ -144,6 +163,12 @@ private:
     std::filesystem::path m_keptFile;   // the log's; empty before a log
     std::wstring m_strKeptNote;         // said once: the kept file was damaged
     std::set<std::int32_t> m_named;     // awards whose kept item went to the scan
+    std::wstring m_strLogName;          // of the log read; empty before any
+    bool m_bFollowing = false;          // while the log is followed
+    std::int32_t m_nChosenNight = 0;    // 0: the last night, whichever it is
+    std::int32_t m_nNightsListed = 0;   // in the choice of night
+    std::string m_strNightDate;         // of the night shown: "Fri Mar 20 2026"
+    std::int32_t m_nNewestShown = 0;    // the newest award the list was kept at
     std::uint64_t m_nScan = 0;          // whose awards are shown; 0 before any scan
     std::wstring m_strLeftOut;          // the scan's line above the list; empty for none
     std::optional<std::size_t> m_sortColumn;

@@ -48,7 +48,12 @@ std::string TimeTag() {
 
 } // namespace
 
-void CAwardsWindow::KeepCorrectionsOf(const std::filesystem::path& logPath) {
+void CAwardsWindow::ReadingLog(const std::filesystem::path& logPath, bool bFollowing) {
+    m_strLogName = logPath.filename().wstring();
+    m_bFollowing = bFollowing;
+    if (IsOpen()) {
+        ShowTitle();
+    }
     const std::filesystem::path file =
         m_keptFolder.empty() ? std::filesystem::path() : KeptCorrectionsPath(m_keptFolder, logPath);
     if (file == m_keptFile) {

@@ -40,7 +40,7 @@ void CBrindleDlg::OnScanLogOpened() {
     SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
     m_rollPane.ForgetTail();
     m_savedResults = CSavedResults(m_bCurrentForms);
-    m_awards.KeepCorrectionsOf(m_strLogPath);
+    m_awards.ReadingLog(m_strLogPath, m_options[kOptionFollow]);
     m_awards.StartScan(m_scan.Number());
 }
 

@@ -56,15 +56,15 @@ const std::string kNight =
     TimedLine(1500, "--Morwen has looted a Rusty Dagger.--");
 
 const std::vector<CRow> kNightRows = {
-    {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
+    {L"21:00:10", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
      L"Elyssa", L"", L"Looted"},
-    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
      L"", L"", L"Tie: roll again"},
-    {L"Fri Mar 20 21:01:40 2026", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
+    {L"21:01:40", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
      L"Tashen", L"", L"Looted by another"},
-    {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
      L"", L"Not looted yet"},
-    {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"",
+    {L"21:05:00", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"",
      L"No item named"},
 };
 
@@ -305,7 +305,8 @@ protected:
 
 TEST_F(AwardsWindowTest, ViewAwardsListsTheNightsAwardsWithEveryStatus) {
     ReadNight(kNight);
-    EXPECT_EQ(ReadText(m_hAwards), L"Awards");
+    EXPECT_EQ(ReadText(m_hAwards),
+              L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026");
     std::vector<std::wstring> headings;
     HWND hHeader = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
     for (int i = 0; i < kColumnCount; ++i) {
@@ -693,10 +694,10 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
 // again but waits for its item to be handed out.
 const std::vector<CRow> kCorrectedNightRows = {
     kNightRows[0],
-    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
      L"", L"", L"Not looted yet"},
     kNightRows[2],
-    {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402",
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402",
      L"Nasti", L"", L"Looted by another"},
 };
 

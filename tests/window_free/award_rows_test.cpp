@@ -258,6 +258,8 @@ TEST(AwardRowsTest, TheFilterKeepsRowsForOneNightOrTheAwardsNotLootedYet) {
                 EXPECT_EQ(rows.RowOf(nId).has_value(), bListed) << c.m_pszName << " " << nId;
             }
             EXPECT_EQ(rows.LastNight(), 3);
+            EXPECT_EQ(rows.NewestListed(),
+                      c.m_rows.empty() ? 0 : *std::max_element(c.m_rows.begin(), c.m_rows.end()));
             EXPECT_EQ(rows.FirstOfNight(2)->m_nId, 3);
             EXPECT_EQ(rows.FirstOfNight(7), nullptr);
         }
