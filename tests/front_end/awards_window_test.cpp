@@ -56,16 +56,15 @@ const std::string kNight =
     TimedLine(1500, "--Morwen has looted a Rusty Dagger.--");
 
 const std::vector<CRow> kNightRows = {
-    {L"21:00:10", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
-     L"Elyssa", L"", L"Looted"},
-    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
-     L"", L"", L"Tie: roll again"},
-    {L"21:01:40", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
-     L"Tashen", L"", L"Looted by another"},
-    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
-     L"", L"Not looted yet"},
-    {L"21:05:00", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"",
-     L"No item named"},
+    {L"21:00:10", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214", L"Elyssa", L"",
+     L"Looted"},
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"", L"", L"",
+     L"Tie: roll again"},
+    {L"21:01:40", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77", L"Tashen", L"",
+     L"Looted by another"},
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"", L"",
+     L"Not looted yet"},
+    {L"21:05:00", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"", L"No item named"},
 };
 
 // Elyssa wins the ember ring over Yuukii; what follows is the case's.
@@ -129,8 +128,9 @@ std::vector<CRow> Rows(HWND hList) {
 
 std::vector<std::wstring> Column(HWND hList, int nColumn) {
     std::vector<std::wstring> cells;
-    for (const CRow& row : Rows(hList)) {
-        cells.push_back(row[static_cast<std::size_t>(nColumn)]);
+    const int nRows = static_cast<int>(SendMessageW(hList, LVM_GETITEMCOUNT, 0, 0));
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        cells.push_back(Cell(hList, nRow, nColumn));
     }
     return cells;
 }
@@ -694,11 +694,11 @@ TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {
 // again but waits for its item to be handed out.
 const std::vector<CRow> kCorrectedNightRows = {
     kNightRows[0],
-    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
-     L"", L"", L"Not looted yet"},
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"", L"", L"",
+     L"Not looted yet"},
     kNightRows[2],
-    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402",
-     L"Nasti", L"", L"Looted by another"},
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"Nasti", L"",
+     L"Looted by another"},
 };
 
 TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNextStart) {
@@ -760,6 +760,88 @@ TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
     EXPECT_TRUE(WaitFor([&] { return Rows(List()).size() == kNightRows.size() - 1; }));
     EXPECT_EQ(Note(), L"");
     EXPECT_TRUE(std::filesystem::exists(KeptFile()));
+}
+
+constexpr int kAwardTimeCell = 0;
+constexpr int kWinsTonightColumn = 9;
+
+// Two nights: the first past midnight, the second after a gap of four hours.
+const std::string kTwoNights =
+    TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") + TimedRoll(10, "Elyssa", 333, 301) +
+    TimedRoll(12, "Tashen", 333, 214) + TimedWho(60) +
+    TimedLine(11400, "You tell your raid, 'Ember Ring 250'") +
+    TimedRoll(11405, "Elyssa", 250, 190) + TimedRoll(11406, "Tashen", 250, 77) + TimedWho(11460) +
+    TimedLine(29400, "You tell your raid, 'Fungi Tunic 500'") +
+    TimedRoll(29405, "Nasti", 500, 402) + TimedRoll(29406, "Elyssa", 500, 99) + TimedWho(29460);
+
+TEST_F(AwardsWindowTest, TheLastNightShowsWithItsDateInTheTitleAndTheFirstOnChoice) {
+    ReadNight(kTwoNights);
+    const std::wstring strLog = m_pLog->Path().filename().wstring();
+    HWND hNights = GetDlgItem(m_hAwards, IDC_AWARDS_NIGHT);
+    ASSERT_EQ(SendMessageW(hNights, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(hNights, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(ReadText(m_hAwards), L"Awards - " + strLog + L" - Sat Mar 21 2026");
+    EXPECT_EQ(Column(List(), kAwardTimeCell), (std::vector<std::wstring>{L"05:10:05"}));
+    EXPECT_EQ(Column(List(), kItemColumn), (std::vector<std::wstring>{L"Fungi Tunic"}));
+
+    SendMessageW(hNights, CB_SETCURSEL, 0, 0);
+    SendMessageW(m_hAwards, WM_COMMAND, MAKEWPARAM(IDC_AWARDS_NIGHT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(hNights));
+    EXPECT_EQ(ReadText(m_hAwards), L"Awards - " + strLog + L" - Fri Mar 20 2026");
+    // Past midnight the cell says the day too.
+    EXPECT_EQ(Column(List(), kAwardTimeCell),
+              (std::vector<std::wstring>{L"21:00:10", L"Sat Mar 21 00:10:05"}));
+    EXPECT_EQ(Column(List(), kWinsTonightColumn), (std::vector<std::wstring>{L"1", L"2"}))
+        << "Elyssa's second award of the night";
+}
+
+TEST_F(AwardsWindowTest, NotLootedYetOnlyAndWinsTonight) {
+    ReadNight(kNight);
+    EXPECT_EQ(Column(List(), kWinsTonightColumn),
+              (std::vector<std::wstring>{L"1", L"", L"2", L"1", L"1"}));
+    CheckDlgButton(m_hAwards, IDC_AWARDS_NOTLOOTED, BST_CHECKED);
+    SendCommand(m_hAwards, IDC_AWARDS_NOTLOOTED);
+    EXPECT_EQ(Column(List(), kItemColumn), (std::vector<std::wstring>{L"Fungi Tunic"}));
+    CheckDlgButton(m_hAwards, IDC_AWARDS_NOTLOOTED, BST_UNCHECKED);
+    SendCommand(m_hAwards, IDC_AWARDS_NOTLOOTED);
+    EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+TEST_F(AwardsWindowTest, TheSortedColumnShowsItsArrow) {
+    ReadNight(kNight);
+    HWND hHeader = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
+    const auto Arrows = [&] {
+        std::wstring arrows;
+        for (int i = 0; i <= kWinsTonightColumn; ++i) {
+            HDITEMW item{};
+            item.mask = HDI_FORMAT;
+            SendMessageW(hHeader, HDM_GETITEMW, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(&item));
+            arrows += (item.fmt & HDF_SORTUP) != 0     ? L'^'
+                      : (item.fmt & HDF_SORTDOWN) != 0 ? L'v'
+                                                       : L'.';
+        }
+        return arrows;
+    };
+    EXPECT_EQ(Arrows(), L"..........");
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Arrows(), L"....^.....");
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Arrows(), L"....v.....");
+    ClickColumn(kItemColumn);
+    EXPECT_EQ(Arrows(), L".^........");
+}
+
+TEST_F(AwardsWindowTest, TheNewestAwardIsInViewWhileTheListIsAtItsEnd) {
+    ReadNight(LongNight(80, 0, [](int i) { return "Item " + TwoLetters(i); }));
+    const auto LastInView = [&] {
+        const auto nTop = SendMessageW(List(), LVM_GETTOPINDEX, 0, 0);
+        const auto nPage = SendMessageW(List(), LVM_GETCOUNTPERPAGE, 0, 0);
+        return nTop + nPage >= 80;
+    };
+    ASSERT_EQ(SendMessageW(List(), LVM_GETITEMCOUNT, 0, 0), 80);
+    EXPECT_TRUE(LastInView());
+    EXPECT_GT(SendMessageW(List(), LVM_GETTOPINDEX, 0, 0), 0);
 }
 
 // The window is wider than the main one: centred over it at the screen's
