@@ -736,6 +736,37 @@ TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNext
     EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
 }
 
+// The rows' menu, opened from the keyboard at the focused row.
+TEST_F(AwardsWindowTest, TheRowsMenuOffersEachCorrection) {
+    ReadNight(kNight);
+    std::filesystem::remove(KeptFile());
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    PostMessageW(m_hAwards, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()), -1);
+    HWND hMenuWindow = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        hMenuWindow = FindWindowW(L"#32768", nullptr);
+        return hMenuWindow != nullptr && IsWindowVisible(hMenuWindow);
+    }));
+    const auto hMenu = reinterpret_cast<HMENU>(SendMessageW(hMenuWindow, MN_GETHMENU, 0, 0));
+    std::vector<std::wstring> items;
+    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(hMenu, static_cast<UINT>(i), text, static_cast<int>(std::size(text)),
+                       MF_BYPOSITION);
+        items.emplace_back(text);
+    }
+    EXPECT_EQ(items,
+              (std::vector<std::wstring>{L"Correct &Item...\tF2", L"Set &Looter...\tCtrl+L",
+                                         L"Set &Status", L"", L"&Remove (not an award)\tDel"}));
+    const HMENU hStatus = GetSubMenu(hMenu, 2);
+    EXPECT_EQ(GetMenuItemCount(hStatus), 5);
+    EXPECT_EQ(GetMenuItemID(hStatus, 2), static_cast<UINT>(ID_AWARD_STATUS_NOTLOOTED));
+    // R chooses Remove, as a click would.
+    PostMessageW(hMenuWindow, WM_CHAR, L'r', 0);
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()).size() == kNightRows.size() - 1; }));
+    EXPECT_EQ(RowWith(kStatusColumn, L"No item named"), -1);
+}
+
 TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
     m_pLog = std::make_unique<CTempFile>(kNight);
     const std::string strDamaged = "{\"type\":\"correction\",\"set\":\"[Fri Mar 2";
