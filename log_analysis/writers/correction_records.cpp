@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kRecordType = "correction";
 
-std::optional<std::int32_t> Int32(const CJsonLine& line, std::string_view key) {
+std::optional<std::int32_t> Int32(const CJsonValue& line, std::string_view key) {
     const std::optional<std::int64_t> number = line.Number(key);
     if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
         *number > std::numeric_limits<std::int32_t>::max()) {
@@ -21,7 +21,7 @@ std::optional<std::int32_t> Int32(const CJsonLine& line, std::string_view key) {
 }
 
 std::optional<SAwardCorrection> Correction(std::string_view text) {
-    const std::optional<CJsonLine> line = CJsonLine::Read(text);
+    const std::optional<CJsonValue> line = CJsonValue::Read(text);
     if (!line) {
         return std::nullopt;
     }
@@ -30,6 +30,20 @@ std::optional<SAwardCorrection> Correction(std::string_view text) {
     const std::optional<std::int32_t> low = Int32(*line, "low");
     const std::optional<std::int32_t> high = Int32(*line, "high");
     if (pType == nullptr || *pType != kRecordType || pSet == nullptr || !low || !high) {
+        return std::nullopt;
+    }
+    // A field of another kind than its own is no such record.
+    for (const std::string_view key : {"item", "looter", "status"}) {
+        if (line->Member(key) != nullptr && line->Text(key) == nullptr) {
+            return std::nullopt;
+        }
+    }
+    for (const std::string_view key : {"copy", "night"}) {
+        if (line->Member(key) != nullptr && !Int32(*line, key)) {
+            return std::nullopt;
+        }
+    }
+    if (line->Member("removed") != nullptr && !line->Bool("removed")) {
         return std::nullopt;
     }
     SAwardCorrection correction;
@@ -78,25 +92,17 @@ std::string CorrectionRecord(const SAwardCorrection& correction) {
 
 bool ReadCorrectionRecords(std::string_view text, std::vector<SAwardCorrection>& corrections,
                            std::size_t& nDamagedLine) {
-    corrections.clear();
-    std::size_t nLine = 0;
-    while (!text.empty()) {
-        ++nLine;
-        const std::size_t nEnd = text.find('\n');
-        std::string_view line = text.substr(0, nEnd);
-        text.remove_prefix(nEnd == std::string_view::npos ? text.size() : nEnd + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        std::optional<SAwardCorrection> correction = Correction(line);
-        if (!correction) {
-            nDamagedLine = nLine;
-            return false;
-        }
-        corrections.push_back(std::move(*correction));
-    }
-    return true;
+    std::vector<SAwardCorrection> read;
+    const bool bRead = ReadJsonLines(
+        text,
+        [&](std::string_view line) {
+            std::optional<SAwardCorrection> record = Correction(line);
+            if (record) {
+                read.push_back(std::move(*record));
+            }
+            return record.has_value();
+        },
+        nDamagedLine);
+    corrections = bRead ? std::move(read) : std::vector<SAwardCorrection>();
+    return bRead;
 }

@@ -11,7 +11,8 @@
 
 class CPaneTextWriter final : public CReportWriter {
 public:
-    CPaneTextWriter(std::string_view lineEnd, bool bTitles) : m_strLineEnd(lineEnd), m_bTitles(bTitles) {}
+    CPaneTextWriter(std::string_view lineEnd, bool bTitles)
+        : m_strLineEnd(lineEnd), m_bTitles(bTitles) {}
 
     std::string Opening() const override;
     std::string Middle() const override;
