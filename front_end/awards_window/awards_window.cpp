@@ -178,6 +178,7 @@ void CAwardsWindow::ShowCorrected(const SCorrectedChange& change) {
 
 void CAwardsWindow::EndScan() {
     m_bFollowing = false;
+    KeepNight();
     if (IsOpen()) {
         const bool bAtEnd = ListAtEnd();
         ShowRowCount();

@@ -57,6 +57,9 @@ public:
     // folder keeps none; by default the user's folder for Brindle.
     void ReadingLog(const std::filesystem::path& logPath, bool bFollowing);
     void KeepCorrectionsIn(std::filesystem::path folder) { m_keptFolder = std::move(folder); }
+    // Before any scan, at the program's start: the last night kept of the
+    // log read last, as it was when its scan ended.
+    void ShowKeptNight(const std::filesystem::path& logPath);
     // Scan nScan began: the awards shown go.
     void StartScan(std::uint64_t nScan);
     // Awards made or changed, oldest first.
@@ -153,24 +156,31 @@ private:
     void ShowCorrected(const SCorrectedChange& change);
     // The kept names of items go to the scan's award book, each once a scan.
     void NameItems();
+    // Whose corrections are kept where, and read.
+    void KeepFor(const std::filesystem::path& logPath);
     void KeepCorrections();
+    // The scan has ended: its last night is kept for the next start.
+    void KeepNight();
+    // A kept file was damaged: said once in the note.
+    void TellSetAside(const std::filesystem::path& aside);
 
     const CSettingsStore& m_settings;
     CCorrector m_corrector;
-    CAwardRows m_rows;                  // the scan's awards in the list's order, as corrected
-    CCorrectedAwards m_corrected;       // the scan's awards and the log's corrections
-    std::filesystem::path m_keptFolder; // where corrections are kept; empty for nowhere
-    std::filesystem::path m_keptFile;   // the log's; empty before a log
-    std::wstring m_strKeptNote;         // said once: the kept file was damaged
-    std::set<std::int32_t> m_named;     // awards whose kept item went to the scan
-    std::wstring m_strLogName;          // of the log read; empty before any
-    bool m_bFollowing = false;          // while the log is followed
-    std::int32_t m_nChosenNight = 0;    // 0: the last night, whichever it is
-    std::int32_t m_nNightsListed = 0;   // in the choice of night
-    std::string m_strNightDate;         // of the night shown: "Fri Mar 20 2026"
-    std::int32_t m_nNewestShown = 0;    // the newest award the list was kept at
-    std::uint64_t m_nScan = 0;          // whose awards are shown; 0 before any scan
-    std::wstring m_strLeftOut;          // the scan's line above the list; empty for none
+    CAwardRows m_rows;                     // the scan's awards in the list's order, as corrected
+    CCorrectedAwards m_corrected;          // the scan's awards and the log's corrections
+    std::filesystem::path m_keptFolder;    // where corrections are kept; empty for nowhere
+    std::filesystem::path m_keptFile;      // the log's corrections; empty before a log
+    std::filesystem::path m_keptNightFile; // the log's last night
+    std::wstring m_strKeptNote;            // said once: the kept file was damaged
+    std::set<std::int32_t> m_named;        // awards whose kept item went to the scan
+    std::wstring m_strLogName;             // of the log read; empty before any
+    bool m_bFollowing = false;             // while the log is followed
+    std::int32_t m_nChosenNight = 0;       // 0: the last night, whichever it is
+    std::int32_t m_nNightsListed = 0;      // in the choice of night
+    std::string m_strNightDate;            // of the night shown: "Fri Mar 20 2026"
+    std::int32_t m_nNewestShown = 0;       // the newest award the list was kept at
+    std::uint64_t m_nScan = 0;             // whose awards are shown; 0 before any scan
+    std::wstring m_strLeftOut;             // the scan's line above the list; empty for none
     std::optional<std::size_t> m_sortColumn;
     bool m_bSortDescending = false;
     // Copy for Discord copies one message a click: the messages being copied

@@ -49,28 +49,75 @@ std::string TimeTag() {
 } // namespace
 
 void CAwardsWindow::ReadingLog(const std::filesystem::path& logPath, bool bFollowing) {
-    m_strLogName = logPath.filename().wstring();
     m_bFollowing = bFollowing;
+    KeepFor(logPath);
     if (IsOpen()) {
         ShowTitle();
     }
+}
+
+void CAwardsWindow::KeepFor(const std::filesystem::path& logPath) {
+    m_strLogName = logPath.filename().wstring();
     const std::filesystem::path file =
         m_keptFolder.empty() ? std::filesystem::path() : KeptCorrectionsPath(m_keptFolder, logPath);
     if (file == m_keptFile) {
         return; // the same log again: its corrections are in hand
     }
     m_keptFile = file;
-    SKeptCorrections kept;
+    m_keptNightFile =
+        m_keptFolder.empty() ? std::filesystem::path() : KeptNightPath(m_keptFolder, logPath);
+    SKept<CAwardCorrections> kept;
     if (!file.empty()) {
         kept = ReadKeptCorrections(file, TimeTag());
     }
-    m_corrected = CCorrectedAwards(std::move(kept.m_corrections), {});
+    m_corrected = CCorrectedAwards(std::move(kept.m_kept), {});
     if (kept.m_setAside) {
-        m_strKeptNote = L"The corrections kept for this log could not be read: set aside as " +
-                        kept.m_setAside->filename().wstring() + L".";
-        if (IsOpen()) {
-            ShowNote(m_strKeptNote);
-        }
+        TellSetAside(*kept.m_setAside);
+    }
+}
+
+void CAwardsWindow::TellSetAside(const std::filesystem::path& aside) {
+    m_strKeptNote = L"What was kept for this log could not be read: set aside as " +
+                    aside.filename().wstring() + L".";
+    if (IsOpen()) {
+        ShowNote(m_strKeptNote);
+    }
+}
+
+void CAwardsWindow::ShowKeptNight(const std::filesystem::path& logPath) {
+    if (m_nScan != 0 || logPath.empty()) {
+        return; // a scan's awards are shown, or no log was read before
+    }
+    KeepFor(logPath);
+    if (m_keptNightFile.empty()) {
+        return;
+    }
+    const SKept<std::vector<SAward>> kept = ReadKeptNight(m_keptNightFile, TimeTag());
+    if (kept.m_setAside) {
+        TellSetAside(*kept.m_setAside);
+    }
+    m_corrected.StartScan();
+    m_rows.Clear();
+    for (const SAward& award : kept.m_kept) {
+        ShowChange(m_corrected.Apply(award));
+    }
+    FilterRows();
+    if (IsOpen()) {
+        ShowNights();
+        FillList();
+        ShowTitle();
+    }
+}
+
+void CAwardsWindow::KeepNight() {
+    if (m_keptNightFile.empty() || m_rows.LastNight() == 0) {
+        return;
+    }
+    const DWORD nError = ReplaceFileWith(
+        m_keptNightFile.wstring(), KeptNightText(m_corrected.ReportedOfNight(m_rows.LastNight())));
+    if (nError != ERROR_SUCCESS && IsOpen()) {
+        ShowNote(L"The night's awards could not be kept for the next start: " +
+                 SystemMessage(nError));
     }
 }
 

@@ -32,7 +32,8 @@ BOOL CBrindleDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     LoadSettings();
-    PlaceWindow(); // once the options have set the frame
+    m_awards.ShowKeptNight(m_strLogPath); // the last night as it was, in View > Awards
+    PlaceWindow();                        // once the options have set the frame
     ShowReadMode();
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));

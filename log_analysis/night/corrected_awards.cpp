@@ -92,3 +92,13 @@ std::vector<SItemCorrection> CCorrectedAwards::ItemsToName() const {
     }
     return items;
 }
+
+std::vector<SAward> CCorrectedAwards::ReportedOfNight(std::int32_t nNight) const {
+    std::vector<SAward> awards;
+    for (const SAward& award : m_reported.Awards()) {
+        if (award.m_nId != 0 && award.m_nNight == nNight) {
+            awards.push_back(award);
+        }
+    }
+    return awards;
+}

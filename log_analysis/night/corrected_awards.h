@@ -42,6 +42,9 @@ public:
     // removed.
     const SAward* Reported(std::int32_t nId) const { return m_reported.Find(nId); }
     const CAwardCorrections& Corrections() const { return m_corrections; }
+    // The awards of night nNight as the scan reported them, removed ones
+    // too, in id order.
+    std::vector<SAward> ReportedOfNight(std::int32_t nNight) const;
 
 private:
     // Its correction applied and its wins counted again; none when removed.

@@ -723,9 +723,18 @@ TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNext
     }
     EXPECT_EQ(nRecords, 3u);
 
-    // And after the program has ended and started again.
+    // And after the program has ended and started again: the last night as
+    // it was before the log is read, and as it is after.
     m_window.Close();
-    CDialogHarness restarted;
+    CSettingsStore().StoreLogPath(m_pLog->Path().wstring()); // as Browse keeps it
+    CDialogHarness restarted(std::make_unique<CProbeDlg>(), false);
+    SendCommand(restarted.Window(), ID_VIEW_AWARDS);
+    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    ASSERT_NE(m_hAwards, nullptr);
+    EXPECT_EQ(Rows(List()), kCorrectedNightRows);
+    EXPECT_EQ(ReadText(m_hAwards),
+              L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026");
+    SendCommand(m_hAwards, IDCANCEL);
     WriteText(restarted.Control(IDC_LOGPATH), m_pLog->Path().wstring());
     SendCommand(restarted.Window(), IDOK);
     ASSERT_TRUE(WaitFor([&] { return !restarted.ScanRunning(); }));
@@ -776,7 +785,7 @@ TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
     EXPECT_EQ(Rows(List()), kNightRows);
     const std::wstring strNote = Note();
     const std::wstring strTold =
-        L"The corrections kept for this log could not be read: set aside as ";
+        L"What was kept for this log could not be read: set aside as ";
     ASSERT_EQ(strNote.substr(0, strTold.size()), strTold) << strNote;
     const std::wstring strAside =
         strNote.substr(strTold.size(), strNote.size() - strTold.size() - 1);

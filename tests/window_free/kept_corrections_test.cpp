@@ -1,5 +1,6 @@
-// The Awards window's kept corrections: read back as written, none before
-// the first, and a damaged file set aside whole rather than lost.
+// The Awards window's kept corrections and last night: read back as
+// written, none before the first, and a damaged file set aside whole rather
+// than lost.
 #include "awards_window/kept_corrections.h"
 #include "temp_folder.h"
 
@@ -38,13 +39,13 @@ TEST(KeptCorrections, ReadBackAsWrittenForTheLogsName) {
         KeptCorrectionsPath(folder.Path(), "C:/EQ/Logs/eqlog_Elyssa_tunare.txt");
     EXPECT_EQ(file, folder.Path() / "eqlog_Elyssa_tunare.txt.corrections.jsonl");
 
-    const SKeptCorrections none = ReadKeptCorrections(file, "20260320-211000");
-    EXPECT_TRUE(none.m_corrections.Empty());
+    const SKept<CAwardCorrections> none = ReadKeptCorrections(file, "20260320-211000");
+    EXPECT_TRUE(none.m_kept.Empty());
     EXPECT_FALSE(none.m_setAside);
 
     WriteBytes(file, KeptCorrectionsText(TwoCorrections()));
-    const SKeptCorrections kept = ReadKeptCorrections(file, "20260320-211000");
-    EXPECT_EQ(kept.m_corrections.All(), TwoCorrections().All());
+    const SKept<CAwardCorrections> kept = ReadKeptCorrections(file, "20260320-211000");
+    EXPECT_EQ(kept.m_kept.All(), TwoCorrections().All());
     EXPECT_FALSE(kept.m_setAside);
     EXPECT_TRUE(std::filesystem::exists(file));
 }
@@ -55,14 +56,33 @@ TEST(KeptCorrections, ADamagedFileIsSetAsideWhole) {
     const std::string damaged = KeptCorrectionsText(TwoCorrections()) + "{\"type\":\"corr";
     WriteBytes(file, damaged);
 
-    const SKeptCorrections kept = ReadKeptCorrections(file, "20260320-211000");
-    EXPECT_TRUE(kept.m_corrections.Empty());
+    const SKept<CAwardCorrections> kept = ReadKeptCorrections(file, "20260320-211000");
+    EXPECT_TRUE(kept.m_kept.Empty());
     ASSERT_TRUE(kept.m_setAside);
     EXPECT_EQ(*kept.m_setAside,
               folder.Path() / "eqlog_Vo_tunare.txt.corrections.jsonl.damaged-20260320-211000");
     EXPECT_EQ(FileBytes(*kept.m_setAside), damaged);
     EXPECT_FALSE(std::filesystem::exists(file)) << "the next save starts a new file";
     EXPECT_FALSE(ReadKeptCorrections(file, "20260320-211001").m_setAside) << "reported once";
+}
+
+TEST(KeptCorrections, TheLastNightsAwardsBesideThem) {
+    const CTempFolder folder;
+    const std::filesystem::path file = KeptNightPath(folder.Path(), "eqlog_Vo_tunare.txt");
+    EXPECT_EQ(file, folder.Path() / "eqlog_Vo_tunare.txt.night.jsonl");
+    SAward award;
+    award.m_nId = 3;
+    award.m_strSet = "[Fri Mar 20 21:10:05 2026]";
+    award.m_winners = {"Vo"};
+    WriteBytes(file, KeptNightText({award}));
+    const SKept<std::vector<SAward>> kept = ReadKeptNight(file, "20260320-211000");
+    EXPECT_EQ(kept.m_kept, std::vector<SAward>{award});
+    EXPECT_FALSE(kept.m_setAside);
+
+    WriteBytes(file, KeptCorrectionsText(TwoCorrections())); // not awards
+    const SKept<std::vector<SAward>> damaged = ReadKeptNight(file, "20260320-211000");
+    EXPECT_TRUE(damaged.m_kept.empty());
+    EXPECT_TRUE(damaged.m_setAside);
 }
 
 } // namespace
