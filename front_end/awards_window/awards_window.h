@@ -53,10 +53,9 @@ public:
 
     // The log whose awards come next, told before StartScan, and whether it
     // is followed (until EndScan): the title says so, and its kept
-    // corrections are read, and kept again as the user makes more. An empty
-    // folder keeps none; by default the user's folder for Brindle.
+    // corrections are read, and kept again as the user makes more, in the
+    // user's folder for Brindle (none kept without one).
     void ReadingLog(const std::filesystem::path& logPath, bool bFollowing);
-    void KeepCorrectionsIn(std::filesystem::path folder) { m_keptFolder = std::move(folder); }
     // Before any scan, at the program's start: the last night kept of the
     // log read last, as it was when its scan ended.
     void ShowKeptNight(const std::filesystem::path& logPath);

@@ -38,9 +38,6 @@ public:
     // The names the corrections give items of reported awards that the scan
     // named otherwise, for the award book (CAwardBook::CorrectItem).
     std::vector<SItemCorrection> ItemsToName() const;
-    // The award as reported by the scan, and as shown; null for none, or one
-    // removed.
-    const SAward* Reported(std::int32_t nId) const { return m_reported.Find(nId); }
     const CAwardCorrections& Corrections() const { return m_corrections; }
     // The awards of night nNight as the scan reported them, removed ones
     // too, in id order.
