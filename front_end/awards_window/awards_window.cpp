@@ -113,6 +113,7 @@ void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nChosenNight = 0;
     m_nNightsListed = 0;
     m_nNewestShown = 0;
+    m_strNightDate.clear(); // until the night's first award dates it
     m_rows.FilterBy({1, m_rows.Filter().m_bNotLootedOnly});
     m_discordMessages.clear();
     m_strLeftOut.clear();

@@ -660,6 +660,9 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     };
     m_pLog->Append(TimedRoll(12, "Tashen", 333, 214) + TimedWho(60));
     EXPECT_TRUE(Within250ms([&] { return Rows(List()).size() == 1; }));
+    const std::wstring strTitle =
+        L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026";
+    EXPECT_EQ(ReadText(m_hAwards), strTitle + L" (following)");
     m_pLog->Append(TimedLine(90, "--Elyssa has looted a Cloak of Flames.--"));
     EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
     // A correction while following reaches the scan at its next look.
@@ -667,6 +670,7 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, kStatusColumn) == L"Not looted yet"; }));
     SendCommand(m_window.Window(), IDOK); // Cancel
     EXPECT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    EXPECT_TRUE(WaitFor([&] { return ReadText(m_hAwards) == strTitle; }));
     // Ended, the follow has handed its awards to the window, which corrects
     // them itself.
     CorrectItem(0, L"Cloak of Flames");
@@ -784,8 +788,7 @@ TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
     ReadTheLog(m_pLog->Path());
     EXPECT_EQ(Rows(List()), kNightRows);
     const std::wstring strNote = Note();
-    const std::wstring strTold =
-        L"What was kept for this log could not be read: set aside as ";
+    const std::wstring strTold = L"What was kept for this log could not be read: set aside as ";
     ASSERT_EQ(strNote.substr(0, strTold.size()), strTold) << strNote;
     const std::wstring strAside =
         strNote.substr(strTold.size(), strNote.size() - strTold.size() - 1);
