@@ -48,38 +48,38 @@ std::size_t CAwardRows::PlaceOf(const SAward& award) const {
     return static_cast<std::size_t>(place - m_rows.begin());
 }
 
-SRowSpan CAwardRows::Apply(const SAward& award) {
-    if (award.m_nId < 1) {
+SRowSpan CAwardRows::Apply(SAward award) {
+    const std::int32_t nId = award.m_nId;
+    if (nId < 1) {
         return {}; // no id: the list keeps none
     }
-    const auto index = static_cast<std::size_t>(award.m_nId) - 1;
+    const auto index = static_cast<std::size_t>(nId) - 1;
     if (index >= m_hasRow.size()) {
         m_hasRow.resize(index + 1, false);
     }
     m_nLastNight = std::max(m_nLastNight, award.m_nNight);
+    const bool bPasses = m_filter.Passes(award);
     bool bHadRow = false;
     std::size_t nOld = 0;
-    if (const SAward* pKept = Find(award.m_nId); pKept != nullptr && m_hasRow[index]) {
+    if (const SAward* pKept = Find(nId); pKept != nullptr && m_hasRow[index]) {
         bHadRow = true;
         nOld = PlaceOf(*pKept); // while the record is the one the order sorted
-        if (m_filter.Passes(award)) {
-            m_list.Apply(award);
-            const bool bAfterPrevious = nOld == 0 || Before(Row(nOld - 1), award);
-            const bool bBeforeNext = nOld + 1 == m_rows.size() || Before(award, Row(nOld + 1));
-            if (bAfterPrevious && bBeforeNext) {
-                return {nOld, nOld};
-            }
+        const bool bAfterPrevious = nOld == 0 || Before(Row(nOld - 1), award);
+        const bool bBeforeNext = nOld + 1 == m_rows.size() || Before(award, Row(nOld + 1));
+        if (bPasses && bAfterPrevious && bBeforeNext) {
+            m_list.Apply(std::move(award));
+            return {nOld, nOld};
         }
         // It moves, or the filter leaves it out now.
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(nOld));
         m_hasRow[index] = false;
     }
-    m_list.Apply(award);
-    if (!m_filter.Passes(award)) {
+    m_list.Apply(std::move(award));
+    if (!bPasses) {
         return bHadRow ? SRowSpan{nOld, m_rows.size()} : SRowSpan{};
     }
-    const std::size_t nNew = PlaceOf(award);
-    m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(nNew), award.m_nId);
+    const std::size_t nNew = PlaceOf(*Find(nId));
+    m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(nNew), nId);
     m_hasRow[index] = true;
     if (!bHadRow) {
         return {nNew, m_rows.size() - 1}; // the rows after it moved down one

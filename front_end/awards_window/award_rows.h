@@ -52,7 +52,7 @@ public:
     // moved, when the order says so; gone or back, when the filter says so).
     // Returns the rows that show something else now; none for an award
     // without an id.
-    SRowSpan Apply(const SAward& award);
+    SRowSpan Apply(SAward award);
     // The row of award nId goes; returns the rows that show something else
     // now (it and those after it), none when it had no row.
     SRowSpan Remove(std::int32_t nId);

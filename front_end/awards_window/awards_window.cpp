@@ -161,14 +161,14 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     NameItems();
 }
 
-void CAwardsWindow::ShowCorrected(const SCorrectedChange& change) {
+void CAwardsWindow::ShowCorrected(SCorrectedChange change) {
     m_discordMessages.clear();
     if (!IsOpen()) {
-        ShowChange(change);
+        ShowChange(std::move(change));
         return;
     }
     SRowSpan changed;
-    KeepingTheChoice([&] { changed = ShowChange(change); });
+    KeepingTheChoice([&] { changed = ShowChange(std::move(change)); });
     if (static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST))) !=
         m_rows.Size()) {
         ShowRowCount();
@@ -233,7 +233,7 @@ void CAwardsWindow::ShowRowCount() {
 }
 
 void CAwardsWindow::FillList() {
-    m_rows.SortBy(m_sortColumn, m_bSortDescending);
+    // The rows are in the list's order already: each change keeps it.
     ShowRowCount();
     m_countChanges.Reset(m_hWnd);
     ShowEmptyNote();

@@ -131,7 +131,7 @@ private:
     void OnNightChosen();
     // The title: the log, the night's date, and whether the log is followed.
     void ShowTitle();
-    void ShowSortArrow() const;
+    void ShowSortArrow();
     // Whether the list shows its last row; then the newest award is kept in
     // view.
     bool ListAtEnd() const;
@@ -150,9 +150,9 @@ private:
     void Correct(const SAwardCorrection& correction);
     // The rows as the corrected awards changed; the rows that show something
     // else now.
-    SRowSpan ShowChange(const SCorrectedChange& change);
+    SRowSpan ShowChange(SCorrectedChange change);
     // The same, in the list too (awards_window.cpp), the chosen rows kept.
-    void ShowCorrected(const SCorrectedChange& change);
+    void ShowCorrected(SCorrectedChange change);
     // The kept names of items go to the scan's award book, each once a scan.
     void NameItems();
     // Whose corrections are kept where, and read.
@@ -181,6 +181,7 @@ private:
     std::uint64_t m_nScan = 0;             // whose awards are shown; 0 before any scan
     std::wstring m_strLeftOut;             // the scan's line above the list; empty for none
     std::optional<std::size_t> m_sortColumn;
+    std::optional<std::size_t> m_arrowColumn; // the column whose heading shows the arrow
     bool m_bSortDescending = false;
     // Copy for Discord copies one message a click: the messages being copied
     // and the next one's place; new awards or another choice start again.

@@ -229,13 +229,13 @@ void CAwardsWindow::Correct(const SAwardCorrection& correction) {
     KeepCorrections();
 }
 
-SRowSpan CAwardsWindow::ShowChange(const SCorrectedChange& change) {
+SRowSpan CAwardsWindow::ShowChange(SCorrectedChange change) {
     SRowSpan changed;
     for (const std::int32_t nId : change.m_gone) {
         changed = changed.Joined(m_rows.Remove(nId));
     }
-    for (const SAward& award : change.m_shown) {
-        changed = changed.Joined(m_rows.Apply(award));
+    for (SAward& award : change.m_shown) {
+        changed = changed.Joined(m_rows.Apply(std::move(award)));
     }
     return changed;
 }

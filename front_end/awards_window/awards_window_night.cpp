@@ -20,9 +20,12 @@ void CAwardsWindow::FilterRows() {
     if (IsOpen()) {
         filter.m_bNotLootedOnly = IsDlgButtonChecked(m_hWnd, IDC_AWARDS_NOTLOOTED) == BST_CHECKED;
     }
-    // The night's first award dates it, once it has come.
-    const SAward* pFirst = m_rows.FirstOfNight(*filter.m_nNight);
-    if (std::string date = pFirst != nullptr ? AwardDate(*pFirst) : std::string();
+    // The night's first award dates it, once it has come (looked for only
+    // while it has not, or the night changes).
+    const SAward* pFirst = m_strNightDate.empty() || filter.m_nNight != m_rows.Filter().m_nNight
+                               ? m_rows.FirstOfNight(*filter.m_nNight)
+                               : nullptr;
+    if (std::string date = pFirst != nullptr ? AwardDate(*pFirst) : m_strNightDate;
         date != m_strNightDate) {
         m_strNightDate = std::move(date);
         if (IsOpen()) {
@@ -96,18 +99,24 @@ void CAwardsWindow::ShowTitle() {
     SetWindowTextW(m_hWnd, strTitle.c_str());
 }
 
-void CAwardsWindow::ShowSortArrow() const {
+void CAwardsWindow::ShowSortArrow() {
+    // Under Wine each header item set repaints the header: only the column
+    // that had the arrow and the one that has it now.
     HWND hHeader = ListView_GetHeader(GetDlgItem(IDC_AWARDS_LIST));
-    for (std::size_t i = 0; i < kAwardsWindowColumnCount; ++i) {
+    const auto SetArrow = [hHeader](std::size_t nColumn, int nArrow) {
         HDITEMW item{};
         item.mask = HDI_FORMAT;
-        Header_GetItem(hHeader, static_cast<int>(i), &item);
-        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-        if (m_sortColumn == i) {
-            item.fmt |= m_bSortDescending ? HDF_SORTDOWN : HDF_SORTUP;
-        }
-        Header_SetItem(hHeader, static_cast<int>(i), &item);
+        Header_GetItem(hHeader, static_cast<int>(nColumn), &item);
+        item.fmt = (item.fmt & ~(HDF_SORTUP | HDF_SORTDOWN)) | nArrow;
+        Header_SetItem(hHeader, static_cast<int>(nColumn), &item);
+    };
+    if (m_arrowColumn && m_arrowColumn != m_sortColumn) {
+        SetArrow(*m_arrowColumn, 0);
     }
+    if (m_sortColumn) {
+        SetArrow(*m_sortColumn, m_bSortDescending ? HDF_SORTDOWN : HDF_SORTUP);
+    }
+    m_arrowColumn = m_sortColumn;
 }
 
 bool CAwardsWindow::ListAtEnd() const {

@@ -10,30 +10,27 @@ SAwardKey AwardKeyOf(const SAward& award) {
 }
 
 void CAwardCorrections::Add(const SAwardCorrection& correction) {
-    const auto kept = std::find_if(
-        m_corrections.begin(), m_corrections.end(),
-        [&](const SAwardCorrection& other) { return other.m_key == correction.m_key; });
-    if (kept == m_corrections.end()) {
+    const auto [place, bNew] = m_byKey.emplace(correction.m_key, m_corrections.size());
+    if (bNew) {
         m_corrections.push_back(correction);
         return;
     }
+    SAwardCorrection& kept = m_corrections[place->second];
     if (correction.m_item) {
-        kept->m_item = correction.m_item;
+        kept.m_item = correction.m_item;
     }
     if (correction.m_looter) {
-        kept->m_looter = correction.m_looter;
+        kept.m_looter = correction.m_looter;
     }
     if (correction.m_status) {
-        kept->m_status = correction.m_status;
+        kept.m_status = correction.m_status;
     }
-    kept->m_bRemoved = kept->m_bRemoved || correction.m_bRemoved;
+    kept.m_bRemoved = kept.m_bRemoved || correction.m_bRemoved;
 }
 
 const SAwardCorrection* CAwardCorrections::Find(const SAwardKey& key) const {
-    const auto kept =
-        std::find_if(m_corrections.begin(), m_corrections.end(),
-                     [&](const SAwardCorrection& correction) { return correction.m_key == key; });
-    return kept == m_corrections.end() ? nullptr : &*kept;
+    const auto place = m_byKey.find(key);
+    return place == m_byKey.end() ? nullptr : &m_corrections[place->second];
 }
 
 std::optional<SAward> Corrected(const SAward& award, const SAwardCorrection& correction,

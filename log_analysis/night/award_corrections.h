@@ -8,7 +8,10 @@
 #include "records.h"
 #include "scan_request.h"
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ struct SAwardKey {
     std::int32_t m_nHigh = 0;
     std::int32_t m_nCopy = 1;
 
-    bool operator==(const SAwardKey&) const = default;
+    auto operator<=>(const SAwardKey&) const = default;
 };
 
 SAwardKey AwardKeyOf(const SAward& award);
@@ -55,6 +58,7 @@ public:
 
 private:
     std::vector<SAwardCorrection> m_corrections;
+    std::map<SAwardKey, std::size_t> m_byKey; // each correction's place
 };
 
 // The award as its correction leaves it; none once removed. A looter set by

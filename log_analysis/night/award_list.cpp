@@ -1,6 +1,8 @@
 #include "award_list.h"
 
-void CAwardList::Apply(const SAward& award) {
+#include <utility>
+
+void CAwardList::Apply(SAward award) {
     if (award.m_nId < 1) {
         return;
     }
@@ -8,7 +10,7 @@ void CAwardList::Apply(const SAward& award) {
     if (index >= m_awards.size()) {
         m_awards.resize(index + 1);
     }
-    m_awards[index] = award;
+    m_awards[index] = std::move(award);
 }
 
 const SAward* CAwardList::Find(std::int32_t nId) const {

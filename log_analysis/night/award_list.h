@@ -10,7 +10,7 @@
 class CAwardList {
 public:
     // An award made, or its newer record: it replaces the one of its id.
-    void Apply(const SAward& award);
+    void Apply(SAward award);
     void Apply(const std::vector<SAward>& awards) {
         for (const SAward& award : awards) {
             Apply(award);

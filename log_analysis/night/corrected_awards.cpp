@@ -4,11 +4,13 @@
 
 void CCorrectedAwards::StartScan() {
     m_reported.Clear();
+    m_idOfKey.clear();
     m_removed.clear();
 }
 
 std::optional<SAward> CCorrectedAwards::Shown(const SAward& reported) const {
-    const SAwardCorrection* pCorrection = m_corrections.Find(AwardKeyOf(reported));
+    const SAwardCorrection* pCorrection =
+        m_corrections.Empty() ? nullptr : m_corrections.Find(AwardKeyOf(reported));
     std::optional<SAward> shown =
         pCorrection ? Corrected(reported, *pCorrection, m_characters) : reported;
     if (!shown || shown->m_winners.size() != 1) {
@@ -30,10 +32,13 @@ std::optional<SAward> CCorrectedAwards::Shown(const SAward& reported) const {
 
 SCorrectedChange CCorrectedAwards::Apply(const SAward& award) {
     SCorrectedChange change;
-    m_reported.Apply(award);
-    if (m_reported.Find(award.m_nId) == nullptr) {
+    if (award.m_nId < 1) {
         return change; // no id: no award to show
     }
+    if (m_reported.Find(award.m_nId) == nullptr) {
+        m_idOfKey.emplace(AwardKeyOf(award), award.m_nId); // an award keeps its key
+    }
+    m_reported.Apply(award);
     if (std::optional<SAward> shown = Shown(award)) {
         change.m_shown.push_back(std::move(*shown));
     } else {
@@ -44,12 +49,8 @@ SCorrectedChange CCorrectedAwards::Apply(const SAward& award) {
 }
 
 const SAward* CCorrectedAwards::ReportedOf(const SAwardKey& key) const {
-    for (const SAward& award : m_reported.Awards()) {
-        if (award.m_nId != 0 && AwardKeyOf(award) == key) {
-            return &award;
-        }
-    }
-    return nullptr;
+    const auto found = m_idOfKey.find(key);
+    return found == m_idOfKey.end() ? nullptr : m_reported.Find(found->second);
 }
 
 SCorrectedChange CCorrectedAwards::Correct(const SAwardCorrection& correction) {

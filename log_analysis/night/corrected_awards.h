@@ -11,6 +11,7 @@
 #include "scan_request.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -51,5 +52,6 @@ private:
     CAwardCorrections m_corrections;
     CRaidCharacters m_characters;
     CAwardList m_reported;
-    std::set<std::int32_t> m_removed; // of the reported awards
+    std::map<SAwardKey, std::int32_t> m_idOfKey; // of the reported awards
+    std::set<std::int32_t> m_removed;            // of the reported awards
 };
