@@ -9,7 +9,8 @@
 // all) for a spreadsheet, the raid chat or Discord, save them as CSV and
 // correct an award (its item, its looter, its status, or remove it); the
 // corrections are kept per log under %APPDATA%\Brindle and applied to every
-// read of the log. Modeless and resizable; its placement is kept.
+// read of the log, and the last night read is kept there to be shown again
+// at the next start. Modeless and resizable; its placement is kept.
 //
 // The main window owns it and its awards, which outlive the window: closing it
 // destroys only the window, and opening it again shows the awards as they
@@ -63,7 +64,8 @@ public:
     void StartScan(std::uint64_t nScan);
     // Awards made or changed, oldest first.
     void Show(const std::vector<SAward>& awards);
-    // The scan has ended: every row is in the list now.
+    // The scan has ended: every row is in the list now, and its last night
+    // is kept for the next start.
     void EndScan();
     // What the scan has left out so far of current servers' lines, said above
     // the list until the next scan; nothing left out says nothing.
