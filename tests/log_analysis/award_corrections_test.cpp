@@ -244,6 +244,19 @@ std::vector<std::int32_t> WinsShown(CCorrectedAwards& corrected,
     return wins;
 }
 
+TEST(AwardCorrection, ALooterSetByHandIsTheWinnersWhenHeIsHerOtherCharacter) {
+    SAwardCorrection looter = Of(LootedCloak(1, kSet));
+    looter.m_looter = "Ely";
+    const std::optional<SAward> taken = Corrected(LootedCloak(1, kSet), looter, kElyssasCharacters);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->m_status, EAwardStatus::Looted);
+    EXPECT_EQ(taken->m_strLootedFor, "Elyssa");
+    const std::optional<SAward> another = Corrected(LootedCloak(1, kSet), looter, {});
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->m_status, EAwardStatus::LootedByOther) << "without the list, another player";
+    EXPECT_EQ(another->m_strLootedFor, "");
+}
+
 TEST(CorrectedAwards, ARemovedAwardLeavesTheNightsWinsCounted) {
     const std::vector<SAward> night = CountedNight();
     struct SCase {
