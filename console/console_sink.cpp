@@ -1,11 +1,13 @@
 #include "console_sink.h"
 
 #include "followed_log.h"
+#include "night/award_book.h"
 #include "report_writer_choice.h"
 #include "terminal.h"
 #include "writers/left_out_text.h"
 #include "writers/pane_lines.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ CConsoleSink::CConsoleSink(const SScanOptions& options, std::FILE* out, std::FIL
                          options.m_output != EOutput::LootPane && !options.m_request.m_bAwards),
       m_bProgressOnOutputTerminal(options.m_bProgress && IsTerminal(out)),
       m_bLootHeldBack(options.m_output == EOutput::BothPanes && !options.m_request.m_bFollow &&
-                      !m_pWriter->IsRecordStream() && !options.m_request.m_bAwards) {}
+                      !m_pWriter->IsRecordStream() && !options.m_request.m_bAwards),
+      m_corrected(options.m_corrections, options.m_request.m_characters) {}
 
 void CConsoleSink::OnLogOpened() {
     // The file has opened, so the layout begins, once.
@@ -89,16 +92,30 @@ void CConsoleSink::OnLoot(const SLootRecord& record) {
 }
 
 void CConsoleSink::OnAward(const SAward& award) {
-    if (m_pAwardWriter->IsRecordStream()) {
-        Print(m_pAwardWriter->Award(award));
-        FlushIfFollowing();
-    } else {
-        m_awards.Apply(award);
+    // The corrections are known before the scan: a removed award never shows.
+    for (const SAward& shown : m_corrected.Apply(award).m_shown) {
+        if (m_pAwardWriter->IsRecordStream()) {
+            Print(m_pAwardWriter->Award(shown));
+            FlushIfFollowing();
+        } else {
+            m_awards.Apply(shown);
+        }
+        if (m_pDiscord != nullptr) {
+            m_pDiscord->Apply(shown);
+        }
     }
-    if (m_pDiscord != nullptr) {
-        m_pDiscord->Apply(award);
-        if (m_bPostEachAward) {
-            m_bPostedAll = m_pDiscord->PostNight(false);
+    if (m_pDiscord != nullptr && m_bPostEachAward) {
+        m_bPostedAll = m_pDiscord->PostNight(false);
+    }
+}
+
+void CConsoleSink::NameItems(CAwardBook* pAwardBook) {
+    if (pAwardBook == nullptr) {
+        return;
+    }
+    for (const SItemCorrection& item : m_corrected.ItemsToName()) {
+        for (const SAward& award : pAwardBook->CorrectItem(item.m_nAwardId, item.m_strItem)) {
+            OnAward(award);
         }
     }
 }
@@ -129,7 +146,10 @@ bool CConsoleSink::Finish() {
         }
     }
     if (m_pAwardWriter && !m_pAwardWriter->IsRecordStream() && m_bLayoutBegun) {
-        Print(m_pAwardWriter->Table(m_awards.Awards(), "\n"));
+        std::vector<SAward> shown;
+        std::copy_if(m_awards.Awards().begin(), m_awards.Awards().end(), std::back_inserter(shown),
+                     [](const SAward& award) { return award.m_nId != 0; }); // none removed
+        Print(m_pAwardWriter->Table(shown, "\n"));
     }
     if (m_bLayoutBegun && m_bLootHeldBack) {
         if (const std::string middle = m_pWriter->Middle(); !middle.empty()) {

@@ -7,6 +7,7 @@
 #include "log_analysis.h"
 #include "log_watcher.h"
 #include "night/award_list.h"
+#include "night/corrected_awards.h"
 #include "open_set_view.h"
 #include "options.h"
 #include "progress_bar.h"
@@ -42,15 +43,23 @@ public:
     void OnCurrentFormsLeftOut(const SCurrentFormsLeftOut& leftOut) override {
         m_leftOut = leftOut;
     }
-    // A record of its own with --json; otherwise kept for the table at the end.
-    // With --post-discord and --follow, posted once the log is caught up.
+    // As --corrections leaves it: a record of its own with --json; otherwise
+    // kept for the table at the end. With --post-discord and --follow, posted
+    // once the log is caught up.
     void OnAward(const SAward& award) override;
+    // At each look of a follow: the items that --corrections names.
+    std::vector<SItemCorrection> TakeItemCorrections() override {
+        return m_corrected.ItemsToName();
+    }
     // One line on stderr names the log followed from now on.
     void OnLogSwitched(const std::filesystem::path& logPath) override;
     // Of several logs, the one the read error names.
     void OnReadErrorLog(const std::filesystem::path& logPath) override { m_logPath = logPath; }
     void WaitForLogChange() override;
 
+    // After the scan: the items that --corrections names go to the scan's
+    // award book (null without awards), which checks their hand-outs again.
+    void NameItems(CAwardBook* pAwardBook);
     // After the scan: writes what is still held back; false on a write error.
     bool Finish();
     const std::error_code& ReadError() const { return m_readError; }
@@ -85,7 +94,8 @@ private:
     const bool m_bLootHeldBack;
     bool m_bLayoutBegun = false; // the log opened: the writer's opening is printed
     CSpillBuffer m_lootPane;
-    CAwardList m_awards; // with --awards and a table: each as last reported
+    CCorrectedAwards m_corrected; // the awards as --corrections leaves them
+    CAwardList m_awards;          // with --awards and a table: each as last shown
     SCurrentFormsLeftOut m_leftOut;
     std::error_code m_readError;
 };

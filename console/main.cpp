@@ -93,7 +93,8 @@ int Scan(SScanOptions options) {
     g_bScanning = true;
     std::signal(SIGINT, OnInterrupt);
     // On this thread, so that Ctrl-C also ends a follow's wait at once.
-    ScanLog(request, sink, g_bCancel);
+    const CAwardBookPtr pAwardBook = ScanLog(request, sink, g_bCancel);
+    sink.NameItems(pAwardBook.get());
     std::signal(SIGINT, SIG_DFL);
     g_bScanning = false;
 

@@ -2,6 +2,7 @@
 
 #include "night/raid_characters.h"
 #include "reading/time_stamp.h"
+#include "writers/correction_records.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct SOptionDraft {
     SScanOptions& m_options;
@@ -25,6 +27,7 @@ struct SOptionDraft {
     std::optional<SCloseOnTimer> m_timer;
     bool m_bFormatsClash = false; // two different output formats were chosen
     bool m_bOptionsEnded = false; // after "--" every argument is the log
+    bool m_bCorrections = false;  // --corrections was given
 };
 
 namespace {
@@ -75,6 +78,31 @@ bool SetCharacters(SOptionDraft& draft, const std::string* pValue, std::string& 
         error = "--characters: " + *pValue + ", " + why;
         return false;
     }
+    return true;
+}
+
+bool SetCorrections(SOptionDraft& draft, const std::string* pValue, std::string& error) {
+    if (pValue == nullptr) {
+        error = "--corrections needs the corrections' file";
+        return false;
+    }
+    std::ifstream file(std::filesystem::path(*pValue), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (!file.is_open() || (!file.good() && !file.eof())) {
+        error = "--corrections: " + *pValue + " cannot be read";
+        return false;
+    }
+    std::vector<SAwardCorrection> corrections;
+    std::size_t nDamagedLine = 0;
+    if (!ReadCorrectionRecords(text, corrections, nDamagedLine)) {
+        error = "--corrections: " + *pValue + ", line " + std::to_string(nDamagedLine) +
+                ": not a correction record";
+        return false;
+    }
+    for (const SAwardCorrection& correction : corrections) {
+        draft.m_options.m_corrections.Add(correction);
+    }
+    draft.m_bCorrections = true;
     return true;
 }
 
@@ -286,6 +314,14 @@ const std::array kOptionTable = {
                "\"Main: Alt1, Alt2\"; a hand-out to one of a winner's\n"
                "characters is his",
                SetCharacters},
+    SOptionRow{"--corrections", Value, "FILE",
+               "with --awards: the raid leader's corrections, as the\n"
+               "Awards window keeps them, one JSON record a line:\n"
+               "{\"type\":\"correction\",\"set\":\"[stamp]\",\"low\":1,\n"
+               "\"high\":100,\"copy\":1} with \"item\", \"looter\",\n"
+               "\"status\" or \"removed\":true; an award removed is not\n"
+               "printed, nor counted in wins_tonight",
+               SetCorrections},
     SOptionRow{"--no-progress", None, "", "no progress bar (it is shown only on a terminal)",
                [](SOptionDraft& draft, const std::string*, std::string&) {
                    draft.m_options.m_bProgress = false;
@@ -430,8 +466,12 @@ bool Finish(SOptionDraft& draft, const std::vector<std::filesystem::path>& logPa
         error = "--awards and --pane both choose what is printed: give only one";
         return false;
     }
-    if (options.m_bPostDiscord && !options.m_request.m_bAwards) {
+    if (options.m_bPostDiscord && !request.m_bAwards) {
         error = "--post-discord posts the awards: give --awards too";
+        return false;
+    }
+    if (draft.m_bCorrections && !request.m_bAwards) {
+        error = "--corrections needs --awards (it corrects awards)";
         return false;
     }
     if (draft.m_bFormatsClash) {

@@ -3,6 +3,7 @@
 // --help are both made from the table, so that neither can drift.
 #pragma once
 
+#include "night/award_corrections.h"
 #include "scan_request.h"
 
 #include <filesystem>
@@ -31,6 +32,8 @@ struct SScanOptions {
     // --archive-before: archive the log's lines before this time instead of
     // scanning it (reading/archive_old_lines.h).
     std::optional<SSinceTime> m_archiveBefore;
+    // --corrections: the raid leader's corrections of the awards.
+    CAwardCorrections m_corrections;
     bool m_bHelp = false;
     bool m_bVersion = false;
 };

@@ -9,6 +9,7 @@ add_library(brindle_window_free STATIC
   ${CMAKE_CURRENT_LIST_DIR}/awards_window/award_order.cpp
   ${CMAKE_CURRENT_LIST_DIR}/awards_window/award_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overlay/overlay_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/awards_window/kept_corrections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scan/correction_mailbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scan/one_in_flight.cpp
 )

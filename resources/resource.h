@@ -43,6 +43,12 @@
 #define IDC_CHARACTERS_LIST 1801
 #define IDC_CHARACTERS_ERROR 1802
 #define IDC_AWARDS_CHARACTERS 1803
+// The Awards window's corrections (the Set Looter box, the rows' menu) and
+// its choice of rows (the night, the awards not looted yet).
+#define IDD_SETLOOTER 1400
+#define IDC_LOOTERNAME 1401
+#define IDC_AWARDS_NIGHT 1402
+#define IDC_AWARDS_NOTLOOTED 1403
 
 #define ID_FILE_EXIT 32772
 #define ID_FILE_OPENNEWEST 32773
@@ -70,6 +76,13 @@
 #define ID_FILE_ARCHIVE 33301
 #define ID_VIEW_ROLLOVERLAY 33200
 #define ID_VIEW_OVERLAYCLICKTHROUGH 33201
+#define ID_AWARD_REMOVE 33000
+#define ID_AWARD_SETLOOTER 33001
+#define ID_AWARD_STATUS_LOOTED 33002
+#define ID_AWARD_STATUS_LOOTEDBYOTHER 33003
+#define ID_AWARD_STATUS_NOTLOOTED 33004
+#define ID_AWARD_STATUS_TIE 33005
+#define ID_AWARD_STATUS_UNNAMED 33006
 
 // System-menu command: the low four bits of such ids belong to the system.
 #define IDM_ABOUTBOX 0x0010

@@ -9,7 +9,21 @@
 namespace {
 
 constexpr std::array<std::string_view, kAwardsWindowColumnCount> kHeadings = {
-    "Time", "Item", "Range", "Winner", "Roll", "Runner-up", "Looted By", "Declared", "Status"};
+    "Time",      "Item",      "Range",    "Winner", "Roll",
+    "Runner-up", "Looted By", "Declared", "Status", "Wins Tonight"};
+
+// "[Fri Mar 20 21:10:05 2026]": where the stamp's parts lie.
+constexpr std::size_t kStampLength = 26;
+constexpr std::size_t kMonthDayEnd = 11; // "[Fri Mar 20"
+constexpr std::size_t kTimeAt = 12;
+constexpr std::size_t kTimeLength = 8;
+constexpr std::size_t kYearAt = 21;
+constexpr std::size_t kYearLength = 4;
+
+bool IsStamp(std::string_view stamp) {
+    return stamp.size() == kStampLength && stamp.front() == '[' && stamp.back() == ']' &&
+           stamp[kMonthDayEnd] == ' ' && stamp[kYearAt - 1] == ' ' && stamp[kTimeAt + 2] == ':';
+}
 
 // The table's cells that the window shows as they are: every one before its
 // Status, which is the table's last.
@@ -98,13 +112,32 @@ std::string_view AwardStatusWords(EAwardStatus status) {
     return {};
 }
 
-CAwardsWindowCells AwardsWindowCells(const SAward& award) {
+std::string AwardDate(const SAward& award) {
+    const std::string_view stamp = award.m_strSet;
+    if (!IsStamp(stamp)) {
+        return {};
+    }
+    return std::string(stamp.substr(1, kMonthDayEnd - 1))
+        .append(" ")
+        .append(stamp.substr(kYearAt, kYearLength));
+}
+
+CAwardsWindowCells AwardsWindowCells(const SAward& award, std::string_view nightDate) {
     CAwardCells table = AwardCells(award);
     CAwardsWindowCells cells;
     std::move(table.begin(), table.begin() + kTableCellsShown, cells.begin());
+    if (!nightDate.empty() && IsStamp(award.m_strSet)) {
+        const std::string_view stamp = award.m_strSet;
+        cells[kAwardTime] = AwardDate(award) == nightDate
+                                ? std::string(stamp.substr(kTimeAt, kTimeLength))
+                                : std::string(stamp.substr(1, kTimeAt + kTimeLength - 1));
+    }
     cells[kAwardItem] = ItemText(award);
     cells[kAwardDeclared] = award.m_strDeclared;
     cells[kAwardStatus] = StatusText(award);
+    if (award.m_nWinsTonight > 0) {
+        cells[kAwardWinsTonight] = std::to_string(award.m_nWinsTonight);
+    }
     return cells;
 }
 

@@ -41,6 +41,8 @@ std::weak_ordering CompareBy(const SAward& a, const SAward& b, std::size_t nColu
         return CompareWithoutCase(a.m_strDeclared, b.m_strDeclared);
     case kAwardStatus:
         return a.m_status <=> b.m_status;
+    case kAwardWinsTonight:
+        return a.m_nWinsTonight <=> b.m_nWinsTonight;
     default: // the time: the sets' order of closing
         return std::weak_ordering::equivalent;
     }

@@ -2,10 +2,12 @@
 
 #include "awards_window/award_columns.h"
 #include "awards_window/award_order.h"
+#include "awards_window/characters_list.h"
 #include "discord/webhook_secret.h"
 #include "resource.h"
 #include "settings/window_placement.h"
 #include "text/log_text.h"
+#include "win/app_data_folder.h"
 #include "win/window_beside.h"
 #include "win/window_centre.h"
 #include "writers/left_out_text.h"
@@ -20,26 +22,29 @@ namespace {
 // One per control of IDD_AWARDS, in template order: the line of what was left
 // out runs along the top, the list takes the growth, the buttons' two rows and
 // Post Each Award keep to the bottom left but Close to the bottom right, the
-// note runs along the bottom.
+// note runs along the bottom; the choice of night and of the awards not looted
+// keep to the top left.
 constexpr SAnchor kAcrossTop{0, 0, 100, 0};
 constexpr SAnchor kFill{0, 0, 100, 100};
 constexpr SAnchor kBottomLeft{0, 100, 0, 100};
 constexpr SAnchor kBottomRight{100, 100, 100, 100};
 constexpr SAnchor kAcrossBottom{0, 100, 100, 100};
-constexpr std::array<SAnchor, 13> kAwardsAnchors = {
-    kAcrossTop,  kFill,       kBottomLeft, kBottomLeft, kBottomLeft,  kBottomLeft,  kBottomLeft,
-    kBottomLeft, kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight, kAcrossBottom,
+constexpr SAnchor kTopLeft{0, 0, 0, 0};
+constexpr std::array<SAnchor, 16> kAwardsAnchors = {
+    kAcrossTop,    kFill,       kBottomLeft, kBottomLeft, kBottomLeft, kBottomLeft,
+    kBottomLeft,   kBottomLeft, kBottomLeft, kBottomLeft, kBottomLeft, kBottomRight,
+    kAcrossBottom, kTopLeft,    kTopLeft,    kTopLeft,
 };
 
 // The smallest client size in dialog units: the upper row of buttons whole,
 // and a few rows of the list.
-constexpr SIZE kAwardsSmallest{502, 118};
+constexpr SIZE kAwardsSmallest{502, 136};
 
 // The columns' widths in dialog units, in the order of EAwardColumn, within
 // the list's width but for its frame; the roll's number sits right, as
 // numbers do.
-constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {88, 86, 34, 58, 24,
-                                                                     50, 48, 42, 90};
+constexpr std::array<int, kAwardsWindowColumnCount> kColumnWidths = {44, 86, 34, 58, 24,
+                                                                     50, 48, 42, 90, 44};
 
 // Where the option that reads the lines left out is found, as the menu names
 // it.
@@ -69,7 +74,7 @@ void CopyIntoListBuffer(const std::wstring& text, wchar_t* pszBuffer, int nCapac
 
 CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector corrector)
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors, kAwardsSmallest), m_settings(settings),
-      m_corrector(std::move(corrector)),
+      m_corrector(std::move(corrector)), m_keptFolder(AppDataFolder()),
       m_bPostEachAward(settings.LoadFlag(kPostEachAwardValueName)),
       m_countChanges(kCountTimer, kCountInterval) {}
 
@@ -122,7 +127,9 @@ BOOL CAwardsWindow::OnInitDialog() {
     CResizableDialog::OnInitDialog();
     m_keys.Attach(m_hWnd);
     MakeColumns();
+    ShowNights();
     FillList();
+    ShowTitle();
     ShowLeftOutLine();
     CheckDlgButton(m_hWnd, IDC_AWARDS_POSTEACH, m_bPostEachAward ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
@@ -140,7 +147,7 @@ void CAwardsWindow::MakeColumns() {
         std::wstring strHeading = Windows1252Text(headings[i]);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.fmt = i == kAwardRoll ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.fmt = i == kAwardRoll || i == kAwardWinsTonight ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.cx = width.right;
         column.pszText = strHeading.data();
         SendMessageW(hList, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -150,10 +157,20 @@ void CAwardsWindow::MakeColumns() {
 void CAwardsWindow::StartScan(std::uint64_t nScan) {
     m_nScan = nScan;
     m_rows.Clear();
+    m_corrected.StartScan();
+    m_corrected.UseCharacters(KeptCharacters(m_settings));
+    m_named.clear();
+    m_nChosenNight = 0;
+    m_nNightsListed = 0;
+    m_nNewestShown = 0;
+    m_strNightDate.clear(); // until the night's first award dates it
+    m_rows.FilterBy({1, m_rows.Filter().m_bNotLootedOnly});
     m_discordMessages.clear();
     m_discordQueue.ForgetAwards();
     m_strLeftOut.clear();
     if (IsOpen()) {
+        ShowNights();
+        ShowTitle();
         ShowRowCount();
         m_countChanges.Reset(m_hWnd); // the scan's first awards show at once
         ShowEmptyNote();
@@ -165,15 +182,18 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     m_discordMessages.clear(); // the next Copy for Discord starts again
     if (!IsOpen()) {
         for (const SAward& award : awards) {
-            m_rows.Apply(award);
+            ShowChange(m_corrected.Apply(award));
         }
+        FilterRows();
+        NameItems();
         OfferEachAward(awards);
         return;
     }
+    const bool bAtEnd = ListAtEnd();
     SRowSpan changed;
     KeepingTheChoice([&] {
         for (const SAward& award : awards) {
-            changed = changed.Joined(m_rows.Apply(award));
+            changed = changed.Joined(ShowChange(m_corrected.Apply(award)));
         }
     });
     const auto nListed =
@@ -182,13 +202,44 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         ShowRowCount();
     }
     RedrawRows(changed);
-    ShowNote(L"");
+    ShowNote(m_strKeptNote);
+    if (m_rows.LastNight() != m_nNightsListed) {
+        ShowNights();
+    }
+    FilterRows(); // a new night, while the last is shown
+    if (bAtEnd) {
+        ShowNewest();
+    }
+    NameItems();
     OfferEachAward(awards);
 }
 
-void CAwardsWindow::EndScan() {
-    if (IsOpen()) {
+void CAwardsWindow::ShowCorrected(SCorrectedChange change) {
+    m_discordMessages.clear();
+    if (!IsOpen()) {
+        ShowChange(std::move(change));
+        return;
+    }
+    SRowSpan changed;
+    KeepingTheChoice([&] { changed = ShowChange(std::move(change)); });
+    if (static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST))) !=
+        m_rows.Size()) {
         ShowRowCount();
+    }
+    RedrawRows(changed);
+    ShowEmptyNote();
+}
+
+void CAwardsWindow::EndScan() {
+    m_bFollowing = false;
+    KeepNight();
+    if (IsOpen()) {
+        const bool bAtEnd = ListAtEnd();
+        ShowRowCount();
+        ShowTitle();
+        if (bAtEnd) {
+            ShowNewest();
+        }
     }
 }
 
@@ -224,14 +275,18 @@ void CAwardsWindow::OnLaidOut() const {
 
 void CAwardsWindow::ShowRowCount() {
     m_countChanges.Shown(m_hWnd);
+    const bool bAtEnd = ListAtEnd();
     // The rows past the old end are drawn as they come into view; the others
     // stay as drawn.
     ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
                             LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    if (bAtEnd) {
+        ShowNewest();
+    }
 }
 
 void CAwardsWindow::FillList() {
-    m_rows.SortBy(m_sortColumn, m_bSortDescending);
+    // The rows are in the list's order already: each change keeps it.
     ShowRowCount();
     m_countChanges.Reset(m_hWnd);
     ShowEmptyNote();
@@ -244,7 +299,7 @@ void CAwardsWindow::OnGetDispInfo(LVITEMW& item) const {
         return;
     }
     const CAwardsWindowCells cells =
-        AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)));
+        AwardsWindowCells(m_rows.Row(static_cast<std::size_t>(item.iItem)), m_strNightDate);
     CopyIntoListBuffer(Windows1252Text(cells[static_cast<std::size_t>(item.iSubItem)]),
                        item.pszText, item.cchTextMax);
 }
@@ -286,12 +341,13 @@ void CAwardsWindow::OnColumnClick(int nColumn) {
 
 void CAwardsWindow::SortRows() {
     KeepingTheChoice([&] { m_rows.SortBy(m_sortColumn, m_bSortDescending); });
+    ShowSortArrow();
     if (!m_rows.Empty()) {
         RedrawRows({0, m_rows.Size() - 1});
     }
 }
 
-template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& change) {
+void CAwardsWindow::KeepingTheChoice(const std::function<void()>& change) {
     HWND hList = GetDlgItem(IDC_AWARDS_LIST);
     const UINT nChosen = ListView_GetSelectedCount(hList);
     // The list keeps its choice by row: with none, or all, no row need change.
@@ -305,9 +361,9 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
         chosen.push_back(m_rows.Row(static_cast<std::size_t>(nRow)).m_nId);
     }
     const int nFocusedRow = ListView_GetNextItem(hList, -1, LVNI_FOCUSED);
-    const std::optional<std::int32_t> focused =
-        nFocusedRow >= 0 ? std::optional(m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId)
-                         : std::nullopt;
+    // 0: none, as no award has that id.
+    const std::int32_t nFocusedId =
+        nFocusedRow >= 0 ? m_rows.Row(static_cast<std::size_t>(nFocusedRow)).m_nId : 0;
     change();
     if (static_cast<std::size_t>(ListView_GetItemCount(hList)) != m_rows.Size()) {
         ShowRowCount(); // a chosen award may have moved past the rows the list knows
@@ -318,8 +374,8 @@ template <typename TChange> void CAwardsWindow::KeepingTheChoice(const TChange& 
             ListView_SetItemState(hList, static_cast<int>(*row), LVIS_SELECTED, LVIS_SELECTED);
         }
     }
-    if (focused) {
-        if (const std::optional<std::size_t> row = m_rows.RowOf(*focused)) {
+    if (nFocusedId != 0) {
+        if (const std::optional<std::size_t> row = m_rows.RowOf(nFocusedId)) {
             ListView_SetItemState(hList, static_cast<int>(*row), LVIS_FOCUSED, LVIS_FOCUSED);
         }
     }
@@ -387,6 +443,10 @@ bool CAwardsWindow::OnListNotify(NMHDR& header, LRESULT& lResult) {
             ListView_SetItemState(header.hwndFrom, -1, LVIS_SELECTED, LVIS_SELECTED);
         } else if (nKey == VK_F2) {
             OnCorrectItem();
+        } else if (nKey == VK_DELETE) {
+            OnRemove();
+        } else if (bControl && nKey == 'L') {
+            OnSetLooter();
         }
         return false;
     }
@@ -430,7 +490,9 @@ void CAwardsWindow::ShowNote(const std::wstring& strNote) {
 
 void CAwardsWindow::ShowEmptyNote() {
     if (!m_rows.Empty()) {
-        ShowNote(L"");
+        ShowNote(m_strKeptNote);
+    } else if (!m_strKeptNote.empty()) {
+        ShowNote(m_strKeptNote);
     } else {
         ShowNote(m_nScan != 0 ? L"No roll set has closed yet." : L"Read a log to list its awards.");
     }
@@ -439,8 +501,25 @@ void CAwardsWindow::ShowEmptyNote() {
 bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
     switch (nMsg) {
     case WM_COMMAND:
-        return OnCommand(LOWORD(wParam)) ||
+        m_strKeptNote.clear(); // the damaged file was told of until the user acted
+        if (LOWORD(wParam) == IDC_AWARDS_NIGHT) {
+            if (HIWORD(wParam) == CBN_SELCHANGE) {
+                OnNightChosen();
+            }
+            return true;
+        }
+        if (LOWORD(wParam) == IDC_AWARDS_NOTLOOTED) {
+            FilterRows();
+            return true;
+        }
+        return OnCommand(LOWORD(wParam)) || OnCorrectionCommand(LOWORD(wParam)) ||
                CResizableDialog::OnMessage(nMsg, wParam, lParam, lResult);
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != GetDlgItem(IDC_AWARDS_LIST)) {
+            return false;
+        }
+        OnContextMenu(lParam);
+        return true;
     case WM_NOTIFY: {
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);

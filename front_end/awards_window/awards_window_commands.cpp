@@ -1,6 +1,7 @@
 // The Awards window's commands: the copies for a spreadsheet, the raid chat
-// and Discord, the CSV file, the correction of an item's name, the raid's
-// characters, and Close.
+// and Discord, the CSV file, the correction of an item's name (kept with the
+// other corrections: awards_window_corrections.cpp), the raid's characters,
+// and Close.
 #include "awards_window/awards_window.h"
 
 #include "awards_window/characters_dlg.h"
@@ -142,10 +143,15 @@ void CAwardsWindow::OnCorrectItem() {
     // The box is modal to this window only: another scan may begin meanwhile.
     const std::uint64_t nScan = m_nScan;
     const std::int32_t nId = pAward->m_nId;
+    SAwardCorrection correction{AwardKeyOf(*pAward), pAward->m_nNight, {}, {}, {}, false};
     CCorrectItemDlg dialog(m_hWnd, Windows1252Text(pAward->m_strItem));
-    if (dialog.DoModal() == IDOK) {
+    // Made for an earlier scan, perhaps of another log, it is dropped.
+    if (dialog.DoModal() == IDOK && nScan == m_nScan) {
+        correction.m_item = Windows1252Bytes(dialog.Item());
+        Correct(correction); // kept, and shown at once
         // The scan checks the status again and reports the award as it changed.
-        m_corrector(nScan, nId, Windows1252Bytes(dialog.Item()));
+        m_named.insert(nId);
+        m_corrector(nScan, nId, std::move(*correction.m_item));
     }
 }
 

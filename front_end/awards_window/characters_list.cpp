@@ -12,3 +12,12 @@ bool ReadCharactersList(const std::wstring& strList, CRaidCharacters& characters
     }
     return true;
 }
+
+CRaidCharacters KeptCharacters(const CSettingsStore& settings) {
+    CRaidCharacters characters;
+    std::wstring strError;
+    if (!ReadCharactersList(settings.LoadCharactersList(), characters, strError)) {
+        return {};
+    }
+    return characters;
+}

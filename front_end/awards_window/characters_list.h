@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scan_request.h"
+#include "settings/settings_store.h"
 
 #include <string>
 
@@ -11,3 +12,7 @@
 // naming the line ("line 3: ...").
 bool ReadCharactersList(const std::wstring& strList, CRaidCharacters& characters,
                         std::wstring& strError);
+
+// The list the settings keep, as every scan the window starts takes it; a
+// list changed by hand into one that does not read is none.
+CRaidCharacters KeptCharacters(const CSettingsStore& settings);

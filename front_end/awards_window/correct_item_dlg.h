@@ -1,23 +1,15 @@
 // The Awards window's Correct Item box: the item's name as it stands, for the
-// user to put right. Modal to the Awards window, over whose middle it opens.
+// user to put right.
 #pragma once
 
-#include "win/dialog.h"
+#include "awards_window/name_box_dlg.h"
 
 #include <string>
 
-class CCorrectItemDlg : public CDialog {
+class CCorrectItemDlg : public CNameBoxDlg {
 public:
     CCorrectItemDlg(HWND hParent, std::wstring strItem);
 
     // The name as the user left it, once DoModal has returned IDOK.
-    const std::wstring& Item() const { return m_strItem; }
-
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
-    bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
-
-private:
-    std::wstring m_strItem;
+    const std::wstring& Item() const { return Name(); }
 };

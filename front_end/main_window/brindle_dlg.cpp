@@ -33,7 +33,8 @@ BOOL CBrindleDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     LoadSettings();
-    PlaceWindow(); // once the options have set the frame
+    m_awards.ShowKeptNight(m_strLogPath); // the last night as it was, in View > Awards
+    PlaceWindow();                        // once the options have set the frame
     ShowReadMode();
     LiftEditTextLimit(GetDlgItem(IDC_RANDOM));
     LiftEditTextLimit(GetDlgItem(IDC_LOOTED));
@@ -73,10 +74,7 @@ SScanRequest CBrindleDlg::MakeScanRequest() const {
     request.m_reports.m_closeRollSets = m_rollSetClosing;
     // Always: View > Awards shows the last scan's awards whenever it opens.
     request.m_bAwards = true;
-    // The raid's characters as the Awards window keeps them; a list changed
-    // by hand into one that does not read is none.
-    std::wstring strError;
-    ReadCharactersList(m_settings.LoadCharactersList(), request.m_characters, strError);
+    request.m_characters = KeptCharacters(m_settings);
     return request;
 }
 

@@ -43,6 +43,7 @@ void CBrindleDlg::OnScanLogOpened() {
     SetDlgItemTextW(m_hWnd, IDC_LOOTED, L"");
     m_rollPane.ForgetTail();
     m_savedResults = CSavedResults(m_bCurrentForms);
+    m_awards.ReadingLog(m_strLogPath, m_options[kOptionFollow]);
     m_awards.StartScan(m_scan.Number());
     m_overlay.StartScan();
 }

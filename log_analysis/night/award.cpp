@@ -3,6 +3,23 @@
 #include "player_name.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The value of every kind that name names; none for another.
+template <typename TKind, std::size_t N>
+std::optional<TKind> Named(std::string_view name, const std::array<TKind, N>& kinds,
+                           std::string_view (*pNameOf)(TKind)) {
+    for (const TKind kind : kinds) {
+        if (pNameOf(kind) == name) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::string_view AwardNamedByName(EAwardNamedBy namedBy) {
     switch (namedBy) {
@@ -65,4 +82,23 @@ std::string_view NotCountedName(ENotCounted why) {
         break;
     }
     return "wrong_range";
+}
+
+std::optional<EAwardStatus> AwardStatusNamed(std::string_view name) {
+    return Named(name,
+                 std::array{EAwardStatus::Looted, EAwardStatus::LootedByOther,
+                            EAwardStatus::NotLooted, EAwardStatus::Tie, EAwardStatus::Unnamed},
+                 AwardStatusName);
+}
+
+std::optional<EAwardNamedBy> AwardNamedByNamed(std::string_view name) {
+    return Named(name, std::array{EAwardNamedBy::None, EAwardNamedBy::Call, EAwardNamedBy::HandOut},
+                 AwardNamedByName);
+}
+
+std::optional<ENotCounted> NotCountedNamed(std::string_view name) {
+    return Named(name,
+                 std::array{ENotCounted::Late, ENotCounted::WrongRange, ENotCounted::Repeat,
+                            ENotCounted::LowerTier},
+                 NotCountedName);
 }

@@ -322,8 +322,7 @@ std::int32_t CAwardBook::WinsTonight(std::size_t index) const {
     for (std::size_t k = m_nNightStart; k <= index; ++k) {
         const SAward& earlier = m_entries[k].m_award;
         if (earlier.m_winners.size() == 1 &&
-            (SamePlayer(earlier.m_winners.front(), award.m_winners.front()) ||
-             TakenByWinner(earlier, award.m_winners.front()))) {
+            WonByPlayerOf(earlier, award.m_winners.front(), m_characters)) {
             ++wins;
         }
     }
@@ -331,14 +330,7 @@ std::int32_t CAwardBook::WinsTonight(std::size_t index) const {
 }
 
 bool CAwardBook::TakenByWinner(const SAward& award, std::string_view looter) const {
-    if (IsWinner(award, looter)) {
-        return true;
-    }
-    const std::string main = MainOf(m_characters, looter);
-    return !main.empty() && std::any_of(award.m_winners.begin(), award.m_winners.end(),
-                                        [&](const std::string& winner) {
-                                            return SamePlayer(MainOf(m_characters, winner), main);
-                                        });
+    return WonByPlayerOf(award, looter, m_characters);
 }
 
 void CAwardBook::SetTakenStatus(SAward& award) const {

@@ -1,6 +1,8 @@
 #include "award_list.h"
 
-void CAwardList::Apply(const SAward& award) {
+#include <utility>
+
+void CAwardList::Apply(SAward award) {
     if (award.m_nId < 1) {
         return;
     }
@@ -8,7 +10,7 @@ void CAwardList::Apply(const SAward& award) {
     if (index >= m_awards.size()) {
         m_awards.resize(index + 1);
     }
-    m_awards[index] = award;
+    m_awards[index] = std::move(award);
 }
 
 const SAward* CAwardList::Find(std::int32_t nId) const {
@@ -17,4 +19,10 @@ const SAward* CAwardList::Find(std::int32_t nId) const {
     }
     const SAward& award = m_awards[static_cast<std::size_t>(nId) - 1];
     return award.m_nId == nId ? &award : nullptr;
+}
+
+void CAwardList::Remove(std::int32_t nId) {
+    if (Find(nId) != nullptr) {
+        m_awards[static_cast<std::size_t>(nId) - 1] = SAward{}; // of id 0, as a place no award had
+    }
 }

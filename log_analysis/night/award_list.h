@@ -10,16 +10,18 @@
 class CAwardList {
 public:
     // An award made, or its newer record: it replaces the one of its id.
-    void Apply(const SAward& award);
+    void Apply(SAward award);
     void Apply(const std::vector<SAward>& awards) {
         for (const SAward& award : awards) {
             Apply(award);
         }
     }
-    // In id order, from 1.
+    // In id order, from 1; a removed award's place holds one of id 0.
     const std::vector<SAward>& Awards() const { return m_awards; }
     // The award of id nId, or null.
     const SAward* Find(std::int32_t nId) const;
+    // The award of id nId is no more (a correction removed it).
+    void Remove(std::int32_t nId);
     void Clear() { m_awards.clear(); }
 
 private:

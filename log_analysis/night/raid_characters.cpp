@@ -82,3 +82,15 @@ std::string PlayerOf(const CRaidCharacters& characters, const std::string& name)
     std::string main = MainOf(characters, name);
     return main.empty() ? name : main;
 }
+
+bool WonByPlayerOf(const SAward& award, std::string_view name, const CRaidCharacters& characters) {
+    const auto isName = [name](const std::string& winner) { return SamePlayer(winner, name); };
+    if (std::any_of(award.m_winners.begin(), award.m_winners.end(), isName)) {
+        return true;
+    }
+    const std::string main = MainOf(characters, name);
+    return !main.empty() && std::any_of(award.m_winners.begin(), award.m_winners.end(),
+                                        [&](const std::string& winner) {
+                                            return SamePlayer(MainOf(characters, winner), main);
+                                        });
+}

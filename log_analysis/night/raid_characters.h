@@ -2,6 +2,7 @@
 // list: one player a line, "Main: Alt1, Alt2".
 #pragma once
 
+#include "records.h"
 #include "scan_request.h"
 
 #include <string>
@@ -19,3 +20,7 @@ std::string MainOf(const CRaidCharacters& characters, std::string_view name);
 // Whose rolls the name's are: his main where the list names the character,
 // else the name as the log gives it.
 std::string PlayerOf(const CRaidCharacters& characters, const std::string& name);
+
+// Whether name won award: one of its winners, or another character of one
+// of them.
+bool WonByPlayerOf(const SAward& award, std::string_view name, const CRaidCharacters& characters);

@@ -54,8 +54,9 @@ void AppendRow(std::string& rows, const SRowFields& fields) {
 
 std::string Marks(const SRankedRoll& ranked, bool bOpen) {
     std::string marks;
-    for (const auto& [bMarked, word] : {std::pair{ranked.m_bRepeat, "repeat"},
-                                        std::pair{ranked.m_bTie, "tie"}, std::pair{bOpen, "open"}}) {
+    for (const auto& [bMarked, word] :
+         {std::pair{ranked.m_bRepeat, "repeat"}, std::pair{ranked.m_bTie, "tie"},
+          std::pair{bOpen, "open"}}) {
         if (bMarked) {
             marks += marks.empty() ? "" : " ";
             marks += word;

@@ -1,6 +1,7 @@
 #include "windows_1252.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -35,4 +36,49 @@ void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes) {
     for (const char byte : bytes) {
         AppendUtf8(text, CodePoint(static_cast<unsigned char>(byte)));
     }
+}
+
+bool Windows1252Byte(char32_t codePoint, char& byte) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        byte = static_cast<char>(codePoint);
+        return true;
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == codePoint) {
+            byte = static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Windows1252FromUtf8(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // The code page's characters are all below U+10000: three bytes at most.
+        const std::size_t nLength = lead < 0x80             ? 1
+                                    : (lead & 0xE0) == 0xC0 ? 2
+                                    : (lead & 0xF0) == 0xE0 ? 3
+                                                            : 0;
+        if (nLength == 0 || i + nLength > text.size()) {
+            return false;
+        }
+        char32_t codePoint = nLength == 1 ? lead : nLength == 2 ? lead & 0x1F : lead & 0x0F;
+        for (std::size_t k = 1; k < nLength; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        const char32_t kShortest[] = {0, 0, 0x80, 0x800};
+        char byte = 0;
+        if (codePoint < kShortest[nLength] || !Windows1252Byte(codePoint, byte)) {
+            return false;
+        }
+        bytes.push_back(byte);
+        i += nLength;
+    }
+    return true;
 }

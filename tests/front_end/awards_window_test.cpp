@@ -10,6 +10,7 @@
 #include "settings/settings_store.h"
 #include "temp_file.h"
 #include "timed_night.h"
+#include "win/app_data_folder.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +59,15 @@ const std::string kNight =
     TimedLine(1500, "--Morwen has looted a Rusty Dagger.--");
 
 const std::vector<CRow> kNightRows = {
-    {L"Fri Mar 20 21:00:10 2026", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214",
-     L"Elyssa", L"", L"Looted"},
-    {L"Fri Mar 20 21:01:40 2026", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"",
-     L"", L"", L"Tie: roll again"},
-    {L"Fri Mar 20 21:01:40 2026", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77",
-     L"Tashen", L"", L"Looted by another"},
-    {L"Fri Mar 20 21:03:30 2026", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"",
-     L"", L"Not looted yet"},
-    {L"Fri Mar 20 21:05:00 2026", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"",
-     L"No item named"},
+    {L"21:00:10", L"Cloak of Flames", L"0-333", L"Elyssa", L"301", L"Tashen 214", L"Elyssa", L"",
+     L"Looted"},
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"", L"", L"",
+     L"Tie: roll again"},
+    {L"21:01:40", L"Ember Ring", L"0-250", L"Elyssa", L"190", L"Tashen 77", L"Tashen", L"",
+     L"Looted by another"},
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"", L"",
+     L"Not looted yet"},
+    {L"21:05:00", L"", L"0-100", L"Nasti", L"88", L"Morwen 61", L"", L"", L"No item named"},
 };
 
 // Elyssa wins the ember ring over Yuukii; what follows is the case's.
@@ -131,8 +131,9 @@ std::vector<CRow> Rows(HWND hList) {
 
 std::vector<std::wstring> Column(HWND hList, int nColumn) {
     std::vector<std::wstring> cells;
-    for (const CRow& row : Rows(hList)) {
-        cells.push_back(row[static_cast<std::size_t>(nColumn)]);
+    const int nRows = static_cast<int>(SendMessageW(hList, LVM_GETITEMCOUNT, 0, 0));
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        cells.push_back(Cell(hList, nRow, nColumn));
     }
     return cells;
 }
@@ -229,6 +230,34 @@ protected:
         SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(nRow),
                      reinterpret_cast<LPARAM>(&item));
     }
+    // The row, and no other.
+    void ChooseOnlyRow(int nRow) {
+        LVITEMW none{};
+        none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&none));
+        ChooseRow(nRow);
+    }
+    void PressKey(WORD nKey) {
+        NMLVKEYDOWN key{};
+        key.hdr = {List(), IDC_AWARDS_LIST, static_cast<UINT>(LVN_KEYDOWN)};
+        key.wVKey = nKey;
+        SendMessageW(m_hAwards, WM_NOTIFY, IDC_AWARDS_LIST, reinterpret_cast<LPARAM>(&key));
+    }
+    // Set Looter... on the row, with the name typed into its box.
+    void SetLooter(int nRow, const std::wstring& strLooter) {
+        ChooseOnlyRow(nRow);
+        PostCommand(m_hAwards, ID_AWARD_SETLOOTER);
+        const HWND hBox = WaitForOwnedDialog(m_hAwards);
+        ASSERT_NE(hBox, nullptr);
+        WriteText(GetDlgItem(hBox, IDC_LOOTERNAME), strLooter);
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    }
+    // Where the window keeps the log's corrections.
+    std::filesystem::path KeptFile() const {
+        return AppDataFolder() / (m_pLog->Path().filename().wstring() + L".corrections.jsonl");
+    }
     // The row whose column nColumn holds text; -1 for none.
     int RowWith(int nColumn, const std::wstring& text) const {
         const std::vector<std::wstring> cells = Column(List(), nColumn);
@@ -279,7 +308,8 @@ protected:
 
 TEST_F(AwardsWindowTest, ViewAwardsListsTheNightsAwardsWithEveryStatus) {
     ReadNight(kNight);
-    EXPECT_EQ(ReadText(m_hAwards), L"Awards");
+    EXPECT_EQ(ReadText(m_hAwards),
+              L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026");
     std::vector<std::wstring> headings;
     HWND hHeader = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
     for (int i = 0; i < kColumnCount; ++i) {
@@ -621,9 +651,14 @@ TEST_F(AwardsWindowTest, ACorrectedItemIsCheckedAgainstTheHandOuts) {
     const CRow row = Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))];
     EXPECT_EQ(row[6], L"Morwen");
     EXPECT_EQ(row[kStatusColumn], L"Looted by another");
-    // The next scan starts from the log again.
+    // The next scan of the log names the item as the user did, and checks it
+    // against the hand-outs again.
     ReadTheLog(m_pLog->Path());
-    EXPECT_EQ(Rows(List()), kNightRows);
+    EXPECT_TRUE(WaitFor([&] {
+        return Rows(List()).size() == kNightRows.size() && RowWith(1, L"Rusty Dagger") >= 0 &&
+               RowWith(kStatusColumn, L"No item named") < 0;
+    }));
+    EXPECT_EQ(Rows(List())[static_cast<std::size_t>(RowWith(1, L"Rusty Dagger"))], row);
 }
 
 TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOut) {
@@ -645,6 +680,9 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     };
     m_pLog->Append(TimedRoll(12, "Tashen", 333, 214) + TimedWho(60));
     EXPECT_TRUE(Within250ms([&] { return Rows(List()).size() == 1; }));
+    const std::wstring strTitle =
+        L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026";
+    EXPECT_EQ(ReadText(m_hAwards), strTitle + L" (following)");
     m_pLog->Append(TimedLine(90, "--Elyssa has looted a Cloak of Flames.--"));
     EXPECT_TRUE(Within250ms([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
     // A correction while following reaches the scan at its next look.
@@ -652,6 +690,7 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, kStatusColumn) == L"Not looted yet"; }));
     SendCommand(m_window.Window(), IDOK); // Cancel
     EXPECT_TRUE(WaitFor([&] { return !m_window.ScanRunning(); }));
+    EXPECT_TRUE(WaitFor([&] { return ReadText(m_hAwards) == strTitle; }));
     // Ended, the follow has handed its awards to the window, which corrects
     // them itself.
     CorrectItem(0, L"Cloak of Flames");
@@ -756,6 +795,200 @@ TEST_F(AwardsWindowTest, ACharactersListWithALineThatDoesNotReadIsRefusedNamingT
     PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     EXPECT_EQ(CSettingsStore().LoadCharactersList(), L"");
+}
+
+// The night of kNight as the raid leader puts it right: the set no call
+// named was a misfire, Nasti took the tunic, and the tie is not to be rolled
+// again but waits for its item to be handed out.
+const std::vector<CRow> kCorrectedNightRows = {
+    kNightRows[0],
+    {L"21:01:40", L"Mithril Greaves", L"0-321", L"Quillan, Morwen", L"290", L"", L"", L"",
+     L"Not looted yet"},
+    kNightRows[2],
+    {L"21:03:30", L"Fungi Tunic", L"0-500", L"Tashen", L"455", L"Nasti 402", L"Nasti", L"",
+     L"Looted by another"},
+};
+
+TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNextStart) {
+    ReadNight(kNight);
+    std::filesystem::remove(KeptFile());
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    PressKey(VK_DELETE);
+    EXPECT_EQ(Note(), L"1 award removed.");
+    SetLooter(RowWith(kItemColumn, L"Fungi Tunic"), L"Nasti");
+    ChooseOnlyRow(RowWith(kStatusColumn, L"Tie: roll again"));
+    SendCommand(m_hAwards, ID_AWARD_STATUS_NOTLOOTED);
+    EXPECT_EQ(Rows(List()), kCorrectedNightRows);
+
+    // Read again, the same awards take the same corrections.
+    ReadTheLog(m_pLog->Path());
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
+    std::ifstream kept(KeptFile(), std::ios::binary);
+    std::size_t nRecords = 0;
+    for (std::string line; std::getline(kept, line);) {
+        EXPECT_EQ(line.rfind(R"({"type":"correction",)", 0), 0u) << line;
+        ++nRecords;
+    }
+    EXPECT_EQ(nRecords, 3u);
+
+    // And after the program has ended and started again: the last night as
+    // it was before the log is read, and as it is after.
+    m_window.Close();
+    CSettingsStore().StoreLogPath(m_pLog->Path().wstring()); // as Browse keeps it
+    CDialogHarness restarted(std::make_unique<CProbeDlg>(), false);
+    SendCommand(restarted.Window(), ID_VIEW_AWARDS);
+    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    ASSERT_NE(m_hAwards, nullptr);
+    EXPECT_EQ(Rows(List()), kCorrectedNightRows);
+    EXPECT_EQ(ReadText(m_hAwards),
+              L"Awards - " + m_pLog->Path().filename().wstring() + L" - Fri Mar 20 2026");
+    SendCommand(m_hAwards, IDCANCEL);
+    WriteText(restarted.Control(IDC_LOGPATH), m_pLog->Path().wstring());
+    SendCommand(restarted.Window(), IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !restarted.ScanRunning(); }));
+    restarted.WaitForPostedMessages();
+    SendCommand(restarted.Window(), ID_VIEW_AWARDS);
+    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    ASSERT_NE(m_hAwards, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
+}
+
+// The rows' menu, opened from the keyboard at the focused row.
+TEST_F(AwardsWindowTest, TheRowsMenuOffersEachCorrection) {
+    ReadNight(kNight);
+    std::filesystem::remove(KeptFile());
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    PostMessageW(m_hAwards, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()), -1);
+    HWND hMenuWindow = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        hMenuWindow = FindWindowW(L"#32768", nullptr);
+        return hMenuWindow != nullptr && IsWindowVisible(hMenuWindow);
+    }));
+    const auto hMenu = reinterpret_cast<HMENU>(SendMessageW(hMenuWindow, MN_GETHMENU, 0, 0));
+    std::vector<std::wstring> items;
+    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(hMenu, static_cast<UINT>(i), text, static_cast<int>(std::size(text)),
+                       MF_BYPOSITION);
+        items.emplace_back(text);
+    }
+    EXPECT_EQ(items,
+              (std::vector<std::wstring>{L"Correct &Item...\tF2", L"Set &Looter...\tCtrl+L",
+                                         L"Set &Status", L"", L"&Remove (not an award)\tDel"}));
+    const HMENU hStatus = GetSubMenu(hMenu, 2);
+    EXPECT_EQ(GetMenuItemCount(hStatus), 5);
+    EXPECT_EQ(GetMenuItemID(hStatus, 2), static_cast<UINT>(ID_AWARD_STATUS_NOTLOOTED));
+    // R chooses Remove, as a click would.
+    PostMessageW(hMenuWindow, WM_CHAR, L'r', 0);
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()).size() == kNightRows.size() - 1; }));
+    EXPECT_EQ(RowWith(kStatusColumn, L"No item named"), -1);
+}
+
+TEST_F(AwardsWindowTest, ADamagedKeptFileIsToldOnceAndSetAsideWhole) {
+    m_pLog = std::make_unique<CTempFile>(kNight);
+    const std::string strDamaged = "{\"type\":\"correction\",\"set\":\"[Fri Mar 2";
+    std::ofstream(KeptFile(), std::ios::binary) << strDamaged;
+    ASSERT_NE(OpenAwards(), nullptr);
+    ReadTheLog(m_pLog->Path());
+    EXPECT_EQ(Rows(List()), kNightRows);
+    const std::wstring strNote = Note();
+    const std::wstring strTold = L"What was kept for this log could not be read: set aside as ";
+    ASSERT_EQ(strNote.substr(0, strTold.size()), strTold) << strNote;
+    const std::wstring strAside =
+        strNote.substr(strTold.size(), strNote.size() - strTold.size() - 1);
+    EXPECT_EQ(strAside.rfind(KeptFile().filename().wstring() + L".damaged-", 0), 0u) << strAside;
+    EXPECT_EQ(FileBytes(KeptFile().parent_path() / strAside), strDamaged);
+    EXPECT_FALSE(std::filesystem::exists(KeptFile()));
+
+    // Corrections are kept anew; the damage is not told again.
+    ChooseOnlyRow(RowWith(kStatusColumn, L"No item named"));
+    SendCommand(m_hAwards, ID_AWARD_REMOVE);
+    ReadTheLog(m_pLog->Path());
+    EXPECT_TRUE(WaitFor([&] { return Rows(List()).size() == kNightRows.size() - 1; }));
+    EXPECT_EQ(Note(), L"");
+    EXPECT_TRUE(std::filesystem::exists(KeptFile()));
+}
+
+constexpr int kAwardTimeCell = 0;
+constexpr int kWinsTonightColumn = 9;
+
+// Two nights: the first past midnight, the second after a gap of four hours.
+const std::string kTwoNights =
+    TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") + TimedRoll(10, "Elyssa", 333, 301) +
+    TimedRoll(12, "Tashen", 333, 214) + TimedWho(60) +
+    TimedLine(11400, "You tell your raid, 'Ember Ring 250'") +
+    TimedRoll(11405, "Elyssa", 250, 190) + TimedRoll(11406, "Tashen", 250, 77) + TimedWho(11460) +
+    TimedLine(29400, "You tell your raid, 'Fungi Tunic 500'") +
+    TimedRoll(29405, "Nasti", 500, 402) + TimedRoll(29406, "Elyssa", 500, 99) + TimedWho(29460);
+
+TEST_F(AwardsWindowTest, TheLastNightShowsWithItsDateInTheTitleAndTheFirstOnChoice) {
+    ReadNight(kTwoNights);
+    const std::wstring strLog = m_pLog->Path().filename().wstring();
+    HWND hNights = GetDlgItem(m_hAwards, IDC_AWARDS_NIGHT);
+    ASSERT_EQ(SendMessageW(hNights, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(hNights, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(ReadText(m_hAwards), L"Awards - " + strLog + L" - Sat Mar 21 2026");
+    EXPECT_EQ(Column(List(), kAwardTimeCell), (std::vector<std::wstring>{L"05:10:05"}));
+    EXPECT_EQ(Column(List(), kItemColumn), (std::vector<std::wstring>{L"Fungi Tunic"}));
+
+    SendMessageW(hNights, CB_SETCURSEL, 0, 0);
+    SendMessageW(m_hAwards, WM_COMMAND, MAKEWPARAM(IDC_AWARDS_NIGHT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(hNights));
+    EXPECT_EQ(ReadText(m_hAwards), L"Awards - " + strLog + L" - Fri Mar 20 2026");
+    // Past midnight the cell says the day too.
+    EXPECT_EQ(Column(List(), kAwardTimeCell),
+              (std::vector<std::wstring>{L"21:00:10", L"Sat Mar 21 00:10:05"}));
+    EXPECT_EQ(Column(List(), kWinsTonightColumn), (std::vector<std::wstring>{L"1", L"2"}))
+        << "Elyssa's second award of the night";
+}
+
+TEST_F(AwardsWindowTest, NotLootedYetOnlyAndWinsTonight) {
+    ReadNight(kNight);
+    EXPECT_EQ(Column(List(), kWinsTonightColumn),
+              (std::vector<std::wstring>{L"1", L"", L"2", L"1", L"1"}));
+    CheckDlgButton(m_hAwards, IDC_AWARDS_NOTLOOTED, BST_CHECKED);
+    SendCommand(m_hAwards, IDC_AWARDS_NOTLOOTED);
+    EXPECT_EQ(Column(List(), kItemColumn), (std::vector<std::wstring>{L"Fungi Tunic"}));
+    CheckDlgButton(m_hAwards, IDC_AWARDS_NOTLOOTED, BST_UNCHECKED);
+    SendCommand(m_hAwards, IDC_AWARDS_NOTLOOTED);
+    EXPECT_EQ(Rows(List()), kNightRows);
+}
+
+TEST_F(AwardsWindowTest, TheSortedColumnShowsItsArrow) {
+    ReadNight(kNight);
+    HWND hHeader = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
+    const auto Arrows = [&] {
+        std::wstring arrows;
+        for (int i = 0; i <= kWinsTonightColumn; ++i) {
+            HDITEMW item{};
+            item.mask = HDI_FORMAT;
+            SendMessageW(hHeader, HDM_GETITEMW, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(&item));
+            arrows += (item.fmt & HDF_SORTUP) != 0     ? L'^'
+                      : (item.fmt & HDF_SORTDOWN) != 0 ? L'v'
+                                                       : L'.';
+        }
+        return arrows;
+    };
+    EXPECT_EQ(Arrows(), L"..........");
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Arrows(), L"....^.....");
+    ClickColumn(kRollColumn);
+    EXPECT_EQ(Arrows(), L"....v.....");
+    ClickColumn(kItemColumn);
+    EXPECT_EQ(Arrows(), L".^........");
+}
+
+TEST_F(AwardsWindowTest, TheNewestAwardIsInViewWhileTheListIsAtItsEnd) {
+    ReadNight(LongNight(80, 0, [](int i) { return "Item " + TwoLetters(i); }));
+    const auto LastInView = [&] {
+        const auto nTop = SendMessageW(List(), LVM_GETTOPINDEX, 0, 0);
+        const auto nPage = SendMessageW(List(), LVM_GETCOUNTPERPAGE, 0, 0);
+        return nTop + nPage >= 80;
+    };
+    ASSERT_EQ(SendMessageW(List(), LVM_GETITEMCOUNT, 0, 0), 80);
+    EXPECT_TRUE(LastInView());
+    EXPECT_GT(SendMessageW(List(), LVM_GETTOPINDEX, 0, 0), 0);
 }
 
 // The window is wider than the main one: centred over it at the screen's

@@ -3,9 +3,15 @@
 #include <cstdio>
 
 std::string TimedLine(int nSeconds, const std::string& strText) {
+    // Past midnight the days of that week follow.
+    static constexpr const char* kDays[] = {"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"};
+    constexpr int kDaySeconds = 24 * 60 * 60;
+    const int nSinceMidnight = 21 * 60 * 60 + nSeconds;
+    const int nDay = nSinceMidnight / kDaySeconds;
+    const int nTime = nSinceMidnight % kDaySeconds;
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "[Fri Mar 20 %02d:%02d:%02d 2026] ", 21 + nSeconds / 3600,
-                  nSeconds / 60 % 60, nSeconds % 60);
+    std::snprintf(stamp, sizeof stamp, "[%s Mar %02d %02d:%02d:%02d 2026] ", kDays[nDay % 7],
+                  20 + nDay, nTime / 3600, nTime / 60 % 60, nTime % 60);
     return stamp + strText + "\r\n";
 }
 

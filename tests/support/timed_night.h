@@ -1,6 +1,7 @@
 // Lines of a raid night of our own making, stamped a number of seconds after
-// Fri Mar 20 2026 21:00:00 as the game writes them, each with CR LF: for the
-// tests that drive a night through the windows' scans.
+// Fri Mar 20 2026 21:00:00 as the game writes them (past midnight, on Sat Mar
+// 21 and the days after), each with CR LF: for the tests that drive a night
+// through the windows' scans.
 #pragma once
 
 #include <string>

@@ -212,4 +212,98 @@ TEST(AwardRowsTest, ASortAndClearAndTheOrderOfClosingForWhatReadsThemAll) {
     EXPECT_EQ(rows.Find(1), nullptr);
 }
 
+SAward OfNight(SAward award, std::int32_t nNight, EAwardStatus status) {
+    award.m_nNight = nNight;
+    award.m_status = status;
+    return award;
+}
+
+TEST(AwardRowsTest, TheFilterKeepsRowsForOneNightOrTheAwardsNotLootedYet) {
+    const std::vector<SAward> awards = {
+        OfNight(Award(1, "Cloak", 50), 1, EAwardStatus::Looted),
+        OfNight(Award(2, "Ring", 20), 1, EAwardStatus::NotLooted),
+        OfNight(Award(3, "Tunic", 70), 2, EAwardStatus::NotLooted),
+        OfNight(Award(4, "Hat", 10), 2, EAwardStatus::Tie),
+        OfNight(Award(5, "Boots", 30), 3, EAwardStatus::NotLooted),
+    };
+    struct SCase {
+        const char* m_pszName;
+        SRowFilter m_filter;
+        std::vector<std::int32_t> m_rows; // sorted by the roll, highest first
+    };
+    const SCase cases[] = {
+        {"every night", {std::nullopt, false}, {3, 1, 5, 2, 4}},
+        {"the second night", {2, false}, {3, 4}},
+        {"not looted yet", {std::nullopt, true}, {3, 5, 2}},
+        {"the first night, not looted yet", {1, true}, {2}},
+        {"a night without awards", {7, false}, {}},
+    };
+    for (const SCase& c : cases) {
+        for (const bool bFilterFirst : {true, false}) {
+            CAwardRows rows;
+            rows.SortBy(kRollColumn, true);
+            if (bFilterFirst) {
+                rows.FilterBy(c.m_filter);
+            }
+            for (const SAward& award : awards) {
+                rows.Apply(award);
+            }
+            if (!bFilterFirst) {
+                rows.FilterBy(c.m_filter);
+            }
+            EXPECT_EQ(Ids(rows), c.m_rows) << c.m_pszName << (bFilterFirst ? ", first" : "");
+            for (const std::int32_t nId : {1, 2, 3, 4, 5}) {
+                const bool bListed =
+                    std::find(c.m_rows.begin(), c.m_rows.end(), nId) != c.m_rows.end();
+                EXPECT_EQ(rows.RowOf(nId).has_value(), bListed) << c.m_pszName << " " << nId;
+            }
+            EXPECT_EQ(rows.LastNight(), 3);
+            EXPECT_EQ(rows.NewestListed(),
+                      c.m_rows.empty() ? 0 : *std::max_element(c.m_rows.begin(), c.m_rows.end()));
+            EXPECT_EQ(rows.FirstOfNight(2)->m_nId, 3);
+            EXPECT_EQ(rows.FirstOfNight(7), nullptr);
+        }
+    }
+}
+
+TEST(AwardRowsTest, AnAwardHandedOutLeavesTheRowsNotLootedYetAndComesBack) {
+    CAwardRows rows;
+    rows.FilterBy({std::nullopt, true});
+    rows.Apply(OfNight(Award(1, "Cloak", 50), 1, EAwardStatus::NotLooted));
+    rows.Apply(OfNight(Award(2, "Ring", 20), 1, EAwardStatus::NotLooted));
+    rows.Apply(OfNight(Award(3, "Tunic", 70), 1, EAwardStatus::NotLooted));
+    EXPECT_EQ(rows.Apply(OfNight(Award(2, "Ring", 20), 1, EAwardStatus::Looted)), (SRowSpan{1, 2}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(rows.RowOf(2), std::nullopt);
+    EXPECT_NE(rows.Find(2), nullptr) << "kept, without a row";
+    EXPECT_TRUE(rows.Apply(OfNight(Award(2, "Ring", 20), 1, EAwardStatus::Looted)).Empty());
+    EXPECT_EQ(rows.Apply(OfNight(Award(2, "Ring", 20), 1, EAwardStatus::NotLooted)),
+              (SRowSpan{1, 2}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{1, 2, 3}));
+    rows.FilterBy({});
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(AwardRowsTest, ARemovedAwardLeavesItsRowAndTheOrder) {
+    CAwardRows rows;
+    for (const SAward& award : {Award(1, "Cloak", 50), Award(2, "Ring", 20), Award(3, "Tunic", 70),
+                                Award(4, "Hat", 10)}) {
+        rows.Apply(award);
+    }
+    rows.SortBy(kRollColumn, true); // 3, 1, 2, 4
+    EXPECT_EQ(rows.Remove(1), (SRowSpan{1, 3}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{3, 2, 4}));
+    EXPECT_EQ(rows.Find(1), nullptr);
+    EXPECT_EQ(rows.RowOf(4), 2u);
+    EXPECT_TRUE(rows.Remove(1).Empty()) << "gone already";
+    std::vector<std::int32_t> closing;
+    for (const SAward& award : rows.ByClosing()) {
+        closing.push_back(award.m_nId);
+    }
+    EXPECT_EQ(closing, (std::vector<std::int32_t>{2, 3, 4}));
+    // Read again, it comes back to its place.
+    EXPECT_EQ(rows.Apply(Award(1, "Cloak", 50)), (SRowSpan{1, 3}));
+    EXPECT_EQ(Ids(rows), (std::vector<std::int32_t>{3, 1, 2, 4}));
+}
+
 } // namespace
