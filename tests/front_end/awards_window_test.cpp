@@ -837,7 +837,7 @@ TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNext
     CSettingsStore().StoreLogPath(m_pLog->Path().wstring()); // as Browse keeps it
     CDialogHarness restarted(std::make_unique<CProbeDlg>(), false);
     SendCommand(restarted.Window(), ID_VIEW_AWARDS);
-    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    m_hAwards = WaitForAwardsWindow();
     ASSERT_NE(m_hAwards, nullptr);
     EXPECT_EQ(Rows(List()), kCorrectedNightRows);
     EXPECT_EQ(ReadText(m_hAwards),
@@ -848,7 +848,7 @@ TEST_F(AwardsWindowTest, RemoveSetLooterAndSetStatusHoldForTheNextReadAndTheNext
     ASSERT_TRUE(WaitFor([&] { return !restarted.ScanRunning(); }));
     restarted.WaitForPostedMessages();
     SendCommand(restarted.Window(), ID_VIEW_AWARDS);
-    m_hAwards = WaitForOwnedDialog(restarted.Window());
+    m_hAwards = WaitForAwardsWindow();
     ASSERT_NE(m_hAwards, nullptr);
     EXPECT_TRUE(WaitFor([&] { return Rows(List()) == kCorrectedNightRows; }));
 }
@@ -1019,7 +1019,7 @@ TEST_F(AwardsWindowTest, OpensBesideTheMainWindowWhereTheScreenHasRoomElseWhereI
     GetWindowRect(m_window.Window(), &main);
     const LONG nMainWidth = main.right - main.left;
     const LONG nMainHeight = main.bottom - main.top;
-    const LONG nWidth = 700; // above its smallest
+    const LONG nWidth = 800; // above its smallest
     ASSERT_GT(nWidth, work.right - work.left - nMainWidth) << "room at a side";
     const LONG nMiddle = work.top + (work.bottom - work.top - nMainHeight) / 2;
     enum class EWhere { Below, Above, WhereItWas };

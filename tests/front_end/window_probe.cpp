@@ -88,8 +88,11 @@ HWND WaitForOwnedDialog(HWND hOwner, std::chrono::milliseconds timeout) {
 
 HWND FindAwardsWindow() {
     return FindTopLevelWindow([](HWND hWnd) {
+        // "Awards", or "Awards - eqlog_Morwen_tunare.txt - Fri Mar 20 2026" once
+        // a log is read.
+        const std::wstring strTitle = ReadText(hWnd);
         return IsWindowVisible(hWnd) && ClassNameOf(hWnd) == L"#32770" &&
-               ReadText(hWnd) == L"Awards";
+               (strTitle == L"Awards" || strTitle.starts_with(L"Awards - "));
     });
 }
 
