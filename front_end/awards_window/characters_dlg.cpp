@@ -12,11 +12,7 @@ CCharactersDlg::CCharactersDlg(HWND hParent, std::wstring strList)
 
 BOOL CCharactersDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    RECT owner{};
-    if (HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
-        hOwner != nullptr && GetWindowRect(hOwner, &owner)) {
-        CentreWindow(m_hWnd, owner);
-    }
+    CentreOverOwner(m_hWnd);
     return TRUE; // the focus on the list, the first tab stop
 }
 

@@ -10,14 +10,8 @@ CNameBoxDlg::CNameBoxDlg(UINT nIDTemplate, int nNameId, HWND hParent, std::wstri
 
 BOOL CNameBoxDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    RECT owner{};
-    if (HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
-        hOwner != nullptr && GetWindowRect(hOwner, &owner)) {
-        CentreWindow(m_hWnd, owner);
-    }
-    HWND hName = GetDlgItem(m_nNameId);
-    SetFocus(hName);
-    SendMessageW(hName, EM_SETSEL, 0, -1);
+    CentreOverOwner(m_hWnd);
+    FocusWholeText(GetDlgItem(m_nNameId));
     return FALSE; // the focus is set
 }
 

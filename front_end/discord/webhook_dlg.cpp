@@ -11,11 +11,7 @@ CWebhookDlg::CWebhookDlg(HWND hParent, std::wstring strMaskedNow)
 
 BOOL CWebhookDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    RECT owner{};
-    if (HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
-        hOwner != nullptr && GetWindowRect(hOwner, &owner)) {
-        CentreWindow(m_hWnd, owner);
-    }
+    CentreOverOwner(m_hWnd);
     SetDlgItemTextW(m_hWnd, IDC_WEBHOOK_CURRENT,
                     m_strMaskedNow.empty() ? L"Now: none" : (L"Now: " + m_strMaskedNow).c_str());
     EnableWindow(GetDlgItem(IDC_WEBHOOK_REMOVE), !m_strMaskedNow.empty());

@@ -28,14 +28,8 @@ CArchiveDlg::CArchiveDlg(HWND hParent)
 
 BOOL CArchiveDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    RECT owner{};
-    if (HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
-        hOwner != nullptr && GetWindowRect(hOwner, &owner)) {
-        CentreWindow(m_hWnd, owner);
-    }
-    HWND hBefore = GetDlgItem(IDC_ARCHIVE_BEFORE);
-    SetFocus(hBefore);
-    SendMessageW(hBefore, EM_SETSEL, 0, -1);
+    CentreOverOwner(m_hWnd);
+    FocusWholeText(GetDlgItem(IDC_ARCHIVE_BEFORE));
     return FALSE; // the focus is set
 }
 

@@ -4,6 +4,7 @@
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/log_finder.h"
+#include "main_window/log_open_dialog.h"
 #include "reading/log_listing.h"
 #include "resource.h"
 #include "text/read_error_text.h"
@@ -36,19 +37,9 @@ void CBrindleDlg::ChooseLogPath(std::wstring strPath) {
 }
 
 void CBrindleDlg::OnBnClickedBrowse() {
-    std::wstring path = L"*.txt"; // the file name box's first text
-    path.resize(kPathCapacity);
-    // In the log's folder, else the game's: where the player's logs are.
-    const std::wstring strStartFolder = LogFolderFor(PathBoxText());
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = m_hWnd;
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrInitialDir = strStartFolder.empty() ? nullptr : strStartFolder.c_str();
-    dialog.lpstrDefExt = L"log";
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&dialog)) {
+    std::wstring path;
+    if (!AskForLogs(m_hWnd, LogFolderFor(PathBoxText()), path, kPathCapacity,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"log")) {
         return; // cancelled
     }
     ChooseLogPath(path.c_str());

@@ -6,6 +6,7 @@
 #include "main_window/brindle_dlg.h"
 
 #include "main_window/log_finder.h"
+#include "main_window/log_open_dialog.h"
 
 #include <utility>
 
@@ -41,19 +42,9 @@ std::vector<std::wstring> ChosenFiles(const std::wstring& names) {
 } // namespace
 
 void CBrindleDlg::OnFileOpenLogs() {
-    std::wstring names = L"*.txt"; // the file name box's first text
-    names.resize(kNamesCapacity);
-    // In the log's folder, else the game's: where the player's logs are.
-    const std::wstring strStartFolder = LogFolderFor(PathBoxText());
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = m_hWnd;
-    dialog.lpstrFile = names.data();
-    dialog.nMaxFile = static_cast<DWORD>(names.size());
-    dialog.lpstrInitialDir = strStartFolder.empty() ? nullptr : strStartFolder.c_str();
-    dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY |
-                   OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&dialog)) {
+    std::wstring names;
+    if (!AskForLogs(m_hWnd, LogFolderFor(PathBoxText()), names, kNamesCapacity,
+                    OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY)) {
         return; // cancelled
     }
     ReadNight(ChosenFiles(names));

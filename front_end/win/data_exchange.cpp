@@ -28,6 +28,10 @@ bool ScanUnsigned(const std::wstring& text, std::uint32_t& value) {
 
 void CDataExchange::Fail(HWND hEdit) {
     m_bFailed = true;
+    FocusWholeText(hEdit);
+}
+
+void FocusWholeText(HWND hEdit) {
     SetFocus(hEdit);
     SendMessageW(hEdit, EM_SETSEL, 0, -1);
 }

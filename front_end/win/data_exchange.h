@@ -21,7 +21,8 @@ public:
     bool SaveAndValidate() const { return m_bSaveAndValidate; }
     // Once a control is refused nothing more is exchanged.
     bool Failed() const { return m_bFailed; }
-    // Puts the focus on the refused edit control with its whole text selected.
+    // Puts the focus on the refused edit control with its whole text selected
+    // (FocusWholeText).
     void Fail(HWND hEdit);
 
 private:
@@ -39,3 +40,7 @@ void DDX_Text(CDataExchange& dx, int nID, std::wstring& value);
 void DDX_Text(CDataExchange& dx, int nID, std::uint32_t& value);
 // Attaches the control object to its window on the first exchange.
 void DDX_Control(CDataExchange& dx, int nID, CProgressCtrl& control);
+
+// Puts the focus on an edit control with its whole text selected, so that
+// typing replaces it.
+void FocusWholeText(HWND hEdit);

@@ -37,3 +37,11 @@ void CentreWindow(HWND hWnd, const RECT& area) {
     }
     SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void CentreOverOwner(HWND hDialog) {
+    RECT owner{};
+    if (HWND hOwner = GetWindow(hDialog, GW_OWNER);
+        hOwner != nullptr && GetWindowRect(hOwner, &owner)) {
+        CentreWindow(hDialog, owner);
+    }
+}

@@ -11,3 +11,7 @@ RECT WorkArea();
 // within the work area of area's monitor: a window wider than the one it opens
 // over, near the screen's edge, opens wholly on the screen.
 void CentreWindow(HWND hWnd, const RECT& area);
+
+// Centres a dialog over the window that owns it, as CentreWindow does; a
+// dialog without an owner stays where it is.
+void CentreOverOwner(HWND hDialog);
