@@ -6,6 +6,30 @@
 #include <string>
 #include <vector>
 
+void AddRunnerUp(CJsonObject& object, const SAward& award) {
+    if (award.m_runnerUp) {
+        CJsonObject runnerUp;
+        runnerUp.Add("name", award.m_runnerUp->m_strName).Add("roll", award.m_runnerUp->m_nRoll);
+        object.Add("runner_up", runnerUp);
+    } else {
+        object.AddNull("runner_up");
+    }
+}
+
+std::vector<CJsonObject> NotCountedJson(const SAward& award) {
+    std::vector<CJsonObject> notCounted;
+    for (const SNotCounted& roll : award.m_notCounted) {
+        CJsonObject item;
+        item.Add("name", roll.m_strName)
+            .Add("roll", roll.m_nRoll)
+            .Add("low", roll.m_nLow)
+            .Add("high", roll.m_nHigh)
+            .Add("why", NotCountedName(roll.m_why));
+        notCounted.push_back(std::move(item));
+    }
+    return notCounted;
+}
+
 std::string AwardJson(const SAward& award) {
     CJsonObject object;
     object.Add("type", "award")
@@ -17,13 +41,7 @@ std::string AwardJson(const SAward& award) {
         .Add("high", award.m_nHigh)
         .Add("winners", award.m_winners)
         .Add("roll", award.m_nRoll);
-    if (award.m_runnerUp) {
-        CJsonObject runnerUp;
-        runnerUp.Add("name", award.m_runnerUp->m_strName).Add("roll", award.m_runnerUp->m_nRoll);
-        object.Add("runner_up", runnerUp);
-    } else {
-        object.AddNull("runner_up");
-    }
+    AddRunnerUp(object, award);
     object.Add("status", AwardStatusName(award.m_status))
         .Add("looted_by", award.m_strLootedBy)
         .Add("looted_for", award.m_strLootedFor)
@@ -42,16 +60,6 @@ std::string AwardJson(const SAward& award) {
         flags.emplace_back(AwardFlagName(flag));
     }
     object.Add("flags", flags);
-    std::vector<CJsonObject> notCounted;
-    for (const SNotCounted& roll : award.m_notCounted) {
-        CJsonObject item;
-        item.Add("name", roll.m_strName)
-            .Add("roll", roll.m_nRoll)
-            .Add("low", roll.m_nLow)
-            .Add("high", roll.m_nHigh)
-            .Add("why", NotCountedName(roll.m_why));
-        notCounted.push_back(std::move(item));
-    }
-    object.Add("not_counted", notCounted);
+    object.Add("not_counted", NotCountedJson(award));
     return object.Text() + "\n";
 }

@@ -7,8 +7,16 @@
 #pragma once
 
 #include "night/award.h"
+#include "writers/json_object.h"
 
 #include <string>
+#include <vector>
 
 // The record, ending in a line feed.
 std::string AwardJson(const SAward& award);
+
+// The parts that the kept night's records (kept_award_records.h) write as
+// this record does: "runner_up", null without one, and "not_counted"'s
+// entries.
+void AddRunnerUp(CJsonObject& object, const SAward& award);
+std::vector<CJsonObject> NotCountedJson(const SAward& award);

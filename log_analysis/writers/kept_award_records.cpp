@@ -1,6 +1,7 @@
 #include "kept_award_records.h"
 
 #include "night/award.h"
+#include "writers/award_json.h"
 #include "writers/json_line_reader.h"
 #include "writers/json_object.h"
 
@@ -125,13 +126,7 @@ std::string KeptAwardRecord(const SAward& award) {
         .Add("high", award.m_nHigh)
         .Add("winners", award.m_winners)
         .Add("roll", award.m_nRoll);
-    if (award.m_runnerUp) {
-        CJsonObject runnerUp;
-        runnerUp.Add("name", award.m_runnerUp->m_strName).Add("roll", award.m_runnerUp->m_nRoll);
-        object.Add("runner_up", runnerUp);
-    } else {
-        object.AddNull("runner_up");
-    }
+    AddRunnerUp(object, award);
     object.Add("item", award.m_strItem).Add("named_by", AwardNamedByName(award.m_namedBy));
     std::vector<CJsonObject> otherCalls;
     for (const SOtherCall& call : award.m_otherCalls) {
@@ -140,17 +135,7 @@ std::string KeptAwardRecord(const SAward& award) {
         otherCalls.push_back(std::move(item));
     }
     object.Add("other_calls", otherCalls).Add("tier", award.m_strTier).Add("tiers", award.m_tiers);
-    std::vector<CJsonObject> notCounted;
-    for (const SNotCounted& roll : award.m_notCounted) {
-        CJsonObject item;
-        item.Add("name", roll.m_strName)
-            .Add("roll", roll.m_nRoll)
-            .Add("low", roll.m_nLow)
-            .Add("high", roll.m_nHigh)
-            .Add("why", NotCountedName(roll.m_why));
-        notCounted.push_back(std::move(item));
-    }
-    object.Add("not_counted", notCounted)
+    object.Add("not_counted", NotCountedJson(award))
         .Add("status", AwardStatusName(award.m_status))
         .Add("looted_by", award.m_strLootedBy)
         .Add("looted_for", award.m_strLootedFor)
