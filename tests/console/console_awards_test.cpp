@@ -1,6 +1,7 @@
 // brindle-scan --awards: the night's awards in place of the panes, as an
 // aligned table at the end, a CSV table, or a JSON record each time an award
 // is made or changes.
+#include "night_lines.h"
 #include "run_scan.h"
 #include "strict_json.h"
 #include "temp_file.h"
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string At(const std::string& time, const std::string& text) {
-    return "[Fri Mar 20 " + time + " 2026] " + text + "\r\n";
-}
-
-std::string Roll(const std::string& time, const std::string& name, int high, int result) {
-    return At(time, "**A Magic Die is rolled by " + name +
-                        ". It could have been any number from 0 to " + std::to_string(high) +
-                        ", but this time it turned up a " + std::to_string(result) + ".");
-}
 
 // A call and a roll set looted by its winner after the set closed; then a tie
 // called in a tell to the player (no call), never looted.

@@ -1,5 +1,6 @@
 // brindle-scan --awards --corrections FILE: the raid leader's corrections, as
 // the Awards window keeps them, applied to the awards of every read.
+#include "night_lines.h"
 #include "run_scan.h"
 #include "temp_file.h"
 
@@ -8,16 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string At(const std::string& time, const std::string& text) {
-    return "[Fri Mar 20 " + time + " 2026] " + text + "\r\n";
-}
-
-std::string Roll(const std::string& time, const std::string& name, int high, int result) {
-    return At(time, "**A Magic Die is rolled by " + name +
-                        ". It could have been any number from 0 to " + std::to_string(high) +
-                        ", but this time it turned up a " + std::to_string(result) + ".");
-}
 
 const std::string kSeparator = "---------------------------";
 

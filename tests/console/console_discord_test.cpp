@@ -3,6 +3,7 @@
 // limit; a refusal or an HTTP error named, and the rows it kept posted with
 // the next post; the address never printed.
 #include "local_webhook.h"
+#include "night_lines.h"
 #include "run_scan.h"
 #include "scan_process.h"
 #include "strict_json.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr std::size_t kMostChars = 2000;
-
-std::string At(const std::string& time, const std::string& text) {
-    return "[Fri Mar 20 " + time + " 2026] " + text + "\r\n";
-}
 
 std::string Clock(int nMinute, int nSecond) {
     char text[32];

@@ -30,20 +30,6 @@ std::string FileText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The text of the box that hOwner opened, after answering it; empty when none
-// opened.
-std::wstring ReadAndAnswerBox(HWND hOwner) {
-    const HWND hBox = WaitForOwnedDialog(hOwner, 5s);
-    if (hBox == nullptr) {
-        return {};
-    }
-    const HWND hText = FindChildWithText(hBox, L"Static");
-    const std::wstring text = hText != nullptr ? ReadText(hText) : L"(no text)";
-    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    WaitFor([&] { return !IsWindow(hBox); });
-    return text;
-}
-
 // Archives the path box's log's lines before strBefore as a user would, and
 // returns the box that told the outcome.
 std::wstring ArchiveBefore(const CDialogHarness& window, const std::wstring& strBefore) {

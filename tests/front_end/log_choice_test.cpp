@@ -51,15 +51,7 @@ HDROP MakeDrop(const std::vector<fs::path>& files) {
 // answering it; empty when none opened.
 std::wstring PostAndReadBox(const CDialogHarness& window, UINT nMsg, WPARAM wParam) {
     PostMessageW(window.Window(), nMsg, wParam, 0);
-    const HWND hBox = WaitForOwnedDialog(window.Window(), std::chrono::seconds(3));
-    if (hBox == nullptr) {
-        return {};
-    }
-    const HWND hText = FindChildWithText(hBox, L"Static");
-    const std::wstring text = hText != nullptr ? ReadText(hText) : L"(no text)";
-    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    WaitFor([&] { return !IsWindow(hBox); });
-    return text;
+    return ReadAndAnswerBox(window.Window(), std::chrono::seconds(3));
 }
 
 std::wstring PathBox(const CDialogHarness& window) {

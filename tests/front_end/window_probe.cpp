@@ -112,6 +112,18 @@ HWND FindChildWithText(HWND hParent, const wchar_t* pszClass) {
     return nullptr;
 }
 
+std::wstring ReadAndAnswerBox(HWND hOwner, std::chrono::milliseconds timeout) {
+    const HWND hBox = WaitForOwnedDialog(hOwner, timeout);
+    if (hBox == nullptr) {
+        return {};
+    }
+    const HWND hText = FindChildWithText(hBox, L"Static");
+    const std::wstring text = hText != nullptr ? ReadText(hText) : L"(no text)";
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    WaitFor([&] { return !IsWindow(hBox); });
+    return text;
+}
+
 std::wstring WindowsPath(const char* pszPath) {
     std::wstring path(pszPath, pszPath + std::char_traits<char>::length(pszPath));
     if (path.empty() || path.front() != L'/') {

@@ -40,6 +40,9 @@ HWND WaitForAwardsWindow(std::chrono::milliseconds timeout = 10s);
 
 // The first child of class pszClass whose text is not empty, or null.
 HWND FindChildWithText(HWND hParent, const wchar_t* pszClass);
+// The text of the message box that hOwner opens, after answering it with OK;
+// empty when none opened within timeout.
+std::wstring ReadAndAnswerBox(HWND hOwner, std::chrono::milliseconds timeout = 5s);
 
 // A Unix path as Wine shows it to Windows programs (drive Z:), or the path
 // unchanged when it is a Windows path already.
