@@ -34,6 +34,7 @@ void CAwardRows::Clear() {
     m_list.Clear();
     m_hasRow.clear();
     m_nLastNight = 0;
+    m_firstOfNight.clear();
 }
 
 bool CAwardRows::Before(const SAward& a, const SAward& b) const {
@@ -58,6 +59,14 @@ SRowSpan CAwardRows::Apply(SAward award) {
         m_hasRow.resize(index + 1, false);
     }
     m_nLastNight = std::max(m_nLastNight, award.m_nNight);
+    if (award.m_nNight > 0) {
+        const auto nNight = static_cast<std::size_t>(award.m_nNight);
+        if (m_firstOfNight.size() < nNight) {
+            m_firstOfNight.resize(nNight, 0);
+        }
+        std::int32_t& nFirst = m_firstOfNight[nNight - 1];
+        nFirst = nFirst == 0 ? nId : std::min(nFirst, nId);
+    }
     const bool bPasses = m_filter.Passes(award);
     bool bHadRow = false;
     std::size_t nOld = 0;
@@ -126,12 +135,11 @@ std::int32_t CAwardRows::NewestListed() const {
 }
 
 const SAward* CAwardRows::FirstOfNight(std::int32_t nNight) const {
-    for (const SAward& award : m_list.Awards()) {
-        if (award.m_nId != 0 && award.m_nNight == nNight) {
-            return &award;
-        }
+    if (nNight < 1 || static_cast<std::size_t>(nNight) > m_firstOfNight.size()) {
+        return nullptr;
     }
-    return nullptr;
+    const std::int32_t nFirst = m_firstOfNight[static_cast<std::size_t>(nNight) - 1];
+    return nFirst == 0 ? nullptr : Find(nFirst);
 }
 
 std::vector<SAward> CAwardRows::ByClosing() const {

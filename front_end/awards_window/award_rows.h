@@ -83,6 +83,7 @@ private:
     std::vector<bool> m_hasRow;       // by id - 1: whether it has a row
     SRowFilter m_filter;
     std::int32_t m_nLastNight = 0;
+    std::vector<std::int32_t> m_firstOfNight; // by night - 1: its first award's id, 0 for none
     std::size_t m_nColumn = kAwardTimeColumn;
     bool m_bDescending = false;
 };

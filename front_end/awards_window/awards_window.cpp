@@ -198,15 +198,14 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     });
     const auto nListed =
         static_cast<std::size_t>(ListView_GetItemCount(GetDlgItem(IDC_AWARDS_LIST)));
-    if (m_rows.Size() != nListed && m_countChanges.ShowNow(m_hWnd)) {
-        ShowRowCount();
+    // A read of many nights moves the last night on hundreds of times: the
+    // night shown, as the row count, changes at most once an interval.
+    if ((m_rows.Size() != nListed || m_rows.LastNight() != m_nNightsListed) &&
+        m_countChanges.ShowNow(m_hWnd)) {
+        ShowCountAndNights();
     }
     RedrawRows(changed);
     ShowNote(m_strKeptNote);
-    if (m_rows.LastNight() != m_nNightsListed) {
-        ShowNights();
-    }
-    FilterRows(); // a new night, while the last is shown
     if (bAtEnd) {
         ShowNewest();
     }
@@ -235,7 +234,7 @@ void CAwardsWindow::EndScan() {
     KeepNight();
     if (IsOpen()) {
         const bool bAtEnd = ListAtEnd();
-        ShowRowCount();
+        ShowCountAndNights();
         ShowTitle();
         if (bAtEnd) {
             ShowNewest();
@@ -271,6 +270,14 @@ void CAwardsWindow::OnLaidOut() const {
     MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&list), 2);
     SetWindowPos(hList, nullptr, list.left, line.top, list.right - list.left,
                  list.bottom - line.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CAwardsWindow::ShowCountAndNights() {
+    if (m_rows.LastNight() != m_nNightsListed) {
+        ShowNights();
+    }
+    FilterRows(); // a new night, while the last is shown
+    ShowRowCount();
 }
 
 void CAwardsWindow::ShowRowCount() {
@@ -528,7 +535,7 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
         if (!m_countChanges.IsDue(wParam)) {
             return false;
         }
-        ShowRowCount();
+        ShowCountAndNights();
         return true;
     case WM_DESTROY:
         OnDestroy();

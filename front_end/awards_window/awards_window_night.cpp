@@ -59,9 +59,15 @@ void CAwardsWindow::FilterRows() {
 
 void CAwardsWindow::ShowNights() {
     HWND hNights = GetDlgItem(IDC_AWARDS_NIGHT);
-    SendMessageW(hNights, CB_RESETCONTENT, 0, 0);
-    m_nNightsListed = m_rows.LastNight();
-    for (std::int32_t nNight = 1; nNight <= m_nNightsListed; ++nNight) {
+    // A scan's nights come after those listed: each is added once, and a new
+    // scan (none listed yet) lists them anew. A log of many nights would
+    // otherwise list them all again at each.
+    if (SendMessageW(hNights, CB_GETCOUNT, 0, 0) != m_nNightsListed) {
+        SendMessageW(hNights, CB_RESETCONTENT, 0, 0);
+        m_nNightsListed = 0;
+    }
+    while (m_nNightsListed < m_rows.LastNight()) {
+        const std::int32_t nNight = ++m_nNightsListed;
         const SAward* pFirst = m_rows.FirstOfNight(nNight);
         std::wstring strNight = L"Night " + std::to_wstring(nNight);
         if (pFirst != nullptr) {
