@@ -18,9 +18,13 @@ std::optional<std::size_t> CAwardBook::LateFor(const SRollBlock& block, const SO
         return std::nullopt;
     }
     for (const STimeClose& close : m_timeCloses) {
+        // A timer's set is dated by its last roll; a pause closed its set a
+        // pause after it, so the next roll always comes later than that.
+        const std::int64_t nClosed =
+            m_bSetPerRange ? close.m_nStamp : close.m_nStamp + m_nTimeSpanSeconds;
         if (close.m_nLow == block.m_nLow && close.m_nHigh == block.m_nHigh &&
             close.m_nAward >= m_nNightStart && *set.m_nFirstRollStamp >= close.m_nStamp &&
-            *set.m_nFirstRollStamp - close.m_nStamp <= m_nTimeSpanSeconds) {
+            *set.m_nFirstRollStamp - nClosed <= m_nTimeSpanSeconds) {
             return close.m_nAward;
         }
     }

@@ -212,6 +212,12 @@ TEST(AwardRules, RollsThatDoNotCountAreListedOnTheirAward) {
              OneLineRoll("11:15", "Nasti", 333, 330) + NightWho("12:00"),
          {.m_closeRollSets = SCloseOnTimer{45}},
          {"Cloak of Flames Elyssa: Nasti 330 0-333 late"}},
+        {"a roll late for its set on a pause",
+         NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
+             OneLineRoll("10:05", "Elyssa", 333, 301) + OneLineRoll("10:20", "Tashen", 333, 200) +
+             OneLineRoll("11:00", "Nasti", 333, 330) + NightWho("12:00"),
+         {.m_closeRollSets = SCloseOnPause{30}},
+         {"Cloak of Flames Elyssa: Nasti 330 0-333 late"}},
         {"the next item, called, is no late roll",
          NightLine("10:00", "Vonda tells the raid,  'Cloak of Flames 333'") +
              OneLineRoll("10:05", "Elyssa", 333, 301) +
