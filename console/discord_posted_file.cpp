@@ -98,6 +98,15 @@ CDiscordPostedFile::CDiscordPostedFile(const std::filesystem::path& folder,
 
 void CDiscordPostedFile::Load(CDiscordQueue& queue) {
     std::ifstream in(m_path, std::ios::binary);
+    std::error_code error;
+    if (!in && std::filesystem::exists(m_path, error)) {
+        m_bKeep = false; // never written over unread
+        std::fprintf(m_pErr,
+                     "brindle-scan: '%s' cannot be read; every row is posted as new and nothing "
+                     "is kept\n",
+                     Utf8(m_path).c_str());
+        return;
+    }
     if (!in) {
         return; // nothing posted from this log to this webhook yet
     }
@@ -108,7 +117,6 @@ void CDiscordPostedFile::Load(CDiscordQueue& queue) {
     }
     in.close();
     const std::filesystem::path aside = SetAsidePath(m_path);
-    std::error_code error;
     std::filesystem::rename(m_path, aside, error);
     if (error) {
         // Left as it is for the user to look at: this run keeps nothing.

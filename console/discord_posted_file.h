@@ -32,7 +32,8 @@ public:
 
     // What the file holds, into the queue. A damaged file is set aside under
     // another name, never lost, and said on err; the queue then knows nothing.
-    // One that cannot be set aside is left alone, and Save keeps nothing.
+    // One that cannot be set aside, or read, is left alone, said, and Save
+    // keeps nothing.
     void Load(CDiscordQueue& queue);
     // The queue as it now stands, written beside the file and put in its
     // place in one step. A failure is said on err, the first time only.
