@@ -2,15 +2,20 @@
 // what Discord does not hold yet, saying on stderr what happened.
 #pragma once
 
+#include "discord_posted_file.h"
 #include "night/award_list.h"
 #include "writers/discord_queue.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 class CDiscordPosting {
 public:
-    CDiscordPosting(std::unique_ptr<CDiscordPoster> pPoster, std::FILE* err);
+    // postedFile: where what was posted is kept between runs, read here;
+    // none keeps nothing.
+    CDiscordPosting(std::unique_ptr<CDiscordPoster> pPoster, std::FILE* err,
+                    std::optional<CDiscordPostedFile> postedFile);
 
     void Apply(const SAward& award) { m_awards.Apply(award); }
     // Queues each award's row that Discord lacks, in id order, and posts the
@@ -23,4 +28,6 @@ private:
     std::FILE* m_pErr;
     CAwardList m_awards;
     CDiscordQueue m_queue;
+    std::optional<CDiscordPostedFile> m_postedFile;
+    std::size_t m_nSent = 0; // messages, this run
 };

@@ -2,6 +2,7 @@
 // and prints what the window's two panes would show.
 #include "console_sink.h"
 #include "discord_post.h"
+#include "discord_posted_file.h"
 #include "folder_as_night.h"
 #include "followed_log.h"
 #include "options.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -86,8 +88,18 @@ int Scan(SScanOptions options) {
     }
     std::unique_ptr<CDiscordPosting> pDiscord;
     if (options.m_bPostDiscord) {
-        pDiscord = std::make_unique<CDiscordPosting>(
-            MakeDiscordPoster(std::getenv(kWebhookVariable)), stderr);
+        const std::string strWebhookUrl = std::getenv(kWebhookVariable);
+        std::optional<CDiscordPostedFile> postedFile;
+        if (const std::optional<std::filesystem::path> folder = BrindleStateFolder()) {
+            postedFile.emplace(*folder, request.m_logPath, strWebhookUrl, stderr);
+        } else {
+            std::fprintf(stderr,
+                         "brindle-scan: %s is not set, so nothing is kept of what was posted; "
+                         "every row is posted\n",
+                         kStateFolderVariable);
+        }
+        pDiscord = std::make_unique<CDiscordPosting>(MakeDiscordPoster(strWebhookUrl), stderr,
+                                                     std::move(postedFile));
     }
     CConsoleSink sink(options, stdout, stderr, pWatcher.get(), pDiscord.get());
     g_bScanning = true;

@@ -42,6 +42,10 @@ bool CAwardRows::Before(const SAward& a, const SAward& b) const {
 }
 
 std::size_t CAwardRows::PlaceOf(const SAward& award) const {
+    // A scan's new award mostly goes last: found without a search.
+    if (m_rows.empty() || Before(*Find(m_rows.back()), award)) {
+        return m_rows.size();
+    }
     const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), award,
                                         [this](std::int32_t nRowId, const SAward& sought) {
                                             return Before(*Find(nRowId), sought);

@@ -61,6 +61,11 @@ constexpr COLORREF kFlaggedColour = RGB(228, 216, 255);
 // that brings the last.
 constexpr std::chrono::milliseconds kCountInterval{250};
 constexpr UINT_PTR kCountTimer = 1;
+// How often a follow keeps its night for the next start while awards come,
+// so that a crash loses no more than the last few seconds' changes; and the
+// timer that keeps the last.
+constexpr std::chrono::seconds kKeepNightInterval{5};
+constexpr UINT_PTR kKeepNightTimer = 2;
 
 // Into the list's own buffer of nCapacity (above 0) units: a text longer
 // than it is cut, as any list cuts.
@@ -76,7 +81,8 @@ CAwardsWindow::CAwardsWindow(const CSettingsStore& settings, CCorrector correcto
     : CResizableDialog(IDD_AWARDS, kAwardsAnchors, kAwardsSmallest), m_settings(settings),
       m_corrector(std::move(corrector)), m_keptFolder(AppDataFolder()),
       m_bPostEachAward(settings.LoadFlag(kPostEachAwardValueName)),
-      m_countChanges(kCountTimer, kCountInterval) {}
+      m_countChanges(kCountTimer, kCountInterval),
+      m_nightKeeping(kKeepNightTimer, kKeepNightInterval) {}
 
 void CAwardsWindow::Open(HWND hMainWindow) {
     if (IsOpen()) {
@@ -98,6 +104,9 @@ void CAwardsWindow::Open(HWND hMainWindow) {
 }
 
 void CAwardsWindow::Close() {
+    if (m_bFollowing) {
+        KeepNight(); // the program ends while following: nothing ends the scan first
+    }
     if (IsOpen()) {
         DestroyWindow(m_hWnd);
     }
@@ -187,6 +196,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
         FilterRows();
         NameItems();
         OfferEachAward(awards);
+        KeepFollowedNight();
         return;
     }
     const bool bAtEnd = ListAtEnd();
@@ -211,6 +221,7 @@ void CAwardsWindow::Show(const std::vector<SAward>& awards) {
     }
     NameItems();
     OfferEachAward(awards);
+    KeepFollowedNight();
 }
 
 void CAwardsWindow::ShowCorrected(SCorrectedChange change) {
@@ -532,6 +543,10 @@ bool CAwardsWindow::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& 
         return header.idFrom == IDC_AWARDS_LIST && OnListNotify(header, lResult);
     }
     case WM_TIMER:
+        if (m_nightKeeping.IsDue(wParam)) {
+            KeepNight();
+            return true;
+        }
         if (!m_countChanges.IsDue(wParam)) {
             return false;
         }
@@ -558,6 +573,9 @@ void CAwardsWindow::OnRescale(UINT nOldDpi, UINT nNewDpi) {
 }
 
 void CAwardsWindow::OnDestroy() {
+    if (m_nightKeeping.IsDue(kKeepNightTimer)) {
+        KeepNight(); // its timer goes with the window
+    }
     m_keys.Detach();
     if (const std::optional<SWindowPlacement> placement = CurrentPlacement(m_hWnd)) {
         m_settings.StorePlacement(*placement, kAwardsPlacementName);

@@ -56,7 +56,8 @@ public:
     // it, else where it was last, else over the main window; or brings it to
     // the front.
     void Open(HWND hMainWindow);
-    // The main window goes: so does this one, which it does not own.
+    // The main window goes: so does this one, which it does not own. A
+    // followed log's night is kept as it stands.
     void Close();
     bool IsOpen() const { return m_hWnd != nullptr; }
 
@@ -194,8 +195,12 @@ private:
     // Whose corrections are kept where, and read.
     void KeepFor(const std::filesystem::path& logPath);
     void KeepCorrections();
-    // The scan has ended: its last night is kept for the next start.
+    // Its last night kept for the next start: as a scan ends, while a follow
+    // brings awards (at most every kKeepNightInterval, m_nightKeeping), and
+    // as the program ends during a follow.
     void KeepNight();
+    // While following: the night kept now, or by m_nightKeeping's timer.
+    void KeepFollowedNight();
     // A kept file was damaged: said once in the note.
     void TellSetAside(const std::filesystem::path& aside);
 
@@ -229,4 +234,5 @@ private:
     bool m_bPostEachAward = false; // each award as it is made or changes
     CModelessKeys m_keys;
     CTimerThrottle m_countChanges;
+    CTimerThrottle m_nightKeeping;
 };

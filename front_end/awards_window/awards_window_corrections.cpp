@@ -111,7 +111,14 @@ void CAwardsWindow::ShowKeptNight(const std::filesystem::path& logPath) {
     }
 }
 
+void CAwardsWindow::KeepFollowedNight() {
+    if (m_bFollowing && m_nightKeeping.ShowNow(m_hWnd)) {
+        KeepNight();
+    }
+}
+
 void CAwardsWindow::KeepNight() {
+    m_nightKeeping.Shown(m_hWnd);
     if (m_keptNightFile.empty() || m_rows.LastNight() == 0) {
         return;
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 std::int32_t CAwardsWindow::ShownNight() const {
     return m_nChosenNight != 0 ? m_nChosenNight : std::max<std::int32_t>(1, m_rows.LastNight());
@@ -106,16 +107,25 @@ void CAwardsWindow::ShowTitle() {
 }
 
 void CAwardsWindow::ShowSortArrow() {
-    // Under Wine each header item set repaints the header: only the column
-    // that had the arrow and the one that has it now.
+    // Under Wine each header item set repaints the whole header, which costs
+    // more than the sort itself: the items are set without drawing, and only
+    // the headings whose arrow changed are drawn again.
     HWND hHeader = ListView_GetHeader(GetDlgItem(IDC_AWARDS_LIST));
-    const auto SetArrow = [hHeader](std::size_t nColumn, int nArrow) {
+    std::vector<RECT> changed;
+    const auto SetArrow = [&](std::size_t nColumn, int nArrow) {
         HDITEMW item{};
         item.mask = HDI_FORMAT;
         Header_GetItem(hHeader, static_cast<int>(nColumn), &item);
         item.fmt = (item.fmt & ~(HDF_SORTUP | HDF_SORTDOWN)) | nArrow;
         Header_SetItem(hHeader, static_cast<int>(nColumn), &item);
+        RECT rect{};
+        if (Header_GetItemRect(hHeader, static_cast<int>(nColumn), &rect)) {
+            changed.push_back(rect);
+        }
     };
+    RECT before{};
+    const bool bWasValid = !GetUpdateRect(hHeader, &before, FALSE);
+    SendMessageW(hHeader, WM_SETREDRAW, FALSE, 0);
     if (m_arrowColumn && m_arrowColumn != m_sortColumn) {
         SetArrow(*m_arrowColumn, 0);
     }
@@ -123,6 +133,13 @@ void CAwardsWindow::ShowSortArrow() {
         SetArrow(*m_sortColumn, m_bSortDescending ? HDF_SORTDOWN : HDF_SORTUP);
     }
     m_arrowColumn = m_sortColumn;
+    SendMessageW(hHeader, WM_SETREDRAW, TRUE, 0);
+    if (bWasValid) {
+        ValidateRect(hHeader, nullptr); // what the sets invalidated: all of it
+    }
+    for (const RECT& rect : changed) {
+        InvalidateRect(hHeader, &rect, FALSE);
+    }
 }
 
 bool CAwardsWindow::ListAtEnd() const {

@@ -8,6 +8,9 @@ bool CTimerThrottle::ShowNow(HWND hWindow) {
     if (sinceShown >= m_interval) {
         return true;
     }
+    if (hWindow == nullptr) {
+        return false;
+    }
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_interval - sinceShown);
     SetTimer(hWindow, m_nTimerId, static_cast<UINT>(wait.count()), nullptr);
     m_bDue = true;

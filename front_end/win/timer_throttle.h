@@ -13,7 +13,9 @@ public:
         : m_nTimerId(nTimerId), m_interval(interval) {}
 
     // A change to show: true when it is to be shown now (then Shown), false
-    // when the timer nTimerId of hWindow comes for it later.
+    // when the timer nTimerId of hWindow comes for it later. Without a window
+    // (none yet, or no longer) no timer is set: the change waits for the next
+    // one after the interval.
     bool ShowNow(HWND hWindow);
     // A timer of hWindow came: whether it was this one, with a change due.
     bool IsDue(WPARAM nTimerId) const { return nTimerId == m_nTimerId && m_bDue; }

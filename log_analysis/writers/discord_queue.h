@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How the webhook answered one message.
@@ -62,6 +63,14 @@ public:
     // The batch's first nSent bodies reached Discord: their rows leave the
     // queue; the rest, and whatever was offered meanwhile, wait.
     void Settle(const SDiscordBatch& batch, std::size_t nSent);
+
+    // What the queue knows, one JSON object a line, so that a later run goes
+    // on where this one stopped: {"award":ID,"status":"looted"} for each
+    // award's row queued, then {"unsent":"ROW"} for each row still waiting.
+    std::string SavedLines() const;
+    // Takes up what SavedLines wrote, in place of what it knew. False, with
+    // nDamagedLine (from 1) and the queue as it was, for text it cannot read.
+    bool Restore(std::string_view text, std::size_t& nDamagedLine);
 
 private:
     std::deque<std::string> m_rows;

@@ -697,6 +697,56 @@ TEST_F(AwardsWindowTest, AFollowShowsAnAwardAsItsSetClosesAndAsItsItemIsHandedOu
     EXPECT_TRUE(WaitFor([&] { return Cell(List(), 0, kStatusColumn) == L"Looted"; }));
 }
 
+// A follow keeps its night as the awards come, not only as it ends: the
+// next start shows the night with its last award when the program ended
+// while following, with the Awards window open or closed.
+TEST_F(AwardsWindowTest, AFollowKeepsItsNightAsAwardsComeAndAsTheProgramEnds) {
+    for (const bool bAwardsOpenAtTheEnd : {true, false}) {
+        SCOPED_TRACE(bAwardsOpenAtTheEnd ? "open" : "closed");
+        ForgetSavedSettings(); // Follow off, as at a first run
+        CDialogHarness window(std::make_unique<CProbeDlg>(), false);
+        m_pLog =
+            std::make_unique<CTempFile>(TimedLine(0, "You tell your raid, 'Cloak of Flames 333'") +
+                                        TimedRoll(10, "Elyssa", 333, 301));
+        const std::filesystem::path night =
+            AppDataFolder() / (m_pLog->Path().filename().wstring() + L".night.jsonl");
+        SendCommand(window.Window(), ID_OPTIONS_FOLLOW);
+        SendCommand(window.Window(), ID_VIEW_AWARDS);
+        m_hAwards = WaitForAwardsWindow();
+        ASSERT_NE(m_hAwards, nullptr);
+        WriteText(window.Control(IDC_LOGPATH), m_pLog->Path().wstring());
+        SendCommand(window.Window(), IDOK);
+        ASSERT_TRUE(WaitFor([&] { return Note() == L"No roll set has closed yet."; }));
+        m_pLog->Append(TimedRoll(12, "Tashen", 333, 214) + TimedWho(60));
+        ASSERT_TRUE(WaitFor([&] { return Rows(List()).size() == 1; }));
+        // Kept while following: a crash from here on loses no award.
+        EXPECT_TRUE(
+            WaitFor([&] { return FileBytes(night).find("Cloak of Flames") != std::string::npos; }));
+        if (!bAwardsOpenAtTheEnd) {
+            SendCommand(m_hAwards, IDCANCEL);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindow(m_hAwards); }));
+        }
+        // Soon after: kept as the program ends, if not before.
+        m_pLog->Append(TimedLine(100, "You tell your raid, 'Fungi Tunic 333'") +
+                       TimedRoll(110, "Nasti", 333, 88) + TimedWho(160));
+        ASSERT_TRUE(WaitFor([&] {
+            return ReadText(window.Control(IDC_RANDOM)).find(L"Nasti") != std::wstring::npos;
+        }));
+        window.WaitForPostedMessages();
+        ASSERT_TRUE(window.ScanRunning()); // still following
+        window.Close();
+
+        CSettingsStore().StoreLogPath(m_pLog->Path().wstring()); // as Browse keeps it
+        CDialogHarness restarted(std::make_unique<CProbeDlg>(), false);
+        SendCommand(restarted.Window(), ID_VIEW_AWARDS);
+        m_hAwards = WaitForAwardsWindow();
+        ASSERT_NE(m_hAwards, nullptr);
+        EXPECT_EQ(Column(List(), kItemColumn),
+                  (std::vector<std::wstring>{L"Cloak of Flames", L"Fungi Tunic"}));
+        restarted.Close();
+    }
+}
+
 // The box is modal to the Awards window alone: a Read in the main window may
 // begin another scan meanwhile, whose awards the old correction must not touch.
 TEST_F(AwardsWindowTest, ACorrectionMadeForAnEarlierScanIsDropped) {

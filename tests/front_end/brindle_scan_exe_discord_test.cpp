@@ -3,6 +3,7 @@
 #include "brindle_process.h"
 #include "local_webhook.h"
 #include "temp_file.h"
+#include "temp_folder.h"
 #include "timed_night.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,18 @@
 
 namespace {
 
-// The variable for brindle-scan.exe, which inherits it, while the object lives.
-class CWebhookVariable {
+// A variable for brindle-scan.exe, which inherits it, while the object lives.
+class CVariable {
 public:
-    explicit CWebhookVariable(const std::string& strUrl) {
-        SetEnvironmentVariableW(kName, std::wstring(strUrl.begin(), strUrl.end()).c_str());
+    CVariable(const wchar_t* pszName, const std::wstring& value) : m_pszName(pszName) {
+        SetEnvironmentVariableW(m_pszName, value.c_str());
     }
-    ~CWebhookVariable() { SetEnvironmentVariableW(kName, nullptr); }
-    CWebhookVariable(const CWebhookVariable&) = delete;
-    CWebhookVariable& operator=(const CWebhookVariable&) = delete;
+    ~CVariable() { SetEnvironmentVariableW(m_pszName, nullptr); }
+    CVariable(const CVariable&) = delete;
+    CVariable& operator=(const CVariable&) = delete;
 
 private:
-    static constexpr const wchar_t* kName = L"BRINDLE_DISCORD_WEBHOOK";
+    const wchar_t* m_pszName;
 };
 
 TEST(BrindleScanExeDiscord, PostsTheNightThroughWinHttpAndFailsOnAnHttpError) {
@@ -43,7 +44,11 @@ TEST(BrindleScanExeDiscord, PostsTheNightThroughWinHttpAndFailsOnAnHttpError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         const CLocalWebhook webhook(c.statuses);
-        const CWebhookVariable variable(webhook.Url());
+        const std::string& url = webhook.Url();
+        const CVariable variable(L"BRINDLE_DISCORD_WEBHOOK", std::wstring(url.begin(), url.end()));
+        // What was posted is kept in a folder of the test's own.
+        const CTempFolder state;
+        const CVariable stateVariable(L"LOCALAPPDATA", state.Path().wstring());
         // Its output only with status 0.
         const std::optional<std::string> table = RunBrindleScan(args);
         EXPECT_EQ(table.has_value(), c.bPosted);

@@ -211,4 +211,70 @@ TEST(DiscordQueue, RowsOfferedWhileABatchIsOutWaitBehindIt) {
     EXPECT_NE(queue.Batch().m_bodies.at(0).find(DiscordRow(Cloak(2))), std::string::npos);
 }
 
+TEST(DiscordQueue, ARestoredQueueGoesOnWhereTheSavedOneStopped) {
+    const std::vector<SAward> night = LongNight();
+    CDiscordQueue first;
+    for (const SAward& award : night) {
+        first.Offer(award);
+    }
+    SAward tie = Cloak(81);
+    tie.m_strItem = "Gem \xe9\x81 of Ages"; // a code page byte and an undefined one
+    tie.m_status = EAwardStatus::Tie;
+    first.Offer(tie);
+    CScriptedPoster refusesSecond({true, false});
+    const SDiscordPostResult sent = PostQueued(first, refusesSecond);
+    ASSERT_EQ(sent.m_nSent, 1u);
+    const std::size_t nUnsent = first.RowCount();
+
+    CDiscordQueue next;
+    std::size_t nDamagedLine = 0;
+    ASSERT_TRUE(next.Restore(first.SavedLines(), nDamagedLine));
+    EXPECT_EQ(next.SavedLines(), first.SavedLines());
+    EXPECT_EQ(next.RowCount(), nUnsent);
+    EXPECT_EQ(next.Batch().m_bodies, first.Batch().m_bodies); // the rows' bytes as they were
+    for (const SAward& award : night) {
+        EXPECT_FALSE(next.Offer(award)) << award.m_nId; // posted or waiting
+    }
+    tie.m_status = EAwardStatus::Looted; // the tie rolled off since
+    EXPECT_TRUE(next.Offer(tie));
+    CScriptedPoster poster({});
+    PostQueued(next, poster);
+    for (const SAward& award : night) {
+        EXPECT_EQ(
+            refusesSecond.TimesTaken(DiscordRow(award)) + poster.TimesTaken(DiscordRow(award)), 1u)
+            << award.m_nId;
+    }
+    EXPECT_TRUE(next.IsEmpty());
+    ASSERT_FALSE(poster.m_taken.empty());
+    const std::string& last = poster.m_taken.back(); // the tie as it was, then as it is
+    EXPECT_NE(last.find("Ages | Elyssa | 301 | tie\\n"), std::string::npos) << last;
+    EXPECT_TRUE(last.ends_with("Ages | Elyssa | 301 | looted\\n```\"}")) << last;
+}
+
+TEST(DiscordQueue, DamagedSavedLinesAreNamedAndChangeNothing) {
+    const std::string good = "{\"award\":1,\"status\":\"looted\"}\n";
+    const struct {
+        const char* pszName;
+        std::string text;
+        std::size_t nLine;
+    } cases[] = {
+        {"not JSON", good + "{\"award\":2,\n", 2},
+        {"a status of none", "{\"award\":2,\"status\":\"gone\"}\n", 1},
+        {"no id", good + "{\"award\":2,\"status\":\"tie\"}\n{\"status\":\"tie\"}\n", 3},
+        {"an id out of range", "{\"award\":4294967296,\"status\":\"tie\"}\n", 1},
+        {"an id twice", good + good, 2},
+        {"a row not text", good + "{\"unsent\":5}\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CDiscordQueue queue;
+        queue.Offer(Cloak(7));
+        const std::string before = queue.SavedLines();
+        std::size_t nDamagedLine = 0;
+        EXPECT_FALSE(queue.Restore(c.text, nDamagedLine));
+        EXPECT_EQ(nDamagedLine, c.nLine);
+        EXPECT_EQ(queue.SavedLines(), before);
+    }
+}
+
 } // namespace
