@@ -147,9 +147,26 @@ struct SNumberAt {
     std::int32_t m_nValue = 0;
     std::size_t m_nEnd = std::string_view::npos;
 };
+// Where the first digit lies in message from at on, or its size: a chunk at
+// a time, as most of a message's bytes are no digit.
+std::size_t NextDigit(std::string_view message, std::size_t at) {
+    const CChunk zero = Splat('0');
+    const CChunk ten = Splat(10);
+    for (; message.size() - at >= kChunk; at += kChunk) {
+        if (const std::uint32_t digits = ByteBits(LoadChunk(message.data() + at) - zero < ten);
+            digits != 0) {
+            return at + static_cast<std::size_t>(__builtin_ctz(digits));
+        }
+    }
+    while (at < message.size() && !IsDigit(message[at])) {
+        ++at;
+    }
+    return at;
+}
+
 SNumberAt NextNumber(std::string_view message, std::size_t at) {
-    while (at < message.size()) {
-        if (!IsDigit(message[at]) || (at > 0 && IsWordByte(message[at - 1]))) {
+    while ((at = NextDigit(message, at)) < message.size()) {
+        if (at > 0 && IsWordByte(message[at - 1])) {
             ++at;
             continue;
         }

@@ -34,6 +34,11 @@ TEST(AwardChat, AMessagesNumbersAreThoseThatStandOnTheirOwn) {
         {"1234567890 is too long, 123456789 is not", {123456789}},
         {"(2) 222%", {2, 222}},
         {"no numbers here", {}},
+        // Numbers past the first chunks of a message, and across their edges.
+        {"a rather longer message, roll 1000 for Cloak of Flames 250", {1000, 250}},
+        {"abcdefghijklmnop5 7", {7}},              // a letter ends the chunk before
+        {"abcdefghijklmn 12345678 x", {12345678}}, // digits across the edge
+        {"abcdefghijklmnopqrstuvwxyzabcdef9", {}},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(Numbers(c.m_message), c.m_numbers) << c.m_message;
