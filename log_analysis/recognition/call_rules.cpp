@@ -3,6 +3,7 @@
 #include "call_item.h"
 #include "call_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -187,6 +188,19 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
         at = phrase->m_nEnd;
     }
     return phrases;
+}
+
+bool MayStateReroll(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto wordAt = [&](std::string_view lower) {
+            return text.size() - at >= lower.size() &&
+                   EqualsFolded(text.substr(at, lower.size()), lower);
+        };
+        if (std::any_of(kRerollWords.begin(), kRerollWords.end(), wordAt) || wordAt(kTie)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string WithoutPhrases(std::string_view part, const std::vector<SRulePhrase>& phrases) {
