@@ -192,6 +192,11 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
 
 bool MayStateReroll(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
+        // Most bytes begin none of the words: their first letter tells.
+        const char first = Lower(text[at]);
+        if (first != kRerollWords.front().front() && first != kTie.front()) {
+            continue;
+        }
         const auto wordAt = [&](std::string_view lower) {
             return text.size() - at >= lower.size() &&
                    EqualsFolded(text.substr(at, lower.size()), lower);
