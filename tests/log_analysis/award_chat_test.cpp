@@ -85,7 +85,7 @@ TEST(AwardChat, AWinnersWordIsFoundWhereverItLiesInTheMessage) {
         "grats Morwen", "GZ",      "!Gratz", "congratz!", "Cloak to Morwen", "Morwen wins it",
         "grtz",         "agrats",  "gratsy", "gzz",       "tomorrow",        " to",
         " wins",        "towins ", "cog",    "g",         "Congrats",        "CONGRATZ",
-        "Grats"};
+        "Grats",        "gRtz",    "gr",     "co",        "cOnGrAtZ",        " wi"};
     for (const char* word : words) {
         for (std::size_t before = 0; before < 40; ++before) {
             for (const std::string_view after : {"", " ok", ".", "xx"}) {
