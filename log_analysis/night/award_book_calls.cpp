@@ -95,12 +95,10 @@ bool CAwardBook::IsOwner(std::string_view speaker) const {
 
 std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet& set,
                                              std::vector<SOtherCall>& others) const {
-    struct SCallBy {
-        SRollCall m_call;
-        std::string m_strSpeaker;
-    };
+    // Into the kept lines' parsed calls, which stay put while the set closes.
     struct SCandidate {
-        SCallBy m_by;
+        const SRollCall* m_pCall;
+        const std::string* m_pSpeaker;
         bool m_bBeforeFirstRoll = false;
     };
     // Every call for the range after the set before, to its last roll, in
@@ -121,7 +119,7 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
                                        [nHigh](const SRollCall& c) { return c.m_nHigh == nHigh; });
         if (call != line.m_calls->m_calls.end()) {
             candidates.push_back(
-                {SCallBy{*call, line.m_calls->m_strSpeaker}, line.m_place <= set.m_firstRoll});
+                {&*call, &line.m_calls->m_strSpeaker, line.m_place <= set.m_firstRoll});
         }
     }
     if (candidates.empty()) {
@@ -133,32 +131,32 @@ std::optional<SRollCall> CAwardBook::CallFor(std::int32_t nHigh, const SOpenSet&
                    SameItem(h.m_record.m_strItem, call.m_strItem);
         });
     };
-    auto caller = std::find_if(candidates.begin(), candidates.end(), [this](const SCandidate& c) {
-        return IsOwner(c.m_by.m_strSpeaker);
-    });
+    auto caller = std::find_if(candidates.begin(), candidates.end(),
+                               [this](const SCandidate& c) { return IsOwner(*c.m_pSpeaker); });
     if (caller == candidates.end()) {
         caller = std::find_if(candidates.begin(), candidates.end(),
-                              [&](const SCandidate& c) { return handedOut(c.m_by.m_call); });
+                              [&](const SCandidate& c) { return handedOut(*c.m_pCall); });
     }
     if (caller == candidates.end()) {
         caller = candidates.begin();
     }
-    const std::string speaker = caller->m_by.m_strSpeaker;
+    const std::string& speaker = *caller->m_pSpeaker;
     // The caller's own later words before the roll correct the earlier.
     const SCandidate* named = nullptr;
     for (const SCandidate& c : candidates) {
-        if (c.m_by.m_strSpeaker == speaker &&
+        if (*c.m_pSpeaker == speaker &&
             (named == nullptr || (c.m_bBeforeFirstRoll && named->m_bBeforeFirstRoll))) {
             named = &c;
         }
     }
     for (const SCandidate& c : candidates) {
-        const SOtherCall other{c.m_by.m_call.m_strItem, c.m_by.m_strSpeaker};
-        if (c.m_by.m_strSpeaker != speaker &&
-            !SameItem(other.m_strItem, named->m_by.m_call.m_strItem) &&
-            std::find(others.begin(), others.end(), other) == others.end()) {
-            others.push_back(other);
+        if (*c.m_pSpeaker == speaker || SameItem(c.m_pCall->m_strItem, named->m_pCall->m_strItem)) {
+            continue;
+        }
+        SOtherCall other{c.m_pCall->m_strItem, *c.m_pSpeaker};
+        if (std::find(others.begin(), others.end(), other) == others.end()) {
+            others.push_back(std::move(other));
         }
     }
-    return named->m_by.m_call;
+    return *named->m_pCall;
 }

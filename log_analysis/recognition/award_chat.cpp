@@ -147,9 +147,26 @@ struct SNumberAt {
     std::int32_t m_nValue = 0;
     std::size_t m_nEnd = std::string_view::npos;
 };
+// Where the first digit lies in message from at on, or its size: a chunk at
+// a time, as most of a message's bytes are no digit.
+std::size_t NextDigit(std::string_view message, std::size_t at) {
+    const CChunk zero = Splat('0');
+    const CChunk ten = Splat(10);
+    for (; message.size() - at >= kChunk; at += kChunk) {
+        if (const std::uint32_t digits = ByteBits(LoadChunk(message.data() + at) - zero < ten);
+            digits != 0) {
+            return at + static_cast<std::size_t>(__builtin_ctz(digits));
+        }
+    }
+    while (at < message.size() && !IsDigit(message[at])) {
+        ++at;
+    }
+    return at;
+}
+
 SNumberAt NextNumber(std::string_view message, std::size_t at) {
-    while (at < message.size()) {
-        if (!IsDigit(message[at]) || (at > 0 && IsWordByte(message[at - 1]))) {
+    while ((at = NextDigit(message, at)) < message.size()) {
+        if (at > 0 && IsWordByte(message[at - 1])) {
             ++at;
             continue;
         }
@@ -237,6 +254,17 @@ bool DeclaresAt(std::string_view message, std::size_t at) {
     return IsCongratulation(message.substr(at, end - at));
 }
 
+// DeclaresWinner looks for a winner's word by its first bytes: these.
+constexpr bool BeginsAsChunksLook() {
+    for (const std::string_view word : kCongratulations) {
+        if (!(word.starts_with("gr") || word.starts_with("gz") || word.starts_with("co"))) {
+            return false;
+        }
+    }
+    return kGivesTo.starts_with(" to") && kWins.starts_with(" wi");
+}
+static_assert(BeginsAsChunksLook(), "keep DeclaresWinner's chunk test in step with the words");
+
 // The bytes that may begin a winner's word: a blank, a "g" or "c" of either
 // case. Most bytes of a message are none of these; a table tells at one look.
 constexpr auto kMayBeginWinnersWord = [] {
@@ -246,6 +274,25 @@ constexpr auto kMayBeginWinnersWord = [] {
     }
     return table;
 }();
+
+// Whether the byte after a candidate at message[at] may go on a winner's
+// word, as the chunks test it: a "t" or "w" after the blank, an "r" or "z"
+// after a "g", an "o" after a "c", in either case.
+bool SecondByteMayFollow(std::string_view message, std::size_t at) {
+    if (at + 1 >= message.size()) {
+        return false; // one byte is no winner's word
+    }
+    const char next = message[at + 1];
+    const char nextFolded = static_cast<char>(next | 0x20);
+    switch (message[at] | 0x20) {
+    case ' ':
+        return next == 't' || next == 'w';
+    case 'g':
+        return nextFolded == 'r' || nextFolded == 'z';
+    default: // 'c'
+        return nextFolded == 'o';
+    }
+}
 
 SChatForAwards ChatOf(std::string_view message, bool bMayHoldDigit, bool bWinnersWord) {
     return {bMayHoldDigit ? NumbersIn(message) : SChatNumbers{},
@@ -258,14 +305,20 @@ bool DeclaresWinner(std::string_view message) {
     const char* text = message.data();
     const std::size_t size = message.size();
     std::size_t at = 0;
-    // Whole chunks while a chunk and its byte of look-ahead fit.
-    for (; size - at > kChunk; at += kChunk) {
+    // Whole chunks while a chunk and its two bytes of look-ahead fit. A
+    // candidate's second and third bytes must fit a winner's word too: " to",
+    // " wi", a "g" before "r" or "z", a "c" before "o", in either case.
+    for (; size - at > kChunk + 1; at += kChunk) {
         const CChunk here = LoadChunk(text + at);
         const CChunk next = LoadChunk(text + at + 1);
+        const CChunk third = LoadChunk(text + at + 2);
         const CChunk folded = here | Splat(0x20);
-        std::uint32_t bits =
-            ByteBits(((here == Splat(' ')) & ((next == Splat('t')) | (next == Splat('w')))) |
-                     (folded == Splat('g')) | (folded == Splat('c')));
+        const CChunk nextFolded = next | Splat(0x20);
+        std::uint32_t bits = ByteBits(
+            ((here == Splat(' ')) & (((next == Splat('t')) & (third == Splat('o'))) |
+                                     ((next == Splat('w')) & (third == Splat('i'))))) |
+            ((folded == Splat('g')) & ((nextFolded == Splat('r')) | (nextFolded == Splat('z')))) |
+            ((folded == Splat('c')) & (nextFolded == Splat('o'))));
         for (; bits != 0; bits &= bits - 1) {
             if (DeclaresAt(message, at + static_cast<std::size_t>(__builtin_ctz(bits)))) {
                 return true;
@@ -273,7 +326,8 @@ bool DeclaresWinner(std::string_view message) {
         }
     }
     for (; at < size; ++at) {
-        if (kMayBeginWinnersWord[static_cast<unsigned char>(text[at])] && DeclaresAt(message, at)) {
+        if (kMayBeginWinnersWord[static_cast<unsigned char>(text[at])] &&
+            SecondByteMayFollow(message, at) && DeclaresAt(message, at)) {
             return true;
         }
     }

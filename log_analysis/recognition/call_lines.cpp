@@ -2,6 +2,7 @@
 
 #include "chat_line.h"
 #include "log_markers.h"
+#include "lone_bounds.h"
 #include "stamp_text.h"
 
 #include <optional>
@@ -15,5 +16,8 @@ SLineCalls CallsInLine(std::string_view line) {
         chat->m_message.find(log_markers::kOneLineRollResult) != std::string_view::npos) {
         return {};
     }
-    return {std::string(chat->m_speaker), RollCalls(chat->m_message)};
+    // Most chat with a set's bound in it only says the bound: no grammar needed.
+    return {std::string(chat->m_speaker), CallsNothingPlainly(chat->m_message)
+                                              ? std::vector<SRollCall>{}
+                                              : RollCalls(chat->m_message)};
 }

@@ -3,6 +3,7 @@
 #include "call_item.h"
 #include "call_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -187,6 +188,24 @@ std::vector<SRulePhrase> RulePhrases(std::string_view part) {
         at = phrase->m_nEnd;
     }
     return phrases;
+}
+
+bool MayStateReroll(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // Most bytes begin none of the words: their first letter tells.
+        const char first = Lower(text[at]);
+        if (first != kRerollWords.front().front() && first != kTie.front()) {
+            continue;
+        }
+        const auto wordAt = [&](std::string_view lower) {
+            return text.size() - at >= lower.size() &&
+                   EqualsFolded(text.substr(at, lower.size()), lower);
+        };
+        if (std::any_of(kRerollWords.begin(), kRerollWords.end(), wordAt) || wordAt(kTie)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string WithoutPhrases(std::string_view part, const std::vector<SRulePhrase>& phrases) {

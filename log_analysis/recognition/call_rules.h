@@ -37,6 +37,10 @@ struct SRulePhrase {
 //   tied players' names, taken with it.
 std::vector<SRulePhrase> RulePhrases(std::string_view part);
 
+// Whether text holds the letters of a re-roll's word ("reroll", "re-roll",
+// "tie") anywhere, any case: without them no phrase of it states a re-roll.
+bool MayStateReroll(std::string_view text);
+
 // part with its rules' words blanked out, so that they are read neither as
 // item text nor as a bound ("top 2" gives no bound 2).
 std::string WithoutPhrases(std::string_view part, const std::vector<SRulePhrase>& phrases);

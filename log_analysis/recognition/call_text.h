@@ -8,6 +8,9 @@
 
 namespace call_text {
 
+// The bytes that split a message into the parts read one by one.
+inline constexpr std::string_view kPartEnds = ",;|";
+
 // Inline: the grammar asks these of nearly every byte of a call.
 inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -17,7 +17,6 @@ using namespace call_text;
 
 namespace {
 
-constexpr std::string_view kPartEnds = ",;|";
 // Words of award and bidding talk: a message with one is no call.
 constexpr std::array<std::string_view, 9> kTalkWords = {
     "grats", "gratz", "grtz", "gz", "congrats", "congratz", "dkp", "bid", "bids"};

@@ -34,6 +34,11 @@ TEST(AwardChat, AMessagesNumbersAreThoseThatStandOnTheirOwn) {
         {"1234567890 is too long, 123456789 is not", {123456789}},
         {"(2) 222%", {2, 222}},
         {"no numbers here", {}},
+        // Numbers past the first chunks of a message, and across their edges.
+        {"a rather longer message, roll 1000 for Cloak of Flames 250", {1000, 250}},
+        {"abcdefghijklmnop5 7", {7}},              // a letter ends the chunk before
+        {"abcdefghijklmn 12345678 x", {12345678}}, // digits across the edge
+        {"abcdefghijklmnopqrstuvwxyzabcdef9", {}},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(Numbers(c.m_message), c.m_numbers) << c.m_message;
@@ -80,7 +85,7 @@ TEST(AwardChat, AWinnersWordIsFoundWhereverItLiesInTheMessage) {
         "grats Morwen", "GZ",      "!Gratz", "congratz!", "Cloak to Morwen", "Morwen wins it",
         "grtz",         "agrats",  "gratsy", "gzz",       "tomorrow",        " to",
         " wins",        "towins ", "cog",    "g",         "Congrats",        "CONGRATZ",
-        "Grats"};
+        "Grats",        "gRtz",    "gr",     "co",        "cOnGrAtZ",        " wi"};
     for (const char* word : words) {
         for (std::size_t before = 0; before < 40; ++before) {
             for (const std::string_view after : {"", " ok", ".", "xx"}) {
