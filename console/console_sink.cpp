@@ -93,19 +93,28 @@ void CConsoleSink::OnLoot(const SLootRecord& record) {
 
 void CConsoleSink::OnAward(const SAward& award) {
     // The corrections are known before the scan: a removed award never shows.
-    for (const SAward& shown : m_corrected.Apply(award).m_shown) {
-        if (m_pAwardWriter->IsRecordStream()) {
-            Print(m_pAwardWriter->Award(shown));
-            FlushIfFollowing();
-        } else {
-            m_awards.Apply(shown);
-        }
-        if (m_pDiscord != nullptr) {
-            m_pDiscord->Apply(shown);
+    // Without any, an award shows as the scan made it, and is not kept twice.
+    if (m_corrected.Corrections().Empty()) {
+        ShowAward(award);
+    } else {
+        for (const SAward& shown : m_corrected.Apply(award).m_shown) {
+            ShowAward(shown);
         }
     }
     if (m_pDiscord != nullptr && m_bPostEachAward) {
         m_bPostedAll = m_pDiscord->PostNight(false);
+    }
+}
+
+void CConsoleSink::ShowAward(const SAward& award) {
+    if (m_pAwardWriter->IsRecordStream()) {
+        Print(m_pAwardWriter->Award(award));
+        FlushIfFollowing();
+    } else {
+        m_awards.Apply(award);
+    }
+    if (m_pDiscord != nullptr) {
+        m_pDiscord->Apply(award);
     }
 }
 
@@ -146,10 +155,17 @@ bool CConsoleSink::Finish() {
         }
     }
     if (m_pAwardWriter && !m_pAwardWriter->IsRecordStream() && m_bLayoutBegun) {
-        std::vector<SAward> shown;
-        std::copy_if(m_awards.Awards().begin(), m_awards.Awards().end(), std::back_inserter(shown),
-                     [](const SAward& award) { return award.m_nId != 0; }); // none removed
-        Print(m_pAwardWriter->Table(shown, "\n"));
+        // An award that --corrections removed leaves a gap of id 0 in the list:
+        // only then is the table given a copy without them.
+        const std::vector<SAward>& awards = m_awards.Awards();
+        const auto removed = [](const SAward& award) { return award.m_nId == 0; };
+        if (std::none_of(awards.begin(), awards.end(), removed)) {
+            Print(m_pAwardWriter->Table(awards, "\n"));
+        } else {
+            std::vector<SAward> shown;
+            std::remove_copy_if(awards.begin(), awards.end(), std::back_inserter(shown), removed);
+            Print(m_pAwardWriter->Table(shown, "\n"));
+        }
     }
     if (m_bLayoutBegun && m_bLootHeldBack) {
         if (const std::string middle = m_pWriter->Middle(); !middle.empty()) {

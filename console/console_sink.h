@@ -73,6 +73,9 @@ private:
     void Print(std::string_view text);
     // A follow shows each report as soon as it is made.
     void FlushIfFollowing();
+    // An award as the corrections leave it: printed, kept for the table,
+    // offered to Discord.
+    void ShowAward(const SAward& award);
 
     const SScanOptions m_options;
     const std::unique_ptr<CReportWriter> m_pWriter;

@@ -3,6 +3,7 @@
 #include "award_rules_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -66,11 +67,13 @@ std::vector<std::string> AwardTableLines(const std::vector<SAward>& awards) {
     for (const SAward& award : awards) {
         rows.push_back(AwardCells(award));
     }
-    const std::vector<std::string> aligned =
-        AlignedLines(rows, std::numeric_limits<std::size_t>::max());
-    std::vector<std::string> lines(aligned.begin(), aligned.begin() + kLinesAboveTheRows);
+    std::vector<std::string> aligned = AlignedLines(rows, std::numeric_limits<std::size_t>::max());
+    rows.clear();
+    std::vector<std::string> lines;
+    lines.reserve(aligned.size());
+    std::move(aligned.begin(), aligned.begin() + kLinesAboveTheRows, std::back_inserter(lines));
     for (std::size_t k = 0; k < awards.size(); ++k) {
-        lines.push_back(aligned[kLinesAboveTheRows + k]);
+        lines.push_back(std::move(aligned[kLinesAboveTheRows + k]));
         for (const std::string& detail :
              {AwardRulesText(awards[k]), AwardNotCountedText(awards[k])}) {
             if (!detail.empty()) {
