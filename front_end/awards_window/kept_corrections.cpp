@@ -1,11 +1,14 @@
 #include "awards_window/kept_corrections.h"
 
+#include "reading/log_file.h"
 #include "writers/correction_records.h"
 #include "writers/kept_award_records.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -16,21 +19,43 @@ std::filesystem::path KeptPath(const std::filesystem::path& folder,
     return folder / name;
 }
 
+// The kept file's whole text, read as a log is: iostreams would add half a
+// megabyte to the window's program. None when it cannot be opened (nothing
+// kept yet); an empty inner one when it opened but could not be read.
+std::optional<std::optional<std::string>> KeptText(const std::filesystem::path& file) {
+    CLogFile kept;
+    std::uint64_t nLength = 0;
+    if (kept.Open(file) || kept.Length(nLength)) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(nLength), '\0');
+    std::size_t nDone = 0;
+    while (nDone < text.size()) {
+        std::size_t nRead = 0;
+        if (kept.ReadAt(nDone, text.data() + nDone, text.size() - nDone, nRead)) {
+            return std::optional<std::string>();
+        }
+        if (nRead == 0) {
+            text.resize(nDone); // shorter than it was a moment ago
+            break;
+        }
+        nDone += nRead;
+    }
+    return std::optional<std::string>(std::move(text));
+}
+
 // Reads the file with read(text, kept, nDamagedLine); a file it refuses is
 // set aside.
 template <typename TKept, typename TRead>
 SKept<TKept> ReadOrSetAside(const std::filesystem::path& file, const std::string& strTimeTag,
                             TRead read) {
     SKept<TKept> kept;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) {
+    const std::optional<std::optional<std::string>> text = KeptText(file);
+    if (!text) {
         return kept; // nothing kept for the log yet
     }
-    const std::string text{std::istreambuf_iterator<char>(stream), {}};
-    const bool bRead = !stream.bad();
-    stream.close();
     std::size_t nDamagedLine = 0;
-    if (bRead && read(text, kept.m_kept, nDamagedLine)) {
+    if (*text && read(**text, kept.m_kept, nDamagedLine)) {
         return kept;
     }
     kept.m_kept = {};
