@@ -3,6 +3,8 @@
 // the parse of the spellings that no output test covers.
 #include "options.h"
 
+#include "source_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,29 +17,11 @@
 
 namespace {
 
-std::string ReadSourceFile(const char* pszPath) {
-    std::ifstream file(pszPath, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << pszPath;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The first cells of the Markdown page's first table, where they are code:
 // "| `--last N` | ..." gives "--last N".
 std::set<std::string> FirstTableOptions(const std::string& markdown) {
-    std::istringstream lines(markdown);
     std::set<std::string> options;
-    std::string line;
-    bool inTable = false;
-    while (std::getline(lines, line)) {
-        if (!line.starts_with("|")) {
-            if (inTable) {
-                break;
-            }
-            continue;
-        }
-        inTable = true;
+    for (const std::string& line : MarkdownTableLines(markdown)) {
         const std::size_t open = line.find('`');
         const std::size_t close = line.find('`', open + 1);
         if (open != std::string::npos && close != std::string::npos && close < line.find('|', 1)) {

@@ -2,24 +2,15 @@
 // options' table: each row set by the Options or the View menu names a value
 // that the window stores, in the menus' order, and every option has its row.
 #include "settings/window_options.h"
+#include "source_pages.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadSourceFile(const char* pszPath) {
-    std::ifstream file(pszPath, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << pszPath;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Cells(const std::string& row) {
     std::vector<std::string> cells;
@@ -38,19 +29,8 @@ std::vector<std::string> Cells(const std::string& row) {
 // gives "Follow".
 std::vector<std::string> OptionsMenuValues(const std::string& markdown,
                                            const std::string& heading) {
-    std::istringstream lines(
-        markdown.substr(std::min(markdown.find("\n" + heading + "\n"), markdown.size())));
     std::vector<std::string> values;
-    std::string line;
-    bool inTable = false;
-    while (std::getline(lines, line)) {
-        if (!line.starts_with("|")) {
-            if (inTable) {
-                break;
-            }
-            continue;
-        }
-        inTable = true;
+    for (const std::string& line : MarkdownTableLines(markdown, heading)) {
         const std::vector<std::string> cells = Cells(line);
         if (cells.size() >= 3 &&
             (cells[2].starts_with("Options >") || cells[2].starts_with("View >")) &&
