@@ -92,7 +92,7 @@ CAwardBookPtr ScanLog(const SScanRequest& request, CScanSink& sink, const CCance
     if (request.m_moreLogs.empty()) {
         error = log.Open(request);
     } else {
-        merge.emplace(source, key);
+        merge.emplace(source, scan.m_recognizer, key);
         error = merge->Open(NightLogs(request), request.m_readWindow);
     }
     if (error) {

@@ -22,4 +22,16 @@ public:
     virtual void PassPlainLines(const char* begin, const char* end, const SLinePlace& place) = 0;
     // One line to read, without its line end, and where it lies.
     virtual void ReadLine(std::string_view line, const SLinePlace& place) = 0;
+
+    // For several logs read as one night: the start of the first line of
+    // [from, end), from being a line start, whose place among the other
+    // logs' lines matters to the handler (one it reads, or one whose passing
+    // it is told of for what it holds); end when none does. The lines
+    // between may go by in any order.
+    virtual const char* NextLineToPlace(const char* from, const char* end) = 0;
+    // Whether a plain line going by could ever change how the handler reads
+    // the line after it, and whether one would now (a die's announcement
+    // waits for its result on the next line).
+    virtual bool CanWaitForNextLine() const = 0;
+    virtual bool WaitsForNextLine() const = 0;
 };

@@ -44,6 +44,10 @@ public:
     // A line of length bytes went by without being handed on: it counts
     // towards the progress figure all the same.
     void PassOverLine(std::uint64_t length) { m_progress.CountPassedOver(length); }
+    // So did the whole lines [begin, end).
+    void PassOverLines(const char* begin, const char* end) {
+        m_progress.CountPassedOverLines(begin, end);
+    }
 
     // The file is over: its unfinished last line, if any, counts as a line,
     // and the next bytes read begin a new file.

@@ -60,24 +60,141 @@ std::error_code CNightMerge::Read() {
     }
     for (std::size_t next = NextLog(); next < m_logs.size() && !m_source.Cancelled();
          next = NextLog()) {
-        SLog& log = m_logs[next];
-        if (SecondShared(next, log.m_nSeconds) &&
-            GivenBefore(next, log.m_line.m_text, log.m_nSeconds)) {
-            if (std::error_code error = Flush()) {
-                return error;
-            }
-            m_source.PassOverLine(log.m_line.m_text.size());
-        } else if (std::error_code error = Give(next)) {
-            return error;
-        }
-        if (std::error_code error = Advance(next)) {
+        if (std::error_code error = Step(next)) {
             return error;
         }
     }
     return Flush();
 }
 
-std::size_t CNightMerge::NextLog() const {
+std::size_t CNightMerge::NextLog() {
+    std::size_t next = m_logs.size();
+    for (std::size_t i = 0; i < m_logs.size(); ++i) {
+        SLog& log = m_logs[i];
+        if (!log.m_bHasLine) {
+            continue;
+        }
+        if (!log.m_bPlaceSought) {
+            SeekPlace(i);
+        }
+        if (next == m_logs.size() || log.m_nPlaceSeconds < m_logs[next].m_nPlaceSeconds) {
+            next = i;
+        }
+    }
+    return next;
+}
+
+bool CNightMerge::LinePlaced(const SLog& log) {
+    const char* begin = log.m_line.m_raw.data();
+    const char* end = begin + log.m_line.m_raw.size();
+    return begin != end && m_handler.NextLineToPlace(begin, end) == begin;
+}
+
+void CNightMerge::SeekPlace(std::size_t log) {
+    SLog& from = m_logs[log];
+    from.m_bPlaceSought = true;
+    from.m_bLinePlaced = LinePlaced(from);
+    from.m_nPlainAtHand = 0;
+    from.m_nPlacedSize = 0;
+    from.m_nPlaceSeconds = from.m_nSeconds;
+    std::string_view lines;
+    std::optional<std::int64_t> last;
+    if (from.m_bLinePlaced || !from.m_lines.LinesAtHand(lines, last)) {
+        return;
+    }
+    const char* const end = lines.data() + lines.size();
+    const char* const placed = m_handler.NextLineToPlace(lines.data(), end);
+    from.m_nPlainAtHand = static_cast<std::size_t>(placed - lines.data());
+    if (placed == end) {
+        from.m_nPlaceSeconds = last.value_or(from.m_nSeconds);
+        return;
+    }
+    const SLine line = NextLine(placed, end);
+    from.m_nPlacedSize = static_cast<std::size_t>(line.m_pNext - placed);
+    if (const auto seconds = from.m_stamps.Seconds(line.m_text)) {
+        from.m_nPlaceSeconds = *seconds;
+        return;
+    }
+    // It goes with the stamp before it.
+    for (const char* p = lines.data(); p < placed;) {
+        const SLine plain = NextLine(p, placed);
+        if (const auto seconds = from.m_stamps.Seconds(plain.m_text)) {
+            from.m_nPlaceSeconds = *seconds;
+        }
+        p = plain.m_pNext;
+    }
+}
+
+std::error_code CNightMerge::Step(std::size_t log) {
+    SLog& from = m_logs[log];
+    std::string_view lines;
+    std::optional<std::int64_t> last;
+    const bool atHand = from.m_lines.LinesAtHand(lines, last);
+    if (atHand ? last && GoesStraightOn(log, from.m_nSeconds, *last)
+               : GoesStraightOn(log, from.m_nSeconds, from.m_nSeconds)) {
+        if (std::error_code error = Give(log)) {
+            return error;
+        }
+        if (atHand) {
+            JoinRun(lines.data(), lines.data() + lines.size());
+            from.m_lines.TakeAtHand(lines.size());
+            from.m_nSeconds = *last;
+            from.m_nGivenSeconds = *last;
+        }
+        return AdvancePastGiven(log, from.m_nSeconds);
+    }
+    if (!from.m_bPlaceSought) {
+        SeekPlace(log);
+    }
+    if (!from.m_bLinePlaced) {
+        m_source.PassOverLine(from.m_line.m_text.size());
+        if (atHand) {
+            m_source.PassOverLines(lines.data(), lines.data() + from.m_nPlainAtHand);
+            from.m_lines.TakeAtHand(from.m_nPlainAtHand);
+        }
+        if (from.m_nPlacedSize == 0) {
+            return Advance(log);
+        }
+        from.m_lines.HandOutAtHand(from.m_nPlacedSize, from.m_line);
+        from.m_nSeconds = from.m_nPlaceSeconds;
+    }
+    const std::int64_t seconds = from.m_nSeconds;
+    if (GivenBefore(log, from.m_line.m_text, seconds)) {
+        m_source.PassOverLine(from.m_line.m_text.size());
+        return Advance(log);
+    }
+    if (std::error_code error = Give(log)) {
+        return error;
+    }
+    return AdvancePastGiven(log, seconds);
+}
+
+std::error_code CNightMerge::AdvancePastGiven(std::size_t log, std::int64_t nSeconds) {
+    if (std::error_code error = Advance(log)) {
+        return error;
+    }
+    if (!m_handler.CanWaitForNextLine()) {
+        return {};
+    }
+    if (std::error_code error = Flush()) {
+        return error;
+    }
+    return m_handler.WaitsForNextLine() ? GivePartingLine(log, nSeconds) : std::error_code{};
+}
+
+std::error_code CNightMerge::GivePartingLine(std::size_t log, std::int64_t nSeconds) {
+    for (std::size_t other = 0; other < m_logs.size(); ++other) {
+        SLog& otherLog = m_logs[other];
+        while (
+            other != log && otherLog.m_bHasLine &&
+            (otherLog.m_nSeconds < nSeconds || (otherLog.m_nSeconds == nSeconds && other < log)) &&
+            !LinePlaced(otherLog)) {
+            m_source.PassOverLine(otherLog.m_line.m_text.size());
+            if (std::error_code error = Advance(other)) {
+                return error;
+            }
+        }
+    }
     std::size_t next = m_logs.size();
     for (std::size_t i = 0; i < m_logs.size(); ++i) {
         if (m_logs[i].m_bHasLine &&
@@ -85,17 +202,16 @@ std::size_t CNightMerge::NextLog() const {
             next = i;
         }
     }
-    return next;
-}
-
-bool CNightMerge::SecondShared(std::size_t log, std::int64_t nSeconds) const {
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        if (other != log && (m_logs[other].m_nGivenSeconds == nSeconds ||
-                             (m_logs[other].m_bHasLine && m_logs[other].m_nSeconds == nSeconds))) {
-            return true;
-        }
+    if (next == m_logs.size() || LinePlaced(m_logs[next])) {
+        return {};
     }
-    return false;
+    if (std::error_code error = Give(next)) {
+        return error;
+    }
+    if (std::error_code error = Flush()) {
+        return error;
+    }
+    return Advance(next);
 }
 
 std::error_code CNightMerge::Give(std::size_t log) {
@@ -117,57 +233,8 @@ std::error_code CNightMerge::Give(std::size_t log) {
             return error;
         }
         m_source.EndOfFile();
-        return {};
     }
-    std::string_view lines;
-    std::optional<std::int64_t> last;
-    if (!from.m_lines.LinesAtHand(lines, last)) {
-        return {};
-    }
-    if (!last || !GoesStraightOn(log, from.m_nSeconds, *last)) {
-        return GiveWhileNext(log, lines);
-    }
-    JoinRun(lines.data(), lines.data() + lines.size());
-    from.m_lines.TakeAtHand(lines.size());
-    from.m_nSeconds = *last;
-    from.m_nGivenSeconds = *last;
     return {};
-}
-
-std::error_code CNightMerge::GiveWhileNext(std::size_t log, std::string_view lines) {
-    SLog& from = m_logs[log];
-    const char* const end = lines.data() + lines.size();
-    const char* runStart = lines.data();
-    const char* p = runStart;
-    std::error_code error;
-    while (p < end && !error) {
-        const SLine line = NextLine(p, end);
-        const std::int64_t seconds = from.m_stamps.Seconds(line.m_text).value_or(from.m_nSeconds);
-        if (!ComesNext(log, seconds)) {
-            // Read already: the log's next line.
-            JoinRun(runStart, p);
-            from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
-            from.m_lines.HandOutAtHand(static_cast<std::size_t>(line.m_pNext - p), from.m_line);
-            from.m_nSeconds = seconds;
-            from.m_bLineAtHand = true;
-            return error;
-        }
-        if (SecondShared(log, seconds) && GivenBefore(log, line.m_text, seconds)) {
-            JoinRun(runStart, p);
-            error = Flush();
-            if (!error) {
-                m_source.PassOverLine(line.m_text.size());
-            }
-            runStart = line.m_pNext;
-        } else {
-            from.m_nGivenSeconds = seconds;
-        }
-        from.m_nSeconds = seconds;
-        p = line.m_pNext;
-    }
-    JoinRun(runStart, p);
-    from.m_lines.TakeAtHand(static_cast<std::size_t>(p - lines.data()));
-    return error;
 }
 
 void CNightMerge::JoinRun(const char* begin, const char* end) {
@@ -175,17 +242,6 @@ void CNightMerge::JoinRun(const char* begin, const char* end) {
         m_run = std::string_view(m_run.empty() ? begin : m_run.data(),
                                  m_run.size() + static_cast<std::size_t>(end - begin));
     }
-}
-
-bool CNightMerge::ComesNext(std::size_t log, std::int64_t nSeconds) const {
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        const SLog& otherLog = m_logs[other];
-        if (other != log && otherLog.m_bHasLine &&
-            (otherLog.m_nSeconds < nSeconds || (otherLog.m_nSeconds == nSeconds && other < log))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool CNightMerge::GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
@@ -203,10 +259,7 @@ bool CNightMerge::GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
 
 std::error_code CNightMerge::Advance(std::size_t log) {
     SLog& from = m_logs[log];
-    if (from.m_bLineAtHand) {
-        from.m_bLineAtHand = false;
-        return {};
-    }
+    from.m_bPlaceSought = false;
     // The run may lie in the bytes that the log's next read replaces.
     if (!m_run.empty() && m_nRunLog == log && from.m_lines.WillRefill()) {
         if (std::error_code error = EndRun()) {

@@ -1,19 +1,25 @@
-// Several logs read as one night: their lines merged by time stamp, line by
-// line, stable within a second (the logs' order decides between lines of one
-// second), and a line that another log already gave in the same second with
-// the same key (line_key.h) read once. A line without a stamp goes with the
-// stamp before it in its log. The merged lines reach the line source as the
-// runs of bytes they are in their logs, so that its rules, its handler and
-// the progress figure (over all the logs' read windows) work as for one log;
-// their places follow the merged order. Where one log's lines come before
-// every other log's next line, they go on as the runs they are, a block at a
-// time, as long as the last line of the block does (logs whose clock goes
-// forward, as the game's does). Short runs, as logs that interleave second
-// by second give, are gathered into a block of their own first: the line
-// source reads a large block much faster than many small runs.
+// Several logs read as one night: their lines merged by time stamp, stable
+// within a second (the logs' order decides between lines of one second), and
+// a line that another log already gave in the same second with the same key
+// (line_key.h) read once. A line without a stamp goes with the stamp before
+// it in its log; each log's clock goes forward, as the game's does.
+//
+// Most lines of a night are plain: the handler reads none of them, and where
+// they lie among the other logs' lines changes nothing. So only the lines
+// that the handler places (CLineHandler::NextLineToPlace) are merged one by
+// one, each with the plain lines before it in its log, which only count
+// towards the progress figure; a plain line goes on to the source where it
+// parts a line the handler waits on from the next. Where one log's lines come
+// before every other log's next line, they go on whole, as the runs they are,
+// a block at a time. What goes on reaches the line source as merged bytes,
+// so that its rules, its handler and the progress figure (over all the logs'
+// read windows) work as for one log; their places follow the merged order.
+// Short runs are gathered into a block of their own first: the line source
+// reads a large block much faster than many small runs.
 #pragma once
 
 #include "day_stamps.h"
+#include "line_handler.h"
 #include "line_key.h"
 #include "line_source.h"
 #include "log_lines.h"
@@ -26,7 +32,8 @@
 
 class CNightMerge {
 public:
-    CNightMerge(CLineSource& source, const CLineKey& key) : m_source(source), m_key(key) {}
+    CNightMerge(CLineSource& source, CLineHandler& handler, const CLineKey& key)
+        : m_source(source), m_handler(handler), m_key(key) {}
 
     // Opens every log at window; the progress figure counts towards all of
     // them. The character of each log comes from its file name.
@@ -49,10 +56,18 @@ private:
         std::string m_strCharacter;
         bool m_bHasLine = false;
         SLogLine m_line;                  // the log's next line, when it has one
-        bool m_bLineAtHand = false;       // m_line is next already: no Advance reads it
         std::int64_t m_nSeconds = 0;      // its stamp, or the one before it
         std::int64_t m_nGivenSeconds = 0; // of the last line it gave
         CDayStamps m_stamps;
+        // From m_line on, up to and with the next line the handler places,
+        // once sought: whether that is m_line itself, else how many bytes
+        // of the lines at hand come before it and its size (0: none of them
+        // is one), and the seconds the merge orders these lines by.
+        bool m_bPlaceSought = false;
+        bool m_bLinePlaced = false;
+        std::size_t m_nPlainAtHand = 0;
+        std::size_t m_nPlacedSize = 0;
+        std::int64_t m_nPlaceSeconds = 0;
     };
     // A line given in the second being merged, by its key, and whether a
     // line of another log was read as it (and so not given again).
@@ -62,26 +77,30 @@ private:
         bool m_bMatched = false;
     };
 
-    // The log whose line comes next: the first by stamp, of one second the
-    // first log's; none once all have ended.
-    std::size_t NextLog() const;
+    // The log whose lines come next: the first by the seconds of its next
+    // line to place, of one second the first log's; none once all have ended.
+    std::size_t NextLog();
+    // Finds the log's next line to place, from its m_line on.
+    void SeekPlace(std::size_t log);
+    // The log's lines up to its next line to place go by, or, where they
+    // come before every other log's, all its lines at hand go on.
+    std::error_code Step(std::size_t log);
     // Moves log on to its next line.
     std::error_code Advance(std::size_t log);
-    // Whether another log gave or may yet give a line of nSeconds.
-    bool SecondShared(std::size_t log, std::int64_t nSeconds) const;
-    // The log's line goes on, with the whole lines after it that come before
-    // every other log's next line, in seconds that no other log gave.
+    // Moves log past the line it gave at nSeconds; where the handler now
+    // waits on the next line, a plain line that comes next goes on.
+    std::error_code AdvancePastGiven(std::size_t log, std::int64_t nSeconds);
+    // The plain lines of other logs that come before log's line at nSeconds
+    // go by; then the line that comes next, if plain, goes on.
+    std::error_code GivePartingLine(std::size_t log, std::int64_t nSeconds);
+    // Whether m_line of log is one the handler places.
+    bool LinePlaced(const SLog& log);
+    // The log's line goes on.
     std::error_code Give(std::size_t log);
-    // The lines at hand go on, or are passed over as given, while each comes
-    // next: logs that interleave take no round of the merge for each line.
-    std::error_code GiveWhileNext(std::size_t log, std::string_view lines);
     // Whether lines of log from nFirstSeconds to nLastSeconds come before
     // every other log's next line and share no second another log gave.
     bool GoesStraightOn(std::size_t log, std::int64_t nFirstSeconds,
                         std::int64_t nLastSeconds) const;
-    // Whether a line of log at nSeconds comes before every other log's next
-    // line (of one second, the first log's first).
-    bool ComesNext(std::size_t log, std::int64_t nSeconds) const;
     // Whether line, of log at nSeconds, was already given by another log.
     bool GivenBefore(std::size_t log, std::string_view line, std::int64_t nSeconds);
     // The bytes [begin, end) of the run's log, right after the run, join it.
@@ -97,6 +116,7 @@ private:
     std::error_code Serve(std::string_view bytes);
 
     CLineSource& m_source;
+    CLineHandler& m_handler;
     const CLineKey& m_key;
     std::vector<std::filesystem::path> m_paths;
     std::vector<SLog> m_logs;
@@ -113,9 +133,8 @@ private:
     };
     std::vector<SRunStart> m_runStarts;
     std::uint64_t m_nServed = 0; // bytes handed on so far: the merged lines' places
-    // The lines given in the second being merged, where another log shares
-    // it: the first m_nGiven of m_given (kept, with their memory, for the
-    // next).
+    // The lines given in the second being merged: the first m_nGiven of
+    // m_given (kept, with their memory, for the next).
     std::int64_t m_nGivenSecond = 0;
     std::vector<SGivenLine> m_given;
     std::size_t m_nGiven = 0;

@@ -41,10 +41,20 @@ void CProgressCount::CountLine(std::uint64_t length) {
 }
 
 void CProgressCount::CountPassedOver(std::uint64_t length) {
+    CountPassedOverBytes(length + 2);
+}
+
+void CProgressCount::CountPassedOverLines(const char* begin, const char* end) {
+    if (m_bOn && begin != end) {
+        CountPassedOverBytes(RunCount(begin, end, CountBareLineFeeds(begin, end)));
+    }
+}
+
+void CProgressCount::CountPassedOverBytes(std::uint64_t counted) {
     if (!m_bOn) {
         return;
     }
-    m_nConsumed += length + 2;
+    m_nConsumed += counted;
     m_nConsumedAtRunEnd = m_nConsumed;
     const std::int32_t percent = Percent(m_nConsumed);
     if (percent > m_nLastPercent) {

@@ -32,6 +32,8 @@ public:
     // Outside a run: a line of length bytes that is read but not handed on
     // (a line that another log of a merged night already gave).
     void CountPassedOver(std::uint64_t length);
+    // Outside a run: the whole lines [begin, end), read but not handed on.
+    void CountPassedOverLines(const char* begin, const char* end);
 
     // Truncated percentage of the window that consumed bytes make, saturated
     // at INT32_MAX; a read window of 0 never makes progress.
@@ -41,6 +43,8 @@ private:
     // What the lines of [begin, end) add to the count.
     static std::uint64_t RunCount(const char* begin, const char* end, std::uint64_t bareLineFeeds);
     bool WouldGrow(std::uint64_t consumed) const { return Percent(consumed) > m_nLastPercent; }
+    // Outside a run: count bytes passed over.
+    void CountPassedOverBytes(std::uint64_t counted);
 
     CScanSink& m_sink;
     std::uint64_t m_nWindow = 0;

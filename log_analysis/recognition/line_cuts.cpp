@@ -16,6 +16,14 @@ const char* MarkedLineStart(const char* from, const char* end, ELineForms forms)
     return marker == end ? end : LineStartOf(from, marker);
 }
 
+const char* MarkedOrChatLineStart(const char* from, const char* end) {
+    SChatOpenings openings;
+    const char* found = FindMarkerNotingChat(from, end, openings);
+    // The openings noted lie before the marker found.
+    const char* first = openings.m_nCount > 0 ? openings.m_at[0] : found;
+    return first == end ? end : LineStartOf(from, first);
+}
+
 const char* MarkedLineStartPassingChat(const char* from, const char* end,
                                        std::vector<SPassedChat>& passed) {
     passed.clear();

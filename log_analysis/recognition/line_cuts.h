@@ -13,7 +13,11 @@
 // starts, from being a line start; end when no line of the range holds one.
 const char* MarkedLineStart(const char* from, const char* end, ELineForms forms);
 
-// The same for current servers' forms, in one pass with the chat lines that
+// Where the next line of [from, end) starts that holds a marker of current
+// servers' forms or opens a chat message; end when none does.
+const char* MarkedOrChatLineStart(const char* from, const char* end);
+
+// MarkedLineStart for current servers' forms, in one pass with the chat lines that
 // the awards read: those of the lines passed over go to passed, in order,
 // which is emptied first.
 const char* MarkedLineStartPassingChat(const char* from, const char* end,

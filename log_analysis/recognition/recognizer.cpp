@@ -20,6 +20,10 @@ const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
                        : MarkedLineStart(from, end, m_forms);
 }
 
+const char* CRecognizer::NextLineToPlace(const char* from, const char* end) {
+    return m_bHandOuts ? MarkedOrChatLineStart(from, end) : MarkedLineStart(from, end, m_forms);
+}
+
 void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const SLinePlace& place) {
     m_bAtLogStart = false;
     m_state.m_strAnnouncedStamp.clear();

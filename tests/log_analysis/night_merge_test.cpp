@@ -155,6 +155,62 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
     }
 }
 
+// With current servers' lines a die's result counts only on the line right
+// after its announcement: a plain line parts them where the merged night has
+// one between them, whichever log it comes from.
+TEST(NightMerge, APlainLinePartsADiesResultFromItsAnnouncementAsInTheOneLog) {
+    const std::string announced = Line("22:00:05", "**A Magic Die is rolled by Kallix.");
+    const std::string result =
+        Line("22:00:05",
+             "**It could have been any number from 1 to 100, but this time it turned up a 40.");
+    const std::string plain = Line("22:00:05", "Riviro begins to cast a spell.");
+    const std::string later = Line("22:00:06", "Auto attack is on.");
+    const std::string separator = Line("22:00:40", "---------------------------");
+    struct SWaitCase {
+        const char* m_szName;
+        SLogFile m_first, m_second;
+        std::string m_strNight;
+        bool m_bCounts; // the roll counts in the night
+    };
+    const std::vector<SWaitCase> cases = {
+        {"a plain line between them in their log",
+         {"a.txt", announced + plain + result + separator},
+         {"b.txt", later},
+         announced + plain + result + later + separator,
+         false},
+        {"another log's line of their second after them",
+         {"a.txt", announced + result + separator},
+         {"b.txt", plain + later},
+         announced + result + plain + later + separator,
+         true},
+        {"another log's lines of their second before them",
+         {"a.txt", plain + later},
+         {"b.txt", announced + result + separator},
+         plain + announced + result + later + separator,
+         true},
+        {"the result only in the later log, a plain line after both",
+         {"a.txt", announced + later + separator},
+         {"b.txt", announced + result},
+         announced + result + later + separator,
+         true},
+    };
+    for (const SWaitCase& c : cases) {
+        SCOPED_TRACE(c.m_szName);
+        const CTempFolder folder;
+        CRecordingSink sink;
+        sink.m_request.m_reports.m_bCurrentForms = true;
+        sink.m_request.m_logPath = folder.File(c.m_first.m_strName, 1h, c.m_first.m_strContent);
+        sink.m_request.m_moreLogs = {
+            folder.File(c.m_second.m_strName, 1h, c.m_second.m_strContent)};
+        sink.Scan();
+        const auto night = ScanContent(c.m_strNight, [](CRecordingSink& one) {
+            one.m_request.m_reports.m_bCurrentForms = true;
+        });
+        EXPECT_EQ(night->m_strRollPane.find("Kallix") != std::string::npos, c.m_bCounts);
+        EXPECT_EQ(sink.m_strRollPane, night->m_strRollPane);
+    }
+}
+
 // Each log's "You" is its own character: Riviro's loot, which only his log
 // saw, is his in the awards, though the night is read as Zudada's first.
 TEST(NightMerge, AwardsNameEachLogsYouAsItsCharacter) {
