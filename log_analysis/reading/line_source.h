@@ -44,9 +44,10 @@ public:
     // A line of length bytes went by without being handed on: it counts
     // towards the progress figure all the same.
     void PassOverLine(std::uint64_t length) { m_progress.CountPassedOver(length); }
-    // So did the whole lines [begin, end).
-    void PassOverLines(const char* begin, const char* end) {
-        m_progress.CountPassedOverLines(begin, end);
+    // So did the whole lines [begin, end), bareLineFeeds of whose LFs have no
+    // CR before them.
+    void PassOverLines(const char* begin, const char* end, std::uint64_t bareLineFeeds) {
+        m_progress.CountPassedOverLines(begin, end, bareLineFeeds);
     }
 
     // The file is over: its unfinished last line, if any, counts as a line,

@@ -1,13 +1,12 @@
 #include "log_lines.h"
 
 #include "byte_reader.h"
+#include "byte_scan.h"
 #include "time_stamp.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr char kCtrlZ = '\x1a';
 
 std::string_view TextOf(std::string_view raw) {
     if (raw.empty() || raw.back() != '\n') {
@@ -82,6 +81,10 @@ bool CLogLines::LinesAtHand(std::string_view& lines, std::optional<std::int64_t>
     return true;
 }
 
+std::uint64_t CLogLines::BareLineFeedsAtHand(const char* begin, const char* end) const {
+    return m_bBlockHasBareLineFeeds ? CountBareLineFeeds(begin, end) : 0;
+}
+
 void CLogLines::TakeAtHand(std::size_t size) {
     m_block.remove_prefix(size);
     m_bLineFeedSought = false;
@@ -110,9 +113,13 @@ std::error_code CLogLines::Refill() {
         return error;
     }
     m_nOffset += bytes.size();
-    const std::size_t ctrlZ = bytes.find(kCtrlZ);
-    m_bFileEnds = bytes.empty() || ctrlZ != std::string_view::npos;
-    m_block = bytes.substr(0, ctrlZ);
+    const char* const end = bytes.data() + bytes.size();
+    const SFileEndAndBareLineFeeds read = ScanReadBytes(bytes.data(), end, false);
+    m_bFileEnds = bytes.empty() || read.m_pFileEnd != end;
+    m_block = bytes.substr(0, static_cast<std::size_t>(read.m_pFileEnd - bytes.data()));
+    // An LF right after a CR that ended the block before counts here too:
+    // then the block's lines are counted as they are passed over.
+    m_bBlockHasBareLineFeeds = read.m_nBareLineFeeds != 0;
     m_bLineFeedSought = false;
     m_bBlockEndSought = false;
     return {};

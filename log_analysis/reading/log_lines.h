@@ -39,6 +39,9 @@ public:
     // none); false when there are none (or that line was put together from
     // blocks).
     bool LinesAtHand(std::string_view& lines, std::optional<std::int64_t>& lastStamp);
+    // How many LFs of [begin, end), whole lines of those, have no CR before
+    // them (most logs have none: then the lines are not looked at).
+    std::uint64_t BareLineFeedsAtHand(const char* begin, const char* end) const;
     // The first size bytes of those lines are taken as they stand.
     void TakeAtHand(std::size_t size);
     // The first size bytes of those lines, one line, are handed out as Next
@@ -63,6 +66,7 @@ private:
     const char* m_pLineFeed = nullptr; // the first LF in m_block, once looked for
     bool m_bLineFeedSought = false;
     bool m_bFileEnds = false; // m_block ends at the file's Ctrl-Z
+    bool m_bBlockHasBareLineFeeds = false;
     // Where the last whole line of the block at hand ends, and its stamp, once
     // looked for: the same for every line of the block.
     const char* m_pBlockLinesEnd = nullptr;

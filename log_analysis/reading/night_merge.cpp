@@ -93,17 +93,28 @@ bool CNightMerge::LinePlaced(const SLog& log) {
 void CNightMerge::SeekPlace(std::size_t log) {
     SLog& from = m_logs[log];
     from.m_bPlaceSought = true;
-    from.m_bLinePlaced = LinePlaced(from);
     from.m_nPlainAtHand = 0;
     from.m_nPlacedSize = 0;
     from.m_nPlaceSeconds = from.m_nSeconds;
     std::string_view lines;
     std::optional<std::int64_t> last;
-    if (from.m_bLinePlaced || !from.m_lines.LinesAtHand(lines, last)) {
+    if (!from.m_lines.LinesAtHand(lines, last)) {
+        from.m_bLinePlaced = LinePlaced(from);
         return;
     }
+    const char* const lineStart = from.m_line.m_raw.data();
     const char* const end = lines.data() + lines.size();
-    const char* const placed = m_handler.NextLineToPlace(lines.data(), end);
+    // The line and the lines at hand are most often one run of bytes: one
+    // search then serves both.
+    const bool oneRun = lineStart + from.m_line.m_raw.size() == lines.data();
+    const char* placed = oneRun ? m_handler.NextLineToPlace(lineStart, end) : nullptr;
+    from.m_bLinePlaced = oneRun ? placed == lineStart : LinePlaced(from);
+    if (from.m_bLinePlaced) {
+        return;
+    }
+    if (!oneRun) {
+        placed = m_handler.NextLineToPlace(lines.data(), end);
+    }
     from.m_nPlainAtHand = static_cast<std::size_t>(placed - lines.data());
     if (placed == end) {
         from.m_nPlaceSeconds = last.value_or(from.m_nSeconds);
@@ -149,7 +160,9 @@ std::error_code CNightMerge::Step(std::size_t log) {
     if (!from.m_bLinePlaced) {
         m_source.PassOverLine(from.m_line.m_text.size());
         if (atHand) {
-            m_source.PassOverLines(lines.data(), lines.data() + from.m_nPlainAtHand);
+            const char* const plainEnd = lines.data() + from.m_nPlainAtHand;
+            m_source.PassOverLines(lines.data(), plainEnd,
+                                   from.m_lines.BareLineFeedsAtHand(lines.data(), plainEnd));
             from.m_lines.TakeAtHand(from.m_nPlainAtHand);
         }
         if (from.m_nPlacedSize == 0) {

@@ -44,9 +44,10 @@ void CProgressCount::CountPassedOver(std::uint64_t length) {
     CountPassedOverBytes(length + 2);
 }
 
-void CProgressCount::CountPassedOverLines(const char* begin, const char* end) {
+void CProgressCount::CountPassedOverLines(const char* begin, const char* end,
+                                          std::uint64_t bareLineFeeds) {
     if (m_bOn && begin != end) {
-        CountPassedOverBytes(RunCount(begin, end, CountBareLineFeeds(begin, end)));
+        CountPassedOverBytes(RunCount(begin, end, bareLineFeeds));
     }
 }
 

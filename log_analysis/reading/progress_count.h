@@ -32,8 +32,9 @@ public:
     // Outside a run: a line of length bytes that is read but not handed on
     // (a line that another log of a merged night already gave).
     void CountPassedOver(std::uint64_t length);
-    // Outside a run: the whole lines [begin, end), read but not handed on.
-    void CountPassedOverLines(const char* begin, const char* end);
+    // Outside a run: the whole lines [begin, end), read but not handed on,
+    // with bareLineFeeds LFs without a CR before them.
+    void CountPassedOverLines(const char* begin, const char* end, std::uint64_t bareLineFeeds);
 
     // Truncated percentage of the window that consumed bytes make, saturated
     // at INT32_MAX; a read window of 0 never makes progress.

@@ -48,6 +48,11 @@ const std::string kRaidNight = Line("22:00:00", "Zudada tells the raid, 'roll fo
                                Line("22:00:30", "--You have looted a Cap.--") +
                                Line("22:00:40", "---------------------------");
 
+std::string LineFeedsOnly(std::string log) {
+    std::erase(log, '\r');
+    return log;
+}
+
 struct SLogFile {
     std::string m_strName;
     std::string m_strContent;
@@ -152,6 +157,45 @@ TEST(NightMerge, SeveralLogsReadAsTheOneLogOfTheNight) {
         }
         ASSERT_FALSE(sink.m_progress.empty());
         EXPECT_EQ(sink.m_progress.back(), 100);
+    }
+}
+
+// Every line of every log counts towards the figure once, its length plus 2,
+// whether it is read, passed over as plain or read once for two logs: the
+// figure ends where the logs' lines make it.
+TEST(NightMerge, TheProgressFigureCountsEveryLineOfEveryLog) {
+    std::string plain;
+    for (int second = 10; second < 60; ++second) {
+        plain += Line("21:59:" + std::to_string(second), "Auto attack is on.");
+    }
+    const std::string zudadas = plain + kZudadasLog;
+    const std::string rivirosLog = plain + kRivirosLog;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {zudadas, rivirosLog},
+        {LineFeedsOnly(zudadas), LineFeedsOnly(rivirosLog)},
+        {zudadas, LineFeedsOnly(rivirosLog) + "Riviro says, 'no line end'"},
+    };
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(first + second);
+        const CTempFolder folder;
+        CRecordingSink sink;
+        sink.m_request.m_logPath = folder.File("eqlog_Zudada_test.txt", 1h, first);
+        sink.m_request.m_moreLogs = {folder.File("eqlog_Riviro_test.txt", 1h, second)};
+        sink.Scan();
+        std::size_t counted = 0;
+        for (const std::string& log : {first, second}) {
+            std::size_t lines = 0;
+            for (std::size_t start = 0; start < log.size(); ++lines) {
+                const std::size_t lineFeed = log.find('\n', start);
+                const std::size_t end = lineFeed == std::string::npos ? log.size() : lineFeed;
+                counted += end - start - (end > start && log[end - 1] == '\r' ? 1 : 0) + 2;
+                start = end + 1;
+            }
+        }
+        const double window = static_cast<double>(first.size() + second.size());
+        ASSERT_FALSE(sink.m_progress.empty());
+        EXPECT_EQ(sink.m_progress.back(),
+                  static_cast<int>(static_cast<double>(counted) / window * 100.0));
     }
 }
 
