@@ -16,12 +16,29 @@ const char* MarkedLineStart(const char* from, const char* end, ELineForms forms)
     return marker == end ? end : LineStartOf(from, marker);
 }
 
-const char* MarkedOrChatLineStart(const char* from, const char* end) {
-    SChatOpenings openings;
-    const char* found = FindMarkerNotingChat(from, end, openings);
-    // The openings noted lie before the marker found.
-    const char* first = openings.m_nCount > 0 ? openings.m_at[0] : found;
-    return first == end ? end : LineStartOf(from, first);
+const char* MarkedOrAwardChatLineStart(const char* from, const char* end) {
+    for (const char* p = from;;) {
+        SChatOpenings openings;
+        const char* found = FindMarkerNotingChat(p, end, openings);
+        const char* const marked = found == end ? end : LineStartOf(from, found);
+        const char* chatLineEnd = from;
+        for (std::size_t k = 0; k < openings.m_nCount && openings.m_at[k] < marked; ++k) {
+            // A message's first opening is its line's.
+            if (openings.m_at[k] < chatLineEnd) {
+                continue;
+            }
+            const SPassedChat chat = PassedChatAt(openings.m_at[k], end);
+            // A word on who won may matter, whenever it comes.
+            if (const SAwardChatLine line = AwardChatOf(from, chat, true); line.m_pStart) {
+                return line.m_pStart;
+            }
+            chatLineEnd = chat.m_pLineEnd;
+        }
+        if (!openings.Full()) {
+            return marked;
+        }
+        p = found; // no marker before it
+    }
 }
 
 const char* MarkedLineStartPassingChat(const char* from, const char* end,

@@ -14,8 +14,8 @@
 const char* MarkedLineStart(const char* from, const char* end, ELineForms forms);
 
 // Where the next line of [from, end) starts that holds a marker of current
-// servers' forms or opens a chat message; end when none does.
-const char* MarkedOrChatLineStart(const char* from, const char* end);
+// servers' forms or chat that may matter to the awards; end when none does.
+const char* MarkedOrAwardChatLineStart(const char* from, const char* end);
 
 // MarkedLineStart for current servers' forms, in one pass with the chat lines that
 // the awards read: those of the lines passed over go to passed, in order,

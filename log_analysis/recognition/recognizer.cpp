@@ -21,7 +21,8 @@ const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
 }
 
 const char* CRecognizer::NextLineToPlace(const char* from, const char* end) {
-    return m_bHandOuts ? MarkedOrChatLineStart(from, end) : MarkedLineStart(from, end, m_forms);
+    return m_bHandOuts ? MarkedOrAwardChatLineStart(from, end)
+                       : MarkedLineStart(from, end, m_forms);
 }
 
 void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const SLinePlace& place) {
