@@ -29,9 +29,8 @@ public:
     // it is told of for what it holds); end when none does. The lines
     // between may go by in any order.
     virtual const char* NextLineToPlace(const char* from, const char* end) = 0;
-    // Whether a plain line going by could ever change how the handler reads
-    // the line after it, and whether one would now (a die's announcement
-    // waits for its result on the next line).
+    // Whether a plain line going by could change how the handler reads the
+    // line after it (a die's announcement waits for its result on the next
+    // line, stamped alike).
     virtual bool CanWaitForNextLine() const = 0;
-    virtual bool WaitsForNextLine() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "next_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -31,6 +32,44 @@ private:
     std::uint64_t m_nOffset;
 };
 
+// The first line of [begin, end), whole lines stamped in order, of nSeconds
+// or later; end when none is. A line without a stamp goes with the one
+// before it.
+const char* FirstLineFrom(CDayStamps& stamps, const char* begin, const char* end,
+                          std::int64_t nSeconds) {
+    // Every line that starts before low is earlier; the one at high is not.
+    const char* low = begin;
+    const char* high = end;
+    constexpr std::ptrdiff_t kLinearScan = 512;
+    while (high - low > kLinearScan) {
+        const char* const middle = low + (high - low) / 2;
+        const auto* lineFeed = static_cast<const char*>(
+            std::memchr(middle, '\n', static_cast<std::size_t>(high - middle)));
+        const char* const lineStart = lineFeed == nullptr ? high : lineFeed + 1;
+        if (lineStart >= high) {
+            break;
+        }
+        const SLine line = NextLine(lineStart, high);
+        const std::optional<std::int64_t> seconds = stamps.Seconds(line.m_text);
+        if (!seconds) {
+            break;
+        }
+        if (*seconds < nSeconds) {
+            low = line.m_pNext;
+        } else {
+            high = lineStart;
+        }
+    }
+    for (const char* p = low; p < high;) {
+        const SLine line = NextLine(p, high);
+        if (const auto seconds = stamps.Seconds(line.m_text); seconds && *seconds >= nSeconds) {
+            return p;
+        }
+        p = line.m_pNext;
+    }
+    return high;
+}
+
 } // namespace
 
 std::error_code CNightMerge::Open(const std::vector<std::filesystem::path>& logs,
@@ -53,6 +92,7 @@ std::error_code CNightMerge::Open(const std::vector<std::filesystem::path>& logs
 }
 
 std::error_code CNightMerge::Read() {
+    m_bWholeSeconds = m_handler.CanWaitForNextLine();
     for (std::size_t i = 0; i < m_logs.size(); ++i) {
         if (std::error_code error = Advance(i)) {
             return error;
@@ -152,10 +192,13 @@ std::error_code CNightMerge::Step(std::size_t log) {
             from.m_nSeconds = *last;
             from.m_nGivenSeconds = *last;
         }
-        return AdvancePastGiven(log, from.m_nSeconds);
+        return Advance(log);
     }
     if (!from.m_bPlaceSought) {
         SeekPlace(log);
+    }
+    if (m_bWholeSeconds) {
+        return MergeSecond(from.m_nPlaceSeconds);
     }
     if (!from.m_bLinePlaced) {
         m_source.PassOverLine(from.m_line.m_text.size());
@@ -179,52 +222,53 @@ std::error_code CNightMerge::Step(std::size_t log) {
     if (std::error_code error = Give(log)) {
         return error;
     }
-    return AdvancePastGiven(log, seconds);
+    return Advance(log);
 }
 
-std::error_code CNightMerge::AdvancePastGiven(std::size_t log, std::int64_t nSeconds) {
-    if (std::error_code error = Advance(log)) {
-        return error;
+std::error_code CNightMerge::PassLinesBefore(std::size_t log, std::int64_t nSeconds) {
+    SLog& from = m_logs[log];
+    while (from.m_bHasLine && from.m_nSeconds < nSeconds) {
+        m_source.PassOverLine(from.m_line.m_text.size());
+        std::string_view lines;
+        std::optional<std::int64_t> last;
+        if (from.m_lines.LinesAtHand(lines, last)) {
+            const char* const end = lines.data() + lines.size();
+            const char* const later =
+                last && *last < nSeconds
+                    ? end
+                    : FirstLineFrom(from.m_stamps, lines.data(), end, nSeconds);
+            m_source.PassOverLines(lines.data(), later,
+                                   from.m_lines.BareLineFeedsAtHand(lines.data(), later));
+            from.m_lines.TakeAtHand(static_cast<std::size_t>(later - lines.data()));
+        }
+        if (std::error_code error = Advance(log)) {
+            return error;
+        }
     }
-    if (!m_handler.CanWaitForNextLine()) {
-        return {};
-    }
-    if (std::error_code error = Flush()) {
-        return error;
-    }
-    return m_handler.WaitsForNextLine() ? GivePartingLine(log, nSeconds) : std::error_code{};
+    return {};
 }
 
-std::error_code CNightMerge::GivePartingLine(std::size_t log, std::int64_t nSeconds) {
-    for (std::size_t other = 0; other < m_logs.size(); ++other) {
-        SLog& otherLog = m_logs[other];
-        while (
-            other != log && otherLog.m_bHasLine &&
-            (otherLog.m_nSeconds < nSeconds || (otherLog.m_nSeconds == nSeconds && other < log)) &&
-            !LinePlaced(otherLog)) {
-            m_source.PassOverLine(otherLog.m_line.m_text.size());
-            if (std::error_code error = Advance(other)) {
+std::error_code CNightMerge::MergeSecond(std::int64_t nSeconds) {
+    for (std::size_t log = 0; log < m_logs.size(); ++log) {
+        if (std::error_code error = PassLinesBefore(log, nSeconds)) {
+            return error;
+        }
+    }
+    // Of one second, the first log's lines first.
+    for (std::size_t log = 0; log < m_logs.size(); ++log) {
+        SLog& from = m_logs[log];
+        while (from.m_bHasLine && from.m_nSeconds == nSeconds) {
+            if (GivenBefore(log, from.m_line.m_text, nSeconds)) {
+                m_source.PassOverLine(from.m_line.m_text.size());
+            } else if (std::error_code error = Give(log)) {
+                return error;
+            }
+            if (std::error_code error = Advance(log)) {
                 return error;
             }
         }
     }
-    std::size_t next = m_logs.size();
-    for (std::size_t i = 0; i < m_logs.size(); ++i) {
-        if (m_logs[i].m_bHasLine &&
-            (next == m_logs.size() || m_logs[i].m_nSeconds < m_logs[next].m_nSeconds)) {
-            next = i;
-        }
-    }
-    if (next == m_logs.size() || LinePlaced(m_logs[next])) {
-        return {};
-    }
-    if (std::error_code error = Give(next)) {
-        return error;
-    }
-    if (std::error_code error = Flush()) {
-        return error;
-    }
-    return Advance(next);
+    return {};
 }
 
 std::error_code CNightMerge::Give(std::size_t log) {

@@ -87,12 +87,11 @@ private:
     std::error_code Step(std::size_t log);
     // Moves log on to its next line.
     std::error_code Advance(std::size_t log);
-    // Moves log past the line it gave at nSeconds; where the handler now
-    // waits on the next line, a plain line that comes next goes on.
-    std::error_code AdvancePastGiven(std::size_t log, std::int64_t nSeconds);
-    // The plain lines of other logs that come before log's line at nSeconds
-    // go by; then the line that comes next, if plain, goes on.
-    std::error_code GivePartingLine(std::size_t log, std::int64_t nSeconds);
+    // The log's lines before nSeconds go by.
+    std::error_code PassLinesBefore(std::size_t log, std::int64_t nSeconds);
+    // Every log's lines before nSeconds go by; then the lines of that second
+    // go on, or are passed over as given, one by one.
+    std::error_code MergeSecond(std::int64_t nSeconds);
     // Whether m_line of log is one the handler places.
     bool LinePlaced(const SLog& log);
     // The log's line goes on.
@@ -121,6 +120,9 @@ private:
     std::vector<std::filesystem::path> m_paths;
     std::vector<SLog> m_logs;
     std::size_t m_nErrorLog = 0;
+    // The handler may wait on the line after one it reads: each second that
+    // holds a line to place is merged whole, line by line.
+    bool m_bWholeSeconds = false;
     // The run of bytes of one log that goes to the line source next, after
     // the short runs gathered before it.
     std::size_t m_nRunLog = 0;

@@ -1,5 +1,7 @@
 #include "line_cuts.h"
 
+#include <cstring>
+
 namespace {
 
 const char* LineStartOf(const char* from, const char* p) {
@@ -9,14 +11,8 @@ const char* LineStartOf(const char* from, const char* p) {
     return p;
 }
 
-} // namespace
-
-const char* MarkedLineStart(const char* from, const char* end, ELineForms forms) {
-    const char* marker = FindMarker(from, end, forms);
-    return marker == end ? end : LineStartOf(from, marker);
-}
-
-const char* MarkedOrAwardChatLineStart(const char* from, const char* end) {
+// MarkedOrAwardChatLineStart within [from, end).
+const char* MarkedOrAwardChatLineIn(const char* from, const char* end) {
     for (const char* p = from;;) {
         SChatOpenings openings;
         const char* found = FindMarkerNotingChat(p, end, openings);
@@ -39,6 +35,33 @@ const char* MarkedOrAwardChatLineStart(const char* from, const char* end) {
         }
         p = found; // no marker before it
     }
+}
+
+} // namespace
+
+const char* MarkedLineStart(const char* from, const char* end, ELineForms forms) {
+    const char* marker = FindMarker(from, end, forms);
+    return marker == end ? end : LineStartOf(from, marker);
+}
+
+const char* MarkedOrAwardChatLineStart(const char* from, const char* end) {
+    // Such chat is common: the search looks a window of whole lines ahead,
+    // a larger one each time it finds none there, rather than to the next
+    // marker, which may lie far on.
+    std::size_t window = 1024;
+    for (const char* p = from; p < end; window *= 2) {
+        const char* limit = end;
+        if (static_cast<std::size_t>(end - p) > window) {
+            const auto* lineFeed = static_cast<const char*>(
+                std::memchr(p + window, '\n', static_cast<std::size_t>(end - p) - window));
+            limit = lineFeed == nullptr ? end : lineFeed + 1;
+        }
+        if (const char* found = MarkedOrAwardChatLineIn(p, limit); found != limit) {
+            return found;
+        }
+        p = limit;
+    }
+    return end;
 }
 
 const char* MarkedLineStartPassingChat(const char* from, const char* end,

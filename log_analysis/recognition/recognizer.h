@@ -32,7 +32,6 @@ public:
     const char* NextLineToPlace(const char* from, const char* end) override;
     // A current servers' die announcement waits for its result.
     bool CanWaitForNextLine() const override { return m_options.m_bCurrentForms; }
-    bool WaitsForNextLine() const override { return !m_state.m_strAnnouncedStamp.empty(); }
 
     // The line forms it reads: the lines the search must find for it. The
     // awards read every hand-out as current servers write it.

@@ -255,6 +255,49 @@ TEST(NightMerge, APlainLinePartsADiesResultFromItsAnnouncementAsInTheOneLog) {
     }
 }
 
+// Logs long enough that the lines between those read are passed over a
+// search at a time: every second with a roll is merged whole, each line once.
+// No two rolls of one second turn up alike: a result line that another log
+// gave in the same second is read once.
+TEST(NightMerge, LongLogsOfTodaysServersReadAsTheOneLogOfTheNight) {
+    const auto time = [](int second) {
+        const std::string minute = std::to_string(second / 60);
+        const std::string seconds = std::to_string(second % 60);
+        return "22:" + std::string(2 - minute.size(), '0') + minute + ":" +
+               std::string(2 - seconds.size(), '0') + seconds;
+    };
+    std::string zudadas;
+    std::string rivirosLog;
+    std::string night;
+    for (int second = 0; second < 1800; ++second) {
+        std::string first = Line(time(second), "Zudada hits a gnoll for 10 points of damage.");
+        std::string second2 = Line(time(second), "Riviro begins to cast a spell.");
+        if (second % 37 == 0) {
+            first += Roll(time(second), "Kallix", second % 100 + 1);
+        }
+        if (second % 41 == 0) {
+            second2 += Roll(time(second), "Tashen", 50 + second % 40);
+        }
+        const std::string both = second % 53 == 0 ? Roll(time(second), "Nasti", 99) : "";
+        if (second % 300 == 299) {
+            first += Line(time(second), "---------------------------");
+        }
+        zudadas += first + both;
+        rivirosLog += second2 + both;
+        night += first + both + second2;
+    }
+    const CTempFolder folder;
+    CRecordingSink sink;
+    sink.m_request.m_reports.m_bCurrentForms = true;
+    sink.m_request.m_logPath = folder.File("eqlog_Zudada_test.txt", 1h, zudadas);
+    sink.m_request.m_moreLogs = {folder.File("eqlog_Riviro_test.txt", 1h, rivirosLog)};
+    sink.Scan();
+    const auto one = ScanContent(
+        night, [](CRecordingSink& scan) { scan.m_request.m_reports.m_bCurrentForms = true; });
+    ASSERT_NE(one->m_strRollPane.find("Tashen"), std::string::npos);
+    EXPECT_EQ(sink.m_strRollPane, one->m_strRollPane);
+}
+
 // Each log's "You" is its own character: Riviro's loot, which only his log
 // saw, is his in the awards, though the night is read as Zudada's first.
 TEST(NightMerge, AwardsNameEachLogsYouAsItsCharacter) {
