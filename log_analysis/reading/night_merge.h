@@ -8,8 +8,10 @@
 // they lie among the other logs' lines changes nothing. So only the lines
 // that the handler places (CLineHandler::NextLineToPlace) are merged one by
 // one, each with the plain lines before it in its log, which only count
-// towards the progress figure; a plain line goes on to the source where it
-// parts a line the handler waits on from the next. Where one log's lines come
+// towards the progress figure. Where the handler may wait on the line after
+// one it reads, each second that holds a line to place is merged whole, line
+// by line, so that a plain line parts the two as in one log. Where one log's
+// lines come
 // before every other log's next line, they go on whole, as the runs they are,
 // a block at a time. What goes on reaches the line source as merged bytes,
 // so that its rules, its handler and the progress figure (over all the logs'
