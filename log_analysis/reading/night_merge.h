@@ -11,13 +11,12 @@
 // towards the progress figure. Where the handler may wait on the line after
 // one it reads, each second that holds a line to place is merged whole, line
 // by line, so that a plain line parts the two as in one log. Where one log's
-// lines come
-// before every other log's next line, they go on whole, as the runs they are,
-// a block at a time. What goes on reaches the line source as merged bytes,
-// so that its rules, its handler and the progress figure (over all the logs'
-// read windows) work as for one log; their places follow the merged order.
-// Short runs are gathered into a block of their own first: the line source
-// reads a large block much faster than many small runs.
+// lines come before every other log's next line, they go on whole, as the
+// runs they are, a block at a time. What goes on reaches the line source as
+// merged bytes, so that its rules, its handler and the progress figure (over
+// all the logs' read windows) work as for one log; their places follow the
+// merged order. Short runs are gathered into a block of their own first: the
+// line source reads a large block much faster than many small runs.
 #pragma once
 
 #include "day_stamps.h"
