@@ -26,9 +26,11 @@ void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const S
     if (!m_bHandOuts) {
         return;
     }
-    // The lines are those that the search for them passed over.
+    // The lines are those that the search for them passed over; none of them
+    // opens or closes a set.
+    const bool bWinnersWord = m_events.AwaitsWinnersWord();
     for (const SPassedChat& passed : m_passedChat) {
-        if (const SAwardChatLine chat = AwardChatOf(begin, passed, m_events.AwaitsWinnersWord());
+        if (const SAwardChatLine chat = AwardChatOf(begin, passed, bWinnersWord);
             chat.m_pStart != nullptr) {
             m_events.OnAwardChat(chat.m_text, chat.m_chat,
                                  {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(
