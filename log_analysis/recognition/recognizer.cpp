@@ -16,8 +16,11 @@ void CRecognizer::StartOfLog() {
 }
 
 const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
-    return m_bHandOuts ? MarkedLineStartPassingChat(from, end, m_passedChat)
-                       : MarkedLineStart(from, end, m_forms);
+    // Whether a word on who won can matter stays the same until the marked
+    // line is read.
+    return m_bHandOuts
+               ? MarkedLineStartPassingChat(from, end, m_passedChat, m_events.AwaitsWinnersWord())
+               : MarkedLineStart(from, end, m_forms);
 }
 
 void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const SLinePlace& place) {
