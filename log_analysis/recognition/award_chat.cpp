@@ -339,6 +339,11 @@ SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord) {
 }
 
 std::string_view ChatMessage(std::string_view line) {
+    // The quote that ends the line first: most lines read whole are rolls,
+    // which end in a full stop.
+    if (!line.ends_with(lm::kChatQuote)) {
+        return {};
+    }
     const char* opening = FindOpening(line.data(), line.data() + line.size());
     const auto start = static_cast<std::size_t>(opening - line.data()) + 2;
     if (start > line.size() || !line.ends_with(lm::kChatQuote) || start >= line.size()) {
