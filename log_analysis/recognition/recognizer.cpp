@@ -5,6 +5,19 @@
 #include "line_recognition.h"
 #include "log_markers.h"
 
+namespace {
+
+// Whether a word on who won can matter stays the same until the marked line
+// is read. Apart, so that a scan without awards goes straight on to its
+// search (inlined, the call's saved registers cost every search).
+[[gnu::noinline]] const char* MarkedLineStartPassingAwardChat(const CLineEvents& events,
+                                                              const char* from, const char* end,
+                                                              std::vector<SPassedChat>& passed) {
+    return MarkedLineStartPassingChat(from, end, passed, events.AwaitsWinnersWord());
+}
+
+} // namespace
+
 CRecognizer::CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts)
     : m_events(events), m_options(options), m_bHandOuts(bHandOuts),
       m_forms(options.m_bCurrentForms || bHandOuts ? ELineForms::Current : ELineForms::Classic),
@@ -16,11 +29,8 @@ void CRecognizer::StartOfLog() {
 }
 
 const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
-    // Whether a word on who won can matter stays the same until the marked
-    // line is read.
-    return m_bHandOuts
-               ? MarkedLineStartPassingChat(from, end, m_passedChat, m_events.AwaitsWinnersWord())
-               : MarkedLineStart(from, end, m_forms);
+    return m_bHandOuts ? MarkedLineStartPassingAwardChat(m_events, from, end, m_passedChat)
+                       : MarkedLineStart(from, end, m_forms);
 }
 
 void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const SLinePlace& place) {
