@@ -346,7 +346,7 @@ std::string_view ChatMessage(std::string_view line) {
     }
     const char* opening = FindOpening(line.data(), line.data() + line.size());
     const auto start = static_cast<std::size_t>(opening - line.data()) + 2;
-    if (start > line.size() || !line.ends_with(lm::kChatQuote) || start >= line.size()) {
+    if (start >= line.size()) {
         return {};
     }
     return line.substr(start, line.size() - 1 - start);
