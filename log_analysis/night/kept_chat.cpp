@@ -1,6 +1,6 @@
 #include "kept_chat.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -30,12 +30,18 @@ void CKeptChat::LetGoUpTo(const SLinePlace& place) {
     if (letGo < kLeastCompacted || letGo <= kept) {
         return;
     }
-    std::string text;
-    text.reserve(kept);
+    // In place, the texts kept moved to the front in order: the buffer keeps
+    // its room for the lines to come.
+    std::size_t start = 0;
     for (SLine& line : m_lines) {
-        const std::size_t start = text.size();
-        text.append(m_text, line.m_nTextStart, line.m_nTextSize);
-        line.m_nTextStart = start;
+        if (line.m_nTextStart != start) {
+            // To the left, so a forward copy reads each byte before it is
+            // written over.
+            std::copy_n(m_text.begin() + static_cast<std::ptrdiff_t>(line.m_nTextStart),
+                        line.m_nTextSize, m_text.begin() + static_cast<std::ptrdiff_t>(start));
+            line.m_nTextStart = start;
+        }
+        start += line.m_nTextSize;
     }
-    m_text = std::move(text);
+    m_text.resize(start);
 }

@@ -4,7 +4,6 @@
 #include <map>
 #include <numeric>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -14,9 +13,28 @@ struct SRangeRolls {
     std::int32_t m_nLow = 0;
     std::int32_t m_nHigh = 0;
     CRollSet m_rolls;
-    std::vector<bool> m_repeats;                  // one per roll kept
-    std::unordered_set<std::string_view> m_names; // views into the caller's set
+    std::vector<bool> m_repeats; // one per roll kept
 };
+
+// Which rolls of the set are a player's later rolls of their range
+// (rangeOf[k], by number): the rolls in order of range and name, log order
+// kept among equals, so that one sort finds them all with no set of names
+// made per range.
+std::vector<bool> Repeats(const CRollSet& rollSet, const std::vector<std::size_t>& rangeOf) {
+    std::vector<std::size_t> order(rollSet.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto byRangeAndName = [&](std::size_t a, std::size_t b) {
+        return rangeOf[a] != rangeOf[b] ? rangeOf[a] < rangeOf[b]
+                                        : rollSet[a].m_strName < rollSet[b].m_strName;
+    };
+    std::stable_sort(order.begin(), order.end(), byRangeAndName);
+    std::vector<bool> repeats(rollSet.size(), false);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        repeats[order[k]] = rangeOf[order[k]] == rangeOf[order[k - 1]] &&
+                            rollSet[order[k]].m_strName == rollSet[order[k - 1]].m_strName;
+    }
+    return repeats;
+}
 
 // Sorting the reversed positions stably by result gives the order that
 // inserting each roll, in log order, ahead of the first ranked roll whose
@@ -68,18 +86,32 @@ SRollBlock RankWholeSet(const CRollSet& rollSet) {
 std::vector<SRollBlock> SplitByRange(const CRollSet& rollSet, bool bFirstRollOnly) {
     std::vector<SRangeRolls> ranges;
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> rangeIndex;
-    for (const SRollRecord& roll : rollSet) {
+    std::vector<std::size_t> rangeOf(rollSet.size());
+    for (std::size_t k = 0; k < rollSet.size(); ++k) {
+        const SRollRecord& roll = rollSet[k];
         const auto [at, isNew] = rangeIndex.try_emplace({roll.m_nLow, roll.m_nHigh}, ranges.size());
         if (isNew) {
-            ranges.push_back({roll.m_nLow, roll.m_nHigh, {}, {}, {}});
+            ranges.push_back({roll.m_nLow, roll.m_nHigh, {}, {}});
         }
-        SRangeRolls& range = ranges[at->second];
-        const bool repeat = !range.m_names.insert(roll.m_strName).second;
-        if (repeat && bFirstRollOnly) {
+        rangeOf[k] = at->second;
+    }
+    const std::vector<bool> repeats = Repeats(rollSet, rangeOf);
+    // Each range's room made once.
+    std::vector<std::size_t> kept(ranges.size(), 0);
+    for (std::size_t k = 0; k < rollSet.size(); ++k) {
+        kept[rangeOf[k]] += repeats[k] && bFirstRollOnly ? 0 : 1;
+    }
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        ranges[r].m_rolls.reserve(kept[r]);
+        ranges[r].m_repeats.reserve(kept[r]);
+    }
+    for (std::size_t k = 0; k < rollSet.size(); ++k) {
+        if (repeats[k] && bFirstRollOnly) {
             continue;
         }
-        range.m_rolls.push_back(roll);
-        range.m_repeats.push_back(repeat);
+        SRangeRolls& range = ranges[rangeOf[k]];
+        range.m_rolls.push_back(rollSet[k]);
+        range.m_repeats.push_back(repeats[k]);
     }
 
     std::vector<SRollBlock> blocks;

@@ -339,9 +339,14 @@ SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord) {
 }
 
 std::string_view ChatMessage(std::string_view line) {
+    // The quote that ends the line first: most lines read whole are rolls,
+    // which end in a full stop.
+    if (!line.ends_with(lm::kChatQuote)) {
+        return {};
+    }
     const char* opening = FindOpening(line.data(), line.data() + line.size());
     const auto start = static_cast<std::size_t>(opening - line.data()) + 2;
-    if (start > line.size() || !line.ends_with(lm::kChatQuote) || start >= line.size()) {
+    if (start >= line.size()) {
         return {};
     }
     return line.substr(start, line.size() - 1 - start);
@@ -352,7 +357,61 @@ SPassedChat PassedChatAt(const char* opening, const char* end) {
     return {opening, rest.m_pLineEnd, rest.m_bDigit};
 }
 
+namespace {
+
+// The ends of the chat forms of the channels a raid says who won on (raid,
+// guild, say, out of character; the player's own too): the last letters of
+// the form and its comma.
+constexpr std::size_t kFormEndSize = 5;
+constexpr std::string_view kWinnersWordForms[] = {
+    lm::kChatOthersRaid,
+    lm::kChatOwnRaid,
+    lm::kChatOthersGuild,
+    lm::kChatOwnGuild,
+    lm::kChatOthersSay,
+    lm::kChatOwnSay,
+    lm::kChatOthersOutOfCharacter,
+    lm::kChatOwnOutOfCharacter,
+};
+constexpr bool FormsEndInComma() {
+    for (const std::string_view form : kWinnersWordForms) {
+        if (form.size() < kFormEndSize || !form.ends_with(lm::kChatFormEnd)) {
+            return false;
+        }
+    }
+    return lm::kChatMostBlanksBeforeQuote == 2;
+}
+static_assert(FormsEndInComma(),
+              "CanSayWhoWon reads a form's comma and at most one blank before the opening");
+
+// Whether the chat form before the opening at opening (from being a line
+// start at or before its line's) can be one of those channels. A message on
+// any other says nothing of who won, so most chat lines are spared the look
+// for a winner's word.
+bool CanSayWhoWon(const char* from, const char* opening) {
+    const char* formEnd = opening;
+    if (formEnd > from && formEnd[-1] == lm::kBlank) {
+        --formEnd; // the second of two blanks
+    }
+    if (formEnd - from < static_cast<std::ptrdiff_t>(kFormEndSize)) {
+        return false;
+    }
+    const std::string_view end(formEnd - kFormEndSize, kFormEndSize);
+    return std::any_of(std::begin(kWinnersWordForms), std::end(kWinnersWordForms),
+                       [end](std::string_view form) { return form.ends_with(end); });
+}
+
+} // namespace
+
+SChatForAwards ChatLineForAwards(std::string_view line, bool bWinnersWord) {
+    const std::string_view message = ChatMessage(line);
+    return ChatForAwards(message,
+                         bWinnersWord && !message.empty() &&
+                             CanSayWhoWon(line.data(), message.data() - lm::kChatOpening.size()));
+}
+
 SAwardChatLine AwardChatOf(const char* from, const SPassedChat& chat, bool bWinnersWord) {
+    bWinnersWord = bWinnersWord && CanSayWhoWon(from, chat.m_pOpening);
     const char* messageStart = chat.m_pOpening + lm::kChatOpening.size();
     const char* textEnd = chat.m_pLineEnd[-1] == '\r' ? chat.m_pLineEnd - 1 : chat.m_pLineEnd;
     // A message ends its line with its quote; without a digit it matters

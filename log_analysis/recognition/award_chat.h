@@ -46,6 +46,11 @@ SChatForAwards ChatForAwards(std::string_view message, bool bWinnersWord);
 // quote, up to the quote that ends the line; empty when it has none.
 std::string_view ChatMessage(std::string_view line);
 
+// What a whole line (without its line end) holds for the awards: its
+// message's, where a word on who won is looked for only on the channels a
+// raid says so on (raid, guild, say, out of character).
+SChatForAwards ChatLineForAwards(std::string_view line, bool bWinnersWord);
+
 // A chat line that the marker search passed (FindMarkerNotingChat): the
 // first opening of its message, the blank and quote; where the line ends, at
 // its line feed or at end; and whether a digit follows the opening on the
@@ -59,7 +64,8 @@ SPassedChat PassedChatAt(const char* opening, const char* end);
 
 // The chat line passed, if its message matters to the awards (from being a
 // line start at or before its line's): where it starts, its text without its
-// line end and what it holds; else a null start.
+// line end and what it holds, as ChatLineForAwards reads it; else a null
+// start.
 struct SAwardChatLine {
     const char* m_pStart = nullptr;
     std::string_view m_text;

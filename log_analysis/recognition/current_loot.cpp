@@ -10,6 +10,13 @@ namespace lm = log_markers;
 
 namespace {
 
+// The first letter of the verbs that follow a looter's name.
+constexpr char kRollWinVerbLetter = lm::kNeedRollVerb[1];
+constexpr char kGrabbedVerbLetter = lm::kGrabbedVerb[1];
+static_assert(lm::kNeedRollVerb[0] == lm::kBlank && lm::kGreedRollVerb[0] == lm::kBlank &&
+                  lm::kGrabbedVerb[0] == lm::kBlank && lm::kGreedRollVerb[1] == kRollWinVerbLetter,
+              "keep MayBeLoot's verb letters in step with the verbs");
+
 // A player's name: one word.
 bool IsName(std::string_view text) {
     return !text.empty() && text.find(lm::kBlank) == std::string_view::npos;
@@ -146,9 +153,28 @@ std::optional<SLootRecord> CutOwnLooted(std::string_view text) {
     return record;
 }
 
+// Whether text can be one of the forms at all, by the bytes that each form
+// fixes: its first ones, or the verb's first letter after the looter's name.
+// Nearly every line read is a roll's, which none of the forms is.
+bool MayBeLoot(std::string_view text) {
+    if (text.starts_with(lm::kLootStart) || text.starts_with(lm::kGivenArticleA) ||
+        text.starts_with(lm::kGivenArticleAn) || text.starts_with(lm::kOwnLootedStart)) {
+        return true;
+    }
+    const std::size_t nameEnd = text.find(lm::kBlank);
+    if (nameEnd == std::string_view::npos || nameEnd + 1 >= text.size()) {
+        return false;
+    }
+    const char verb = text[nameEnd + 1];
+    return verb == kRollWinVerbLetter || verb == kGrabbedVerbLetter;
+}
+
 } // namespace
 
 std::optional<SLootRecord> CutCurrentLoot(std::string_view text) {
+    if (!MayBeLoot(text)) {
+        return std::nullopt;
+    }
     for (const auto cut : {CutLootedLine, CutRollWin, CutGiven, CutGrabbed, CutOwnLooted}) {
         if (std::optional<SLootRecord> record = cut(text)) {
             return record;

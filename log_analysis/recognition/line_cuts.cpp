@@ -65,15 +65,23 @@ const char* MarkedOrAwardChatLineStart(const char* from, const char* end) {
 }
 
 const char* MarkedLineStartPassingChat(const char* from, const char* end,
-                                       std::vector<SPassedChat>& passed) {
+                                       std::vector<SPassedChat>& passed, bool bWinnersWord) {
     passed.clear();
     SChatOpenings openings;
+    // The line of the last opening looked at, which may not have been passed.
+    const char* lineEnd = nullptr;
+    bool bLinePassed = false;
     for (const char* p = from;;) {
         const char* found = FindMarkerNotingChat(p, end, openings);
         // A message's first opening is its line's.
         for (std::size_t k = 0; k < openings.m_nCount; ++k) {
-            if (passed.empty() || openings.m_at[k] > passed.back().m_pLineEnd) {
-                passed.push_back(PassedChatAt(openings.m_at[k], end));
+            if (lineEnd == nullptr || openings.m_at[k] > lineEnd) {
+                const SPassedChat chat = PassedChatAt(openings.m_at[k], end);
+                lineEnd = chat.m_pLineEnd;
+                bLinePassed = bWinnersWord || chat.m_bDigit;
+                if (bLinePassed) {
+                    passed.push_back(chat);
+                }
             }
         }
         if (openings.Full()) {
@@ -84,7 +92,7 @@ const char* MarkedLineStartPassingChat(const char* from, const char* end,
             return end;
         }
         // The marker's line is read, chat and all.
-        if (!passed.empty() && found < passed.back().m_pLineEnd) {
+        if (bLinePassed && found < lineEnd) {
             passed.pop_back();
         }
         return LineStartOf(from, found);

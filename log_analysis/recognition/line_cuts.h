@@ -19,6 +19,7 @@ const char* MarkedOrAwardChatLineStart(const char* from, const char* end);
 
 // MarkedLineStart for current servers' forms, in one pass with the chat lines that
 // the awards read: those of the lines passed over go to passed, in order,
-// which is emptied first.
+// which is emptied first. Without bWinnersWord (no word on who won can
+// matter now), only the lines whose message holds a digit.
 const char* MarkedLineStartPassingChat(const char* from, const char* end,
-                                       std::vector<SPassedChat>& passed);
+                                       std::vector<SPassedChat>& passed, bool bWinnersWord = true);

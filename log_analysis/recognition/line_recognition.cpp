@@ -163,7 +163,7 @@ void TellOfAwardChat(CLineEvents& events, std::string_view line, const SLinePlac
     if (!state.m_bHandOuts) {
         return;
     }
-    if (const SChatForAwards chat = ChatForAwards(ChatMessage(line), events.AwaitsWinnersWord());
+    if (const SChatForAwards chat = ChatLineForAwards(line, events.AwaitsWinnersWord());
         chat.Matters()) {
         events.OnAwardChat(line, chat, place);
     }

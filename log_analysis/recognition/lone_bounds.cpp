@@ -3,47 +3,66 @@
 #include "call_rules.h"
 #include "call_text.h"
 
+#include <array>
+
 using namespace call_text;
 
 namespace {
 
-// Whether part holds no digit, or one run of them with only blanks around.
-bool IsDigitFreeOrLoneNumber(std::string_view part) {
-    std::size_t at = 0;
-    while (at < part.size() && part[at] == ' ') {
-        ++at;
+// What CallsNothingPlainly tells a byte by.
+enum class EByte : unsigned char { Other, Blank, Digit, PartEnd };
+
+constexpr auto kByteKinds = [] {
+    std::array<EByte, 256> kinds{};
+    kinds[static_cast<unsigned char>(' ')] = EByte::Blank;
+    for (char c = '0'; c <= '9'; ++c) {
+        kinds[static_cast<unsigned char>(c)] = EByte::Digit;
     }
-    const std::size_t digits = at;
-    while (at < part.size() && IsDigit(part[at])) {
-        ++at;
+    for (const char c : kPartEnds) {
+        kinds[static_cast<unsigned char>(c)] = EByte::PartEnd;
     }
-    if (at == digits) {
-        for (const char c : part) {
-            if (IsDigit(c)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    while (at < part.size() && part[at] == ' ') {
-        ++at;
-    }
-    return at == part.size();
-}
+    return kinds;
+}();
+
+// Where a part's look stands: in its leading blanks, in its one number, in
+// the blanks after it, or in text that no digit may follow.
+enum class EPart { Leading, Number, Trailing, Text };
 
 } // namespace
 
 bool CallsNothingPlainly(std::string_view message) {
-    std::size_t start = 0;
-    while (start <= message.size()) {
-        std::size_t end = start;
-        while (end < message.size() && !IsOneOf(message[end], kPartEnds)) {
-            ++end;
+    // Each part holds no digit, or one run of them with only blanks around:
+    // one pass over the message, part by part.
+    EPart part = EPart::Leading;
+    for (const char c : message) {
+        const EByte kind = kByteKinds[static_cast<unsigned char>(c)];
+        if (kind == EByte::PartEnd) {
+            part = EPart::Leading;
+            continue;
         }
-        if (!IsDigitFreeOrLoneNumber(message.substr(start, end - start))) {
-            return false;
+        switch (part) {
+        case EPart::Leading:
+            part = kind == EByte::Blank   ? EPart::Leading
+                   : kind == EByte::Digit ? EPart::Number
+                                          : EPart::Text;
+            break;
+        case EPart::Number:
+            if (kind == EByte::Other) {
+                return false;
+            }
+            part = kind == EByte::Digit ? EPart::Number : EPart::Trailing;
+            break;
+        case EPart::Trailing:
+            if (kind != EByte::Blank) {
+                return false;
+            }
+            break;
+        case EPart::Text:
+            if (kind == EByte::Digit) {
+                return false;
+            }
+            break;
         }
-        start = end + 1;
     }
     return !MayStateReroll(message);
 }

@@ -21,7 +21,9 @@ const char* FindMarker(const char* from, const char* end, ELineForms forms);
 // a chat message) that a search passed, in order.
 struct SChatOpenings {
     static constexpr std::size_t kMost = 32;
-    std::array<const char*, kMost> m_at{};
+    // Only the first m_nCount are set: a search fills them as it goes, and
+    // a search runs for every marked line.
+    std::array<const char*, kMost> m_at;
     std::size_t m_nCount = 0;
 
     bool Full() const { return m_nCount == kMost; }

@@ -5,6 +5,19 @@
 #include "line_recognition.h"
 #include "log_markers.h"
 
+namespace {
+
+// Whether a word on who won can matter stays the same until the marked line
+// is read. Apart, so that a scan without awards goes straight on to its
+// search (inlined, the call's saved registers cost every search).
+[[gnu::noinline]] const char* MarkedLineStartPassingAwardChat(const CLineEvents& events,
+                                                              const char* from, const char* end,
+                                                              std::vector<SPassedChat>& passed) {
+    return MarkedLineStartPassingChat(from, end, passed, events.AwaitsWinnersWord());
+}
+
+} // namespace
+
 CRecognizer::CRecognizer(CLineEvents& events, const SReportOptions& options, bool bHandOuts)
     : m_events(events), m_options(options), m_bHandOuts(bHandOuts),
       m_forms(options.m_bCurrentForms || bHandOuts ? ELineForms::Current : ELineForms::Classic),
@@ -16,7 +29,7 @@ void CRecognizer::StartOfLog() {
 }
 
 const char* CRecognizer::NextLineToRead(const char* from, const char* end) {
-    return m_bHandOuts ? MarkedLineStartPassingChat(from, end, m_passedChat)
+    return m_bHandOuts ? MarkedLineStartPassingAwardChat(m_events, from, end, m_passedChat)
                        : MarkedLineStart(from, end, m_forms);
 }
 
@@ -31,9 +44,11 @@ void CRecognizer::PassPlainLines(const char* begin, const char* /*end*/, const S
     if (!m_bHandOuts) {
         return;
     }
-    // The lines are those that the search for them passed over.
+    // The lines are those that the search for them passed over; none of them
+    // opens or closes a set.
+    const bool bWinnersWord = m_events.AwaitsWinnersWord();
     for (const SPassedChat& passed : m_passedChat) {
-        if (const SAwardChatLine chat = AwardChatOf(begin, passed, m_events.AwaitsWinnersWord());
+        if (const SAwardChatLine chat = AwardChatOf(begin, passed, bWinnersWord);
             chat.m_pStart != nullptr) {
             m_events.OnAwardChat(chat.m_text, chat.m_chat,
                                  {place.m_nFile, place.m_nOffset + static_cast<std::uint64_t>(

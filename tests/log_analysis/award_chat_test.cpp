@@ -171,4 +171,40 @@ TEST(AwardChat, TheSearchPassesTheLinesThatALineByLineLookGives) {
     }
 }
 
+TEST(AwardChat, AWinnersWordIsLookedForOnlyOnTheChannelsARaidSaysItOn) {
+    struct SCase {
+        const char* m_line;
+        bool m_bLookedFor;
+    } const cases[] = {
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells the raid,  'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells the raid, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] You tell your raid, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells the guild, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] You say to your guild, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] Morwen says, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] You say, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] Morwen says out of character, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] You say out of character, 'grats Tashen'", true},
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells the group, 'grats Tashen'", false},
+        {"[Fri Mar 20 21:10:00 2026] Morwen shouts, 'grats Tashen'", false},
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells you, 'grats Tashen'", false},
+        {"[Fri Mar 20 21:10:00 2026] Morwen tells General:1, 'grats Tashen'", false},
+        {"[Fri Mar 20 21:10:00 2026] You told Morwen, 'grats Tashen'", false},
+        {"s, 'grats Tashen'", false}, // too short for any form
+    };
+    for (const SCase& c : cases) {
+        const std::string line = c.m_line;
+        EXPECT_EQ(ChatLineForAwards(line, true).m_bDeclares, c.m_bLookedFor) << line;
+        EXPECT_FALSE(ChatLineForAwards(line, false).m_bDeclares) << line;
+        // The marker search's pass reads the line alike.
+        const std::string text = line + "\r\n";
+        std::vector<SPassedChat> passed;
+        MarkedLineStartPassingChat(text.data(), text.data() + text.size(), passed);
+        ASSERT_EQ(passed.size(), 1U) << line;
+        EXPECT_EQ(AwardChatOf(text.data(), passed.front(), true).m_pStart != nullptr,
+                  c.m_bLookedFor)
+            << line;
+    }
+}
+
 } // namespace
