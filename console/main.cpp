@@ -61,6 +61,8 @@ int Scan(SScanOptions options) {
     if (options.m_output != EOutput::BothPanes || options.m_format != EOutputFormat::PaneText) {
         SetBinaryMode(stdout);
     }
+    // Only a correction names an award's item after the scan.
+    options.m_request.m_bKeepEveryNight = !options.m_corrections.Empty();
     const SScanRequest& request = options.m_request;
     std::string strNoLog;
     if (!ChooseFollowedLog(options.m_request, strNoLog)) {

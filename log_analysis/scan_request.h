@@ -100,6 +100,10 @@ struct SScanRequest {
     SReportOptions m_reports;
     // Make the night's awards too (night/award_book.h).
     bool m_bAwards = false;
+    // For the awards: the book keeps every night's, so that an award's item
+    // can be named after the scan (CAwardBook::CorrectItem); else only the
+    // last nights', and its memory is that of a night.
+    bool m_bKeepEveryNight = true;
     // For the awards: whom the log's "You" is; empty: the character that the
     // log's file name gives (reading/log_character.h), of each log followed.
     std::string m_strCharacter;

@@ -34,7 +34,13 @@ void CAwardBook::NoteStamp(std::optional<std::int64_t> stamp) {
         return;
     }
     if (m_lastStamp && *stamp - *m_lastStamp >= kNightGapSeconds) {
-        // The awards of the nights before stay as they are.
+        // The awards of the nights before stay as they are; the last set
+        // closed may still hear who won it.
+        if (!m_bKeepEveryNight) {
+            m_entries.LetGoBefore(m_declarable.empty()
+                                      ? m_nNightStart
+                                      : std::min(m_nNightStart, m_declarable.front()));
+        }
         m_nNightStart = m_entries.size();
         ++m_nNight;
         m_handOuts.clear();
@@ -382,7 +388,8 @@ void CAwardBook::Reopen(std::size_t index) {
 }
 
 std::vector<SAward> CAwardBook::CorrectItem(std::int32_t nId, std::string item) {
-    if (nId < 1 || static_cast<std::size_t>(nId) > m_entries.size()) {
+    if (nId < 1 || static_cast<std::size_t>(nId) > m_entries.size() ||
+        static_cast<std::size_t>(nId) <= m_entries.First()) {
         return {};
     }
     const auto index = static_cast<std::size_t>(nId) - 1;

@@ -19,6 +19,7 @@
 #include "recognition/line_events.h"
 #include "recognition/roll_call.h"
 #include "roll_set_builder.h"
+#include "tail_vector.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,10 @@ public:
     // The raid's players and their other characters: a hand-out to one of a
     // winner's characters is his.
     void SetRaidCharacters(CRaidCharacters characters) { m_characters = std::move(characters); }
+    // From here on, the awards of the nights before the last two are let go:
+    // no item of theirs is named after the scan (CorrectItem), and the book's
+    // memory is that of a night.
+    void KeepLastNightsOnly() { m_bKeepEveryNight = false; }
 
     // Whether a line may say who won the set that closed last: until the
     // next set's first roll.
@@ -218,7 +223,8 @@ private:
     // by.
     CKeptChat m_chatLines;
     std::optional<std::int64_t> m_lastStamp;
-    std::vector<SEntry> m_entries;
+    CTailVector<SEntry> m_entries;
+    bool m_bKeepEveryNight = true;
     std::size_t m_nNightStart = 0; // the first award of the night read now
     std::int32_t m_nNight = 1;     // the night read now, from 1
     // The night's hand-outs since its first roll, in log order, kept so that

@@ -30,6 +30,9 @@ CNight::CNight(CScanSink& sink, const SScanRequest& request)
                     : nullptr),
       m_bCharacterOfLog(request.m_strCharacter.empty()) {
     if (m_pAwards) {
+        if (!request.m_bKeepEveryNight) {
+            m_pAwards->KeepLastNightsOnly();
+        }
         m_pAwards->SetRaidCharacters(request.m_characters);
         m_pAwards->SetCharacter(m_bCharacterOfLog ? CharacterOfLog(request.m_logPath)
                                                   : request.m_strCharacter);

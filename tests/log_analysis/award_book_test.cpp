@@ -228,4 +228,54 @@ TEST(AwardBook, ACorrectionMovesAHandOutToTheAwardItNowFits) {
     EXPECT_EQ(Summary(night->Awards()[1]), "Gloves|call|0-100|Tashen|40||not_looted|");
 }
 
+// Where no item is named after the scan, the book lets go of the nights
+// before the last two: the awards it reports are the same, a late word on
+// who won still reaches the last set's award across nights, and only an old
+// night's award can no longer be corrected.
+TEST(AwardBook, KeepingTheLastNightsOnlyReportsTheSameAwards) {
+    const auto line = [](const std::string& stamp, const std::string& text) {
+        return "[" + stamp + " 2026] " + text + "\r\n";
+    };
+    const std::string log =
+        line("Fri Mar 20 21:00:00", "Morwen tells the raid,  'Cloak of Flames 333'") +
+        line("Fri Mar 20 21:00:05",
+             "**A Magic Die is rolled by Elyssa. It could have been any number from 0 to 333, "
+             "but this time it turned up a 301.") +
+        line("Fri Mar 20 21:01:00", "---------------------------") +
+        // Two nights without a roll: the first set still hears who won it.
+        line("Sat Mar 21 03:00:00", "--Nasti has looted a Rusty Dagger.--") +
+        line("Sat Mar 21 09:00:00", "--Nasti has looted a Rusty Dagger.--") +
+        line("Sat Mar 21 09:00:10", "Tashen tells the raid,  'grats Elyssa'") +
+        line("Sat Mar 21 09:10:00", "Morwen tells the raid,  'Belt of Dread 100'") +
+        line("Sat Mar 21 09:10:05",
+             "**A Magic Die is rolled by Tashen. It could have been any number from 0 to 100, "
+             "but this time it turned up a 40.") +
+        line("Sat Mar 21 09:11:00", "---------------------------") +
+        line("Sat Mar 21 15:10:00", "Morwen tells the raid,  'Runed Bolster 100'") +
+        line("Sat Mar 21 15:10:05",
+             "**A Magic Die is rolled by Nasti. It could have been any number from 0 to 100, "
+             "but this time it turned up a 7.") +
+        line("Sat Mar 21 15:11:00", "---------------------------");
+    const auto scan = [&log](bool bKeepEveryNight) {
+        return ScanContent(log, [bKeepEveryNight](CRecordingSink& sink) {
+            sink.m_request.m_reports.m_bCurrentForms = true;
+            sink.m_request.m_bAwards = true;
+            sink.m_request.m_bKeepEveryNight = bKeepEveryNight;
+        });
+    };
+    const auto everyNight = scan(true);
+    const auto lastNights = scan(false);
+    ASSERT_EQ(everyNight->Awards().size(), 3u);
+    EXPECT_EQ(everyNight->Awards()[0].m_strDeclared, "Elyssa");
+    EXPECT_EQ(lastNights->Awards(), everyNight->Awards());
+
+    const int reports = lastNights->m_nAwardReports;
+    lastNights->CorrectItem(1, "Mithril Greaves"); // let go
+    EXPECT_EQ(lastNights->m_nAwardReports, reports);
+    lastNights->CorrectItem(2, "Mithril Greaves");
+    EXPECT_EQ(lastNights->m_nAwardReports, reports + 1);
+    everyNight->CorrectItem(1, "Mithril Greaves");
+    EXPECT_EQ(everyNight->Awards()[0].m_strItem, "Mithril Greaves");
+}
+
 } // namespace
