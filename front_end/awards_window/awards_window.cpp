@@ -8,6 +8,7 @@
 #include "settings/window_placement.h"
 #include "text/log_text.h"
 #include "win/app_data_folder.h"
+#include "win/list_view_unseen.h"
 #include "win/window_beside.h"
 #include "win/window_centre.h"
 #include "writers/left_out_text.h"
@@ -140,6 +141,7 @@ BOOL CAwardsWindow::OnInitDialog() {
     FillList();
     ShowTitle();
     ShowLeftOutLine();
+    PaintListViewUnseen(GetDlgItem(IDC_AWARDS_LIST)); // at its place and size, before it shows
     CheckDlgButton(m_hWnd, IDC_AWARDS_POSTEACH, m_bPostEachAward ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
