@@ -295,11 +295,16 @@ void CAwardsWindow::ShowCountAndNights() {
 
 void CAwardsWindow::ShowRowCount() {
     m_countChanges.Shown(m_hWnd);
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    const auto nRows = static_cast<int>(m_rows.Size());
     const bool bAtEnd = ListAtEnd();
     // The rows past the old end are drawn as they come into view; the others
-    // stay as drawn.
-    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
-                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    // stay as drawn. The same count is not told again: Wine's list would
+    // redraw its scroll bar for it, some milliseconds each time a scan ends
+    // or an award changes.
+    if (ListView_GetItemCount(hList) != nRows) {
+        ListView_SetItemCountEx(hList, nRows, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    }
     if (bAtEnd) {
         ShowNewest();
     }
