@@ -4,6 +4,9 @@
 // back, a changed award, a batch of new ones while sorted, and a new scan's
 // awards arriving while the window is open, each with the row count that the
 // window may otherwise leave to its timer. The goal: each within 100 ms.
+// The window opens beside a stand-in for the main window, as in Brindle,
+// where the main window is up first: the process's own start under Wine (its
+// first window, its first text) is not the Awards window's time.
 //   cmake --build --preset win64 --target awards_window_bench
 //   scripts/wine-run build/win64/bench/awards_window_bench.exe [AWARDS]
 #include "awards_window/awards_window.h"
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -63,6 +67,20 @@ double Timed(HWND hWindow, const std::function<void()>& step) {
     return std::chrono::duration<double, std::milli>(CClock::now() - start).count();
 }
 
+// The main window's template shown, painted and idle, with a dialog
+// procedure that does nothing.
+HWND OpenStandInMainWindow() {
+    HWND hMain = CreateDialogParamW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MAIN), nullptr,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    if (hMain != nullptr) {
+        ShowWindow(hMain, SW_SHOW);
+        RedrawWindow(hMain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+    }
+    return hMain;
+}
+
 void ClickColumn(HWND hAwards, int nColumn) {
     NMLISTVIEW click{};
     click.hdr = {GetDlgItem(hAwards, IDC_AWARDS_LIST), IDC_AWARDS_LIST, LVN_COLUMNCLICK};
@@ -84,13 +102,24 @@ int main(int argc, char** argv) {
     const CSettingsStore settings;
     CAwardsWindow window(settings, [](std::uint64_t, std::int32_t, std::string) {});
 
+    const HWND hMain = OpenStandInMainWindow();
+    if (hMain == nullptr) {
+        std::fprintf(stderr, "the stand-in main window did not open\n");
+        return 1;
+    }
     std::printf("%d awards, each step with its painting:\n", nAwards);
     window.StartScan(1);
     const double fill = Timed(nullptr, [&] { window.Show(awards); });
-    const double open = Timed(nullptr, [&] {
-        window.Open(nullptr);
-        RedrawWindow(window.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    });
+    // The window made and shown, then its first paint, with no message
+    // between: each part is told as well as the whole.
+    Pump();
+    const auto openStart = CClock::now();
+    window.Open(hMain);
+    const auto shown = CClock::now();
+    RedrawWindow(window.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto painted = CClock::now();
+    const double made = std::chrono::duration<double, std::milli>(shown - openStart).count();
+    const double firstPaint = std::chrono::duration<double, std::milli>(painted - shown).count();
     const HWND hAwards = window.GetSafeHwnd();
     if (hAwards == nullptr) {
         std::fprintf(stderr, "the Awards window did not open\n");
@@ -117,21 +146,24 @@ int main(int argc, char** argv) {
         window.Show(awards);
         window.EndScan();
     });
-    const double values[] = {fill,   open,           sortByItem,   sortDown,
-                             change, newWhileSorted, fillWhileOpen};
-    const char* const names[] = {"fill, window closed",
-                                 "open",
-                                 "sort by item",
-                                 "sort by item, down",
-                                 "one award changed",
-                                 "100 new awards, sorted",
-                                 "a scan's awards, window open"};
+    const std::pair<const char*, double> steps[] = {
+        {"fill, window closed", fill},
+        {"open", made + firstPaint},
+        {"  made and shown", made},
+        {"  first paint", firstPaint},
+        {"sort by item", sortByItem},
+        {"sort by item, down", sortDown},
+        {"one award changed", change},
+        {"100 new awards, sorted", newWhileSorted},
+        {"a scan's awards, window open", fillWhileOpen},
+    };
     bool bMet = true;
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        std::printf("  %-30s %8.1f ms\n", names[i], values[i]);
-        bMet = bMet && values[i] <= 100;
+    for (const auto& [pszName, ms] : steps) {
+        std::printf("  %-30s %8.1f ms\n", pszName, ms);
+        bMet = bMet && ms <= 100;
     }
     std::printf("goal           every step within 100 ms: %s\n", bMet ? "met" : "NOT met");
     DestroyWindow(hAwards);
+    DestroyWindow(hMain);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "settings/window_placement.h"
 #include "text/log_text.h"
 #include "win/app_data_folder.h"
+#include "win/list_view_unseen.h"
 #include "win/window_beside.h"
 #include "win/window_centre.h"
 #include "writers/left_out_text.h"
@@ -140,6 +141,7 @@ BOOL CAwardsWindow::OnInitDialog() {
     FillList();
     ShowTitle();
     ShowLeftOutLine();
+    PaintListViewUnseen(GetDlgItem(IDC_AWARDS_LIST)); // at its place and size, before it shows
     CheckDlgButton(m_hWnd, IDC_AWARDS_POSTEACH, m_bPostEachAward ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
@@ -293,11 +295,16 @@ void CAwardsWindow::ShowCountAndNights() {
 
 void CAwardsWindow::ShowRowCount() {
     m_countChanges.Shown(m_hWnd);
+    HWND hList = GetDlgItem(IDC_AWARDS_LIST);
+    const auto nRows = static_cast<int>(m_rows.Size());
     const bool bAtEnd = ListAtEnd();
     // The rows past the old end are drawn as they come into view; the others
-    // stay as drawn.
-    ListView_SetItemCountEx(GetDlgItem(IDC_AWARDS_LIST), static_cast<int>(m_rows.Size()),
-                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    // stay as drawn. The same count is not told again: Wine's list would
+    // redraw its scroll bar for it, some milliseconds each time a scan ends
+    // or an award changes.
+    if (ListView_GetItemCount(hList) != nRows) {
+        ListView_SetItemCountEx(hList, nRows, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    }
     if (bAtEnd) {
         ShowNewest();
     }

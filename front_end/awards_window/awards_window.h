@@ -97,10 +97,10 @@ private:
     // The nights' choice, the night shown and the row count, as the awards
     // that came since changed them.
     void ShowCountAndNights();
-    // Tells the list how many rows there are now. Under Wine that costs some
-    // milliseconds, so while a scan brings new awards the count (and the
-    // night shown) follows at most every kCountInterval (m_countChanges);
-    // changed rows show at once.
+    // Tells the list how many rows there are now, if that changed. Under
+    // Wine that costs some milliseconds, so while a scan brings new awards
+    // the count (and the night shown) follows at most every kCountInterval
+    // (m_countChanges); changed rows show at once.
     void ShowRowCount();
     void OnColumnClick(int nColumn);
     // Sorts the rows as m_sortColumn says; the chosen rows stay chosen.

@@ -36,27 +36,38 @@ void CAnchorLayout::Apply(HWND hDialog) const {
     GetClientRect(hDialog, &client);
     const LONG dx = client.right - m_baseClient.cx;
     const LONG dy = client.bottom - m_baseClient.cy;
-    // One deferred move for all, so that the controls repaint once.
+    // One deferred move for all, so that the controls repaint once. A control
+    // already in its place is left out: Wine spends a quarter of a
+    // millisecond on each move even when it moves nothing, and the first
+    // layout of a dialog, or a resize along one axis, leaves many controls
+    // where they were.
     HDWP hPositions = BeginDeferWindowPos(static_cast<int>(m_anchors.size()));
+    bool bMoved = false;
     HWND hChild = GetWindow(hDialog, GW_CHILD);
     for (std::size_t n = 0; n < m_anchors.size() && hPositions != nullptr && hChild != nullptr;
          ++n, hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         const RECT& base = m_pBases[n];
         const SAnchor& anchor = m_anchors[n];
-        const LONG left = base.left + Share(dx, anchor.m_nLeft);
-        const LONG top = base.top + Share(dy, anchor.m_nTop);
-        const LONG right = base.right + Share(dx, anchor.m_nRight);
-        const LONG bottom = base.bottom + Share(dy, anchor.m_nBottom);
+        const RECT place{base.left + Share(dx, anchor.m_nLeft), base.top + Share(dy, anchor.m_nTop),
+                         base.right + Share(dx, anchor.m_nRight),
+                         base.bottom + Share(dy, anchor.m_nBottom)};
+        if (const RECT now = PlaceInDialog(hDialog, hChild); EqualRect(&place, &now)) {
+            continue;
+        }
+        bMoved = true;
         // Null when out of memory: the controls then stay where they were.
-        hPositions = DeferWindowPos(hPositions, hChild, nullptr, left, top, right - left,
-                                    bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        hPositions = DeferWindowPos(hPositions, hChild, nullptr, place.left, place.top,
+                                    place.right - place.left, place.bottom - place.top,
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (hPositions != nullptr) {
         EndDeferWindowPos(hPositions);
     }
-    // The group boxes' frames and captions are drawn over the area they
-    // leave, which the dialog's background must repaint.
-    RedrawWindow(hDialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (bMoved) {
+        // The group boxes' frames and captions are drawn over the area they
+        // leave, which the dialog's background must repaint.
+        RedrawWindow(hDialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 void CAnchorLayout::Rescale(UINT nDpi) {
