@@ -98,16 +98,24 @@ std::error_code CNightMerge::Read() {
             return error;
         }
     }
-    for (std::size_t next = NextLog(); next < m_logs.size() && !m_source.Cancelled();
+    for (SNextLog next = NextLog(); next.m_nLog < m_logs.size() && !m_source.Cancelled();
          next = NextLog()) {
-        if (std::error_code error = Step(next)) {
+        if (std::error_code error =
+                next.m_bStraightOn ? GiveStraightOn(next.m_nLog) : Step(next.m_nLog)) {
             return error;
         }
     }
     return Flush();
 }
 
-std::size_t CNightMerge::NextLog() {
+CNightMerge::SNextLog CNightMerge::NextLog() {
+    // Lines that go straight on need no line to place sought in them: the
+    // line source searches them.
+    for (std::size_t i = 0; i < m_logs.size(); ++i) {
+        if (m_logs[i].m_bHasLine && GoesStraightOn(i)) {
+            return {i, true};
+        }
+    }
     std::size_t next = m_logs.size();
     for (std::size_t i = 0; i < m_logs.size(); ++i) {
         SLog& log = m_logs[i];
@@ -121,7 +129,7 @@ std::size_t CNightMerge::NextLog() {
             next = i;
         }
     }
-    return next;
+    return {next, false};
 }
 
 bool CNightMerge::LinePlaced(const SLog& log) {
@@ -176,24 +184,36 @@ void CNightMerge::SeekPlace(std::size_t log) {
     }
 }
 
+bool CNightMerge::GoesStraightOn(std::size_t log) {
+    SLog& from = m_logs[log];
+    std::string_view lines;
+    std::optional<std::int64_t> last;
+    return from.m_lines.LinesAtHand(lines, last)
+               ? last && GoesStraightOn(log, from.m_nSeconds, *last)
+               : GoesStraightOn(log, from.m_nSeconds, from.m_nSeconds);
+}
+
+std::error_code CNightMerge::GiveStraightOn(std::size_t log) {
+    SLog& from = m_logs[log];
+    if (std::error_code error = Give(log)) {
+        return error;
+    }
+    std::string_view lines;
+    std::optional<std::int64_t> last;
+    if (from.m_lines.LinesAtHand(lines, last)) {
+        JoinRun(lines.data(), lines.data() + lines.size());
+        from.m_lines.TakeAtHand(lines.size());
+        from.m_nSeconds = *last;
+        from.m_nGivenSeconds = *last;
+    }
+    return Advance(log);
+}
+
 std::error_code CNightMerge::Step(std::size_t log) {
     SLog& from = m_logs[log];
     std::string_view lines;
     std::optional<std::int64_t> last;
     const bool atHand = from.m_lines.LinesAtHand(lines, last);
-    if (atHand ? last && GoesStraightOn(log, from.m_nSeconds, *last)
-               : GoesStraightOn(log, from.m_nSeconds, from.m_nSeconds)) {
-        if (std::error_code error = Give(log)) {
-            return error;
-        }
-        if (atHand) {
-            JoinRun(lines.data(), lines.data() + lines.size());
-            from.m_lines.TakeAtHand(lines.size());
-            from.m_nSeconds = *last;
-            from.m_nGivenSeconds = *last;
-        }
-        return Advance(log);
-    }
     if (!from.m_bPlaceSought) {
         SeekPlace(log);
     }

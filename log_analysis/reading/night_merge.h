@@ -78,13 +78,24 @@ private:
         bool m_bMatched = false;
     };
 
-    // The log whose lines come next: the first by the seconds of its next
-    // line to place, of one second the first log's; none once all have ended.
-    std::size_t NextLog();
+    // The log whose lines come next: one whose lines at hand go straight on,
+    // else the first by the seconds of its next line to place, of one second
+    // the first log's; none once all have ended.
+    struct SNextLog {
+        std::size_t m_nLog;
+        bool m_bStraightOn;
+    };
+    SNextLog NextLog();
     // Finds the log's next line to place, from its m_line on.
     void SeekPlace(std::size_t log);
-    // The log's lines up to its next line to place go by, or, where they
-    // come before every other log's, all its lines at hand go on.
+    // Whether the log's line and the lines at hand after it come before
+    // every other log's next line and share no second another log gave.
+    bool GoesStraightOn(std::size_t log);
+    // Then they go on, as the run they are.
+    std::error_code GiveStraightOn(std::size_t log);
+    // The log's lines up to its next line to place go by, and it goes on or
+    // is passed over as given; or, where the handler may wait on a line,
+    // the second of that line is merged whole.
     std::error_code Step(std::size_t log);
     // Moves log on to its next line.
     std::error_code Advance(std::size_t log);
